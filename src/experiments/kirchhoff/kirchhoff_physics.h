@@ -1,0 +1,23 @@
+#pragma once
+
+// Branch currents of the two resistive circuits of the Kirchhoff experiment, in amperes.
+// Each current counts positive in the direction of its arrow in the circuit's picture.
+struct BranchCurrents {
+    double I1 {};
+    double I2 {};
+    double I3 {};
+    double I4 {};
+    double I5 {};
+    double I6 {};
+};
+
+// Circuit a, where sources U1, U2, U3 hold nodes 1, 2, 3 above the grounded node 0: I1 flows in R1
+// from node 2 to node 1, I2 in R2 from node 3 to node 2, I3 in R3 from node 3 to node 1, and I4, I5,
+// I6 flow out of sources U1, U2, U3 into nodes 1, 2, 3.
+BranchCurrents ComputeCircuitACurrents(double R1, double R2, double R3, double U1, double U2, double U3);
+
+// Circuit b, the bridge fed by U1 in series with R6 from node 0 to node 3: I1 flows in R1 from node 1
+// to node 0, I2 in R2 from node 2 to node 0, I3 in R3 from node 1 to node 2, I4 in R4 from node 3 to
+// node 1, I5 in R5 from node 3 to node 2, and I6 in R6 and the source towards node 3.
+BranchCurrents ComputeCircuitBCurrents(double R1, double R2, double R3, double R4, double R5, double R6,
+                                       double U1);

@@ -1,0 +1,29 @@
+#include "experiments/resonance/resonance_physics.h"
+
+#include <cmath>
+
+double SeriesImpedance(double R, double L, double C, double omega)
+{
+    const double X = L * omega - 1 / (C * omega);
+    return std::sqrt(R * R + X * X);
+}
+
+Resonance ComputeResonance(double R, double L, double C)
+{
+    return { 1 / std::sqrt(C * L), std::sqrt(L / C) / R };
+}
+
+double ComputeSeriesCurrent(double R, double L, double C, double Us, double omega)
+{
+    return Us / SeriesImpedance(R, L, C, omega);
+}
+
+double ResonanceCurvePoint(double R, double L, double C, double omega0, int n)
+{
+    // The lab samples whole radians per second, so with a small omega0 the first
+    // samples share w = 0 and the curve rises in steps. Truncating in double keeps
+    // a huge or non-finite omega0 defined where a cast to int would not be.
+    const double w = std::trunc((n * omega0) / 50);
+    const double Z0 = SeriesImpedance(R, L, C, omega0);
+    return (Z0 * 200) / SeriesImpedance(R, L, C, w) + 15;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Physics of the series resonance experiment: one loop of the source Us, the
+// inductor L, the capacitor C and the resistor R. Nothing here knows about a
+// window; the dialog binds these functions to its fields and its curve panel.
+
+// Magnitude of the loop's impedance at the angular frequency omega. The
+// reactances of L and C have opposite signs, so they cancel at resonance and
+// only R is left; at omega = 0 the capacitor blocks and the result is infinite.
+double SeriesImpedance(double R, double L, double C, double omega);
+
+struct Resonance {
+    double omega0 {}; // rad/s: the angular frequency at which the reactances cancel
+    double Q {};      // quality factor: the reactance of L (or C) at omega0 over R
+};
+
+Resonance ComputeResonance(double R, double L, double C);
+
+// The r.m.s. loop current that the r.m.s. source voltage Us drives at omega.
+double ComputeSeriesCurrent(double R, double L, double C, double Us, double omega);
+
+// Curve value of sample n (1 to 334) of the resonance curve, drawn at x = 15 + n.
+// Fifty samples span omega0 and 200 units stand for the current at omega0, so a
+// current curve of an up-to-date omega0 meets the top of the frame at x = 65.
+// omega0 is taken as the field shows it, not recomputed from L and C: a stale
+// omega0 moves the peak away from that grid line, which the student should see.
+double ResonanceCurvePoint(double R, double L, double C, double omega0, int n);

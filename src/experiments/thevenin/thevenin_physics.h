@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+// The bridge network has R1 from T to A, R2 from A to G, R4 from T to B, R5 from B to G, and U1 in
+// series with R3 from A to B with the source's positive terminal at A; T and G are its terminals.
+struct TheveninEquivalent {
+    double Uoc {}; // volts
+    double Isc {}; // amperes
+    double Ro {};  // ohms
+};
+
+// Load steps of the measurement tables: RL = 0, 100, ..., 600 ohms, then the open circuit.
+inline constexpr int kLoadSteps = 8;
+
+// One measurement table, U in volts, I in milliamperes and P in watts per load step.
+struct MeasurementTable {
+    std::array<double, kLoadSteps> U {};
+    std::array<double, kLoadSteps> I {};
+    std::array<double, kLoadSteps> P {};
+};
+
+// Uoc is the potential of T above G with the terminals open, Isc the current out of T through a
+// short into G, and Ro = Uoc / Isc.
+TheveninEquivalent ComputeTheveninEquivalent(double R1, double R2, double R3, double R4, double R5, double U1);
+
+// Table a, the bridge loaded with RL between T and G solved node by node (U the potential of T above
+// G, I the current out of T through RL); the short and open columns take the given Isc and Uoc.
+MeasurementTable MeasureNetworkTable(double R1, double R2, double R3, double R4, double R5, double U1,
+                                     double Uoc, double Isc);
+
+// Table b, the source Uoc in series with Ro loaded with RL (U across RL with the source's positive
+// terminal on top, I through RL); the short column takes the given Isc.
+MeasurementTable MeasureEquivalentTable(double Uoc, double Isc, double Ro);

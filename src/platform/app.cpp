@@ -1,0 +1,201 @@
+#include "platform/app.h"
+
+#include "platform/frame.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+MessageMapEntry const kAppEntries[] = {
+    OnCommand(ID_APP_EXIT, &CWinApp::OnAppExit),
+};
+
+constexpr char const* kSettingsSection = "Settings";
+
+bool HasDisplay()
+{
+    auto const has = [](char const* name) {
+        char const* value = std::getenv(name);
+        return value && *value;
+    };
+    return has("QT_QPA_PLATFORM") || has("DISPLAY") || has("WAYLAND_DISPLAY");
+}
+
+}
+
+MessageMap const CWinApp::messageMap { nullptr, kAppEntries };
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp()
+{
+    m_docTemplate.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* AfxGetMainWnd() { return g_app ? g_app->MainWnd() : nullptr; }
+
+CWnd* CWinApp::MainWnd() const { return m_docTemplate ? m_docTemplate->Frame() : nullptr; }
+
+void CWinApp::SetRegistryKey(QString const& key) { m_profile.SetKey(key, LoadString(AFX_IDS_APP_TITLE)); }
+
+void CWinApp::LoadStdProfileSettings(int recentFiles)
+{
+    m_recentFiles.SetSize(recentFiles);
+    m_recentFiles.ReadList(m_profile);
+    m_previewPages = m_profile.GetInt(kSettingsSection, QStringLiteral("PreviewPages"), 0);
+}
+
+int CWinApp::ExitInstance()
+{
+    if (m_profile.IsSet()) {
+        m_recentFiles.WriteList(m_profile);
+        if (m_previewPages != 0)
+            m_profile.WriteInt(kSettingsSection, QStringLiteral("PreviewPages"), m_previewPages);
+        m_profile.Sync();
+    }
+    return 0;
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) { m_docTemplate = std::move(docTemplate); }
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    // Switches start with "-"; "/" starts a path here, so only the known
+    // switches are accepted with it. The first other argument names the file.
+    bool print = false;
+    for (int i = 1; i < m_arguments.size(); ++i) {
+        QString const& argument = m_arguments[i];
+        QString const lower = argument.toLower();
+        if (lower == QLatin1String("-dde") || lower == QLatin1String("/dde")) {
+            info.shell = CCommandLineInfo::Shell::FileDde;
+        } else if (lower == QLatin1String("-p") || lower == QLatin1String("/p")) {
+            print = true;
+        } else if (argument == QLatin1String("--")) {
+            if (i + 1 < m_arguments.size() && info.fileName.isEmpty())
+                info.fileName = m_arguments[i + 1];
+            break;
+        } else if (!argument.startsWith('-') && info.fileName.isEmpty()) {
+            info.fileName = argument;
+        }
+    }
+    if (info.shell == CCommandLineInfo::Shell::FileDde)
+        return;
+    if (!info.fileName.isEmpty())
+        info.shell = print ? CCommandLineInfo::Shell::FilePrint : CCommandLineInfo::Shell::FileOpen;
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo const& info)
+{
+    switch (info.shell) {
+    case CCommandLineInfo::Shell::FileNew:
+    case CCommandLineInfo::Shell::FileDde:
+        // A shell request by DDE has no meaning here: start as without arguments.
+        return m_docTemplate && m_docTemplate->OpenDocumentFile({}) != nullptr;
+    case CCommandLineInfo::Shell::FileOpen:
+        return OpenDocumentFile(info.fileName) != nullptr;
+    case CCommandLineInfo::Shell::FilePrint:
+        if (OpenDocumentFile(info.fileName))
+            MainWnd()->OnCmdMsg(Notification::Command, ID_FILE_PRINT_DIRECT);
+        return false;
+    }
+    return false;
+}
+
+CDocument* CWinApp::OpenDocumentFile(QString const& path)
+{
+    return m_docTemplate ? m_docTemplate->OpenDocumentFile(path) : nullptr;
+}
+
+void CWinApp::AddToRecentFileList(QString const& path)
+{
+    m_recentFiles.Add(path);
+    if (m_docTemplate && m_docTemplate->Frame())
+        m_docTemplate->Frame()->UpdateRecentFileMenu();
+}
+
+QPrinter& CWinApp::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CWinApp::OnFileNew() { OpenDocumentFile({}); }
+
+void CWinApp::OnFileOpen()
+{
+    auto const name = PromptForFileName(
+        { FilePromptKind::Open, LoadString(AFX_IDS_OPENFILE), LoadString(AFX_IDS_ALLFILTER), QString() });
+    if (name)
+        OpenDocumentFile(*name);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), MainWnd() ? MainWnd()->Widget() : nullptr);
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (auto* main = MainWnd())
+        main->Widget()->hide();
+    QCoreApplication::quit();
+}
+
+void CWinApp::OnOpenRecentFile(int index)
+{
+    auto const path = m_recentFiles.Entries().value(index);
+    if (path.isEmpty())
+        return;
+    if (!OpenDocumentFile(path)) {
+        // The file is gone or unreadable: the list no longer offers it.
+        m_recentFiles.Remove(index);
+        if (m_docTemplate && m_docTemplate->Frame())
+            m_docTemplate->Frame()->UpdateRecentFileMenu();
+    }
+}
+
+void InitializeNumberLocale()
+{
+    // Qt adopts the user's locale for the C library; number text must not
+    // follow it (under a German locale "0.5" would read as 0).
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+int AfxWinMain(CWinApp& app, int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::fputs("drel needs a graphical display: run it inside a desktop session, "
+                   "or without one as: xvfb-run build/drel\n",
+            stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    InitializeNumberLocale();
+    // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSize(QApplication::font().pointSize());
+    QApplication::setFont(font);
+    app.SetArguments(application.arguments());
+    if (!app.InitInstance())
+        return app.ExitInstance() == 0 ? 1 : 1;
+    QApplication::exec();
+    return app.ExitInstance();
+}

@@ -1,0 +1,201 @@
+#include "platform/dialog.h"
+
+#include "platform/app.h"
+#include "platform/dialog_builder.h"
+#include "platform/dialog_units.h"
+#include "platform/message_box.h"
+#include "platform/number_text.h"
+#include "platform/resources.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cassert>
+
+// The Qt window of a CDialog. It only forwards: keys and button clicks go to
+// the CDialog, which decides through its message map.
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& owner, QWidget* parent)
+        : QDialog(parent)
+        , m_owner(owner)
+    {
+    }
+
+    void reject() override { m_owner.OnCancel(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        bool const plain = !(event->modifiers() & ~(Qt::KeypadModifier));
+        if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            m_owner.OnEnterKey();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    CDialog& m_owner;
+};
+
+void DDX_Text(CDataExchange& dx, int id, double& value)
+{
+    if (dx.Failed())
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(dx.Dialog().GetDlgItem(id) ? dx.Dialog().GetDlgItem(id)->Widget() : nullptr);
+    assert(edit && "DDX_Text on a control that is not a number field");
+    if (!edit)
+        return;
+    if (!dx.m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(FormatNumber(value)));
+        edit->setCursorPosition(0);
+        return;
+    }
+    auto const read = ParseNumber(edit->text().left(kMaxNumberTextLength).toStdString());
+    if (read)
+        value = *read;
+    else
+        dx.Fail(id);
+}
+
+CDialog::CDialog(int templateId, CWnd* parent)
+    : m_templateId(templateId)
+    , m_parent(parent)
+{
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::Build()
+{
+    auto const* dialogTemplate = FindDialogTemplate(m_templateId);
+    assert(dialogTemplate && "dialog template not registered");
+    QWidget* parent = m_parent ? m_parent->Widget() : nullptr;
+    if (!parent && AfxGetMainWnd())
+        parent = AfxGetMainWnd()->Widget();
+    m_window = std::make_unique<DialogWindow>(*this, parent);
+    Attach(m_window.get());
+    m_items.clear();
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate->minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    m_window->setWindowFlags(flags);
+    m_window->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
+    m_window->setWindowIcon(LoadIcon(IDR_MAINFRAME));
+    m_window->setFixedSize(MapDialogSize(dialogTemplate->cx, dialogTemplate->cy));
+    auto const font = DialogFont(dialogTemplate->fontPoints);
+    m_window->setFont(font);
+
+    for (auto const& control : dialogTemplate->controls) {
+        QWidget* widget = CreateControl(control, m_window.get(), font);
+        if (control.id == kNoId)
+            continue;
+        assert(!m_items.contains(control.id) && "duplicate control id in a dialog template");
+        m_items[control.id] = std::make_unique<CWnd>(widget);
+        int const id = control.id;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QObject::connect(button, &QAbstractButton::clicked, m_window.get(),
+                [this, id] { OnNotification(Notification::Clicked, id); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textChanged, m_window.get(),
+                [this, id] { OnNotification(Notification::Changed, id); });
+        }
+    }
+}
+
+void CDialog::Create()
+{
+    Build();
+    m_result = 0;
+    if (OnInitDialog()) {
+        // The focus starts on the first control that takes it by Tab.
+        for (auto* child : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->focusPolicy() & Qt::TabFocus) {
+                child->setFocus(Qt::TabFocusReason);
+                if (auto* edit = qobject_cast<QLineEdit*>(child))
+                    edit->selectAll();
+                break;
+            }
+        }
+    }
+    m_window->setWindowModality(Qt::ApplicationModal);
+    m_window->show();
+    if (auto* focus = m_window->focusWidget())
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            edit->selectAll();
+}
+
+int CDialog::DoModal()
+{
+    Create();
+    if (IsOpen())
+        m_window->exec();
+    int const result = m_result;
+    Attach(nullptr);
+    m_items.clear();
+    m_window.reset();
+    return result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_result = result;
+    if (m_window)
+        m_window->done(result);
+}
+
+bool CDialog::IsOpen() const { return m_window && m_window->isVisible(); }
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    if (!dx.Failed())
+        return true;
+    AfxMessageBox(LoadString(AFX_IDP_PARSE_REAL), MessageIcon::Exclamation);
+    if (auto* item = GetDlgItem(*dx.FailedId())) {
+        item->Widget()->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(item->Widget()))
+            edit->selectAll();
+    }
+    return false;
+}
+
+CWnd* CDialog::GetDlgItem(int id) const
+{
+    auto const it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second.get();
+}
+
+void CDialog::OnNotification(Notification notification, int id) { OnCmdMsg(notification, id); }
+
+void CDialog::OnEnterKey()
+{
+    if (auto* button = qobject_cast<QPushButton*>(m_window->focusWidget())) {
+        button->click();
+        return;
+    }
+    if (!OnCmdMsg(Notification::Command, IDOK))
+        OnOK();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// CDialog: a dialog built from its template, run modally, with number fields
+// bound to double members.
+//
+// The reading pass (UpdateData(TRUE)) reads the fields in exchange order and
+// stops at the first one that is not a number: the student sees "Please enter
+// a number." once, the focus goes to that field with its text selected, the
+// members before it keep the new values and the rest keep the old ones. The
+// writing pass (UpdateData(FALSE)) shows every member again.
+//
+// Keyboard: Esc, the close box and Alt+F4 cancel without reading; Enter presses
+// the focused push button, otherwise it sends the OK command, which a dialog
+// may map to a handler of its own (the default reads all fields and closes).
+
+#include "platform/wnd.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class CDialog;
+class DialogWindow;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_dialog(dialog)
+        , m_bSaveAndValidate(saveAndValidate)
+    {
+    }
+
+    CDialog& Dialog() const { return m_dialog; }
+    bool Failed() const { return m_failedId.has_value(); }
+    std::optional<int> FailedId() const { return m_failedId; }
+    void Fail(int id) { m_failedId = id; }
+
+private:
+    CDialog& m_dialog;
+
+public:
+    bool const m_bSaveAndValidate;
+
+private:
+    std::optional<int> m_failedId;
+};
+
+// Exchanges one number field with its member.
+void DDX_Text(CDataExchange& dx, int id, double& value);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(int templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until it ends; returns IDOK or IDCANCEL.
+    int DoModal();
+    // Builds and shows the dialog without waiting for it to end (tests drive it).
+    void Create();
+    void EndDialog(int result);
+    bool IsOpen() const;
+    int Result() const { return m_result; }
+
+    bool UpdateData(bool saveAndValidate = true);
+    CWnd* GetDlgItem(int id) const;
+
+    // Called by the dialog window.
+    void OnNotification(Notification notification, int id);
+    void OnEnterKey();
+
+    virtual void OnOK();
+    virtual void OnCancel();
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange&) { }
+
+private:
+    void Build();
+
+    int m_templateId;
+    CWnd* m_parent;
+    std::unique_ptr<DialogWindow> m_window;
+    std::map<int, std::unique_ptr<CWnd>> m_items;
+    int m_result { 0 };
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Dialog units: the dialog templates' coordinates. One unit is 1.5 pixels
+// across and 1.625 pixels down at 96 dpi (a 200 x 136 unit picture frame is
+// 300 x 221 pixels), scaled with the screen's logical dpi. This is the one
+// place that turns dialog units into pixels.
+
+#include <QFont>
+#include <QRect>
+
+QRect MapDialogRect(int x, int y, int cx, int cy);
+QSize MapDialogSize(int cx, int cy);
+
+// The dialog font: Simplified Chinese glyph shapes whatever the user's locale.
+QFont DialogFont(int points);

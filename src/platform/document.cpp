@@ -1,0 +1,265 @@
+#include "platform/document.h"
+
+#include "platform/app.h"
+#include "platform/frame.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+// ---- CDocument ----------------------------------------------------------
+
+namespace {
+
+MessageMapEntry const kDocumentEntries[] = {
+    OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave),
+    OnCommand(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs),
+};
+
+void UpdateMainTitle()
+{
+    if (auto* app = AfxGetApp(); app && app->DocTemplate() && app->DocTemplate()->Frame())
+        app->DocTemplate()->Frame()->UpdateTitle();
+}
+
+}
+
+MessageMap const CDocument::messageMap { nullptr, kDocumentEntries };
+
+bool CDocument::OnNewDocument()
+{
+    m_path.clear();
+    SetTitle(LoadString(AFX_IDS_UNTITLED));
+    m_modified = false;
+    return true;
+}
+
+bool CDocument::OnOpenDocument(QString const& path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(QStringLiteral("Cannot open the file \"%1\".").arg(path), MessageIcon::Exclamation);
+        return false;
+    }
+    CArchive archive(file, CArchive::Mode::Load);
+    Serialize(archive);
+    m_modified = false;
+    return true;
+}
+
+bool CDocument::OnSaveDocument(QString const& path)
+{
+    // Written to a temporary file and renamed over the old one on success, so a
+    // failed save never leaves half a file behind.
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        CArchive archive(file, CArchive::Mode::Store);
+        Serialize(archive);
+        ok = file.commit();
+    }
+    if (!ok) {
+        AfxMessageBox(QStringLiteral("Cannot save the file \"%1\": %2.").arg(path, file.errorString()),
+            MessageIcon::Exclamation);
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void CDocument::SetTitle(QString const& title)
+{
+    m_title = title;
+    UpdateMainTitle();
+}
+
+void CDocument::SetPathName(QString const& path, bool addToRecentFiles)
+{
+    m_path = QFileInfo(path).absoluteFilePath();
+    if (addToRecentFiles && AfxGetApp())
+        AfxGetApp()->AddToRecentFileList(m_path);
+    SetTitle(QFileInfo(path).fileName());
+}
+
+void CDocument::OnFileSave() { DoSave(m_path); }
+
+void CDocument::OnFileSaveAs() { DoSave({}); }
+
+bool CDocument::DoSave(QString path)
+{
+    if (path.isEmpty()) {
+        auto const name = PromptForFileName({ FilePromptKind::Save, LoadString(AFX_IDS_SAVEFILE),
+            LoadString(AFX_IDS_ALLFILTER), m_title });
+        if (!name)
+            return false;
+        path = *name;
+    }
+    // The document holds nothing, so saving writes an empty file; replacing a
+    // file that has contents would lose them, so the student is asked first.
+    QFileInfo const existing(path);
+    if (existing.exists() && existing.isFile() && existing.size() > 0) {
+        auto const answer = AfxMessageBox(
+            QStringLiteral("\"%1\" is not empty. Saving replaces its contents with an empty document.\n"
+                           "Do you want to replace it?")
+                .arg(existing.fileName()),
+            MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+        if (answer != MessageResult::Yes)
+            return false;
+    }
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+// ---- CView --------------------------------------------------------------
+
+namespace {
+
+class ViewWidget : public QFrame {
+public:
+    explicit ViewWidget(CView& view)
+        : m_view(view)
+    {
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        CDC dc(&painter);
+        m_view.OnDraw(&dc);
+    }
+
+private:
+    CView& m_view;
+};
+
+}
+
+CView::CView() { Attach(new ViewWidget(*this)); }
+
+CView::~CView() = default; // the frame window owns the widget
+
+bool CView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (info->preview || info->direct)
+        return true;
+    QWidget* parent = AfxGetMainWnd() ? AfxGetMainWnd()->Widget() : nullptr;
+    QPrintDialog dialog(info->printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CView::PrintPages(QPrinter& printer, CPrintInfo* info)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        AfxMessageBox(QStringLiteral("The printer could not be started."), MessageIcon::Exclamation);
+        return;
+    }
+    CDC dc(&painter);
+    dc.SetPrinting(true);
+    OnBeginPrinting(&dc, info);
+    for (int page = 0; page < info->pages; ++page) {
+        if (page > 0)
+            printer.newPage();
+        OnDraw(&dc);
+    }
+    painter.end();
+    OnEndPrinting(&dc, info);
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    info.printer = &AfxGetApp()->Printer();
+    if (OnPreparePrinting(&info))
+        PrintPages(*info.printer, &info);
+}
+
+void CView::OnFilePrintDirect()
+{
+    CPrintInfo info;
+    info.printer = &AfxGetApp()->Printer();
+    info.direct = true;
+    if (OnPreparePrinting(&info))
+        PrintPages(*info.printer, &info);
+}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.printer = &AfxGetApp()->Printer();
+    info.preview = true;
+    if (!OnPreparePrinting(&info))
+        return;
+    QWidget* parent = AfxGetMainWnd() ? AfxGetMainWnd()->Widget() : nullptr;
+    QPrintPreviewDialog preview(info.printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [this, &info](QPrinter* printer) { PrintPages(*printer, &info); });
+    preview.exec();
+}
+
+// ---- CSingleDocTemplate -------------------------------------------------
+
+CSingleDocTemplate::CSingleDocTemplate(int resourceId, CRuntimeClass const* documentClass,
+    CRuntimeClass const* frameClass, CRuntimeClass const* viewClass)
+    : m_resourceId(resourceId)
+    , m_documentClass(documentClass)
+    , m_frameClass(frameClass)
+    , m_viewClass(viewClass)
+{
+}
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    // The frame (and with it the view) goes before the document it shows.
+    m_frame.reset();
+    m_document.reset();
+}
+
+QString CSingleDocTemplate::GetDocString(int index) const
+{
+    return LoadString(m_resourceId).split('\n').value(index);
+}
+
+bool CSingleDocTemplate::CreateFrame()
+{
+    m_document.reset(static_cast<CDocument*>(m_documentClass->create()));
+    m_frame.reset(static_cast<CFrameWnd*>(m_frameClass->create()));
+    auto* view = static_cast<CView*>(m_viewClass->create());
+    view->SetDocument(m_document.get());
+    return m_frame->PreCreateWindow() && m_frame->LoadFrame(m_resourceId, view, m_document.get());
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(QString const& path)
+{
+    bool const created = !m_frame;
+    if (created && !CreateFrame())
+        return nullptr;
+    if (path.isEmpty()) {
+        if (!m_document->OnNewDocument())
+            return nullptr;
+    } else {
+        if (!m_document->OnOpenDocument(path)) {
+            if (created)
+                m_document->OnNewDocument();
+            return nullptr;
+        }
+        m_document->SetPathName(path);
+    }
+    m_frame->UpdateTitle();
+    return m_document.get();
+}

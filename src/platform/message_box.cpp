@@ -1,0 +1,76 @@
+#include "platform/message_box.h"
+
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+MessageResponder g_messageResponder;
+FilePromptResponder g_filePromptResponder;
+
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageResult ShowMessageBox(MessageRequest const& request)
+{
+    QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton,
+        QApplication::activeWindow());
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == MessageResult::Yes ? QMessageBox::Yes : QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageResult::Ok;
+}
+
+}
+
+MessageResult AfxMessageBox(QString const& text, MessageIcon icon, MessageButtons buttons, MessageResult defaultButton)
+{
+    MessageRequest const request { text, LoadString(AFX_IDS_APP_TITLE), icon, buttons, defaultButton };
+    return g_messageResponder ? g_messageResponder(request) : ShowMessageBox(request);
+}
+
+std::optional<QString> PromptForFileName(FilePromptRequest const& request)
+{
+    if (g_filePromptResponder)
+        return g_filePromptResponder(request);
+    auto* const parent = QApplication::activeWindow();
+    // "*.*" would hide every file without an extension on this system.
+    QString filter = request.filter;
+    filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    QString const name = request.kind == FilePromptKind::Open
+        ? QFileDialog::getOpenFileName(parent, request.title, request.initialName, filter)
+        : QFileDialog::getSaveFileName(parent, request.title, request.initialName, filter, nullptr,
+              QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+ScopedMessageResponder::ScopedMessageResponder(MessageResponder responder)
+    : m_previous(std::exchange(g_messageResponder, std::move(responder)))
+{
+}
+
+ScopedMessageResponder::~ScopedMessageResponder() { g_messageResponder = std::move(m_previous); }
+
+ScopedFilePromptResponder::ScopedFilePromptResponder(FilePromptResponder responder)
+    : m_previous(std::exchange(g_filePromptResponder, std::move(responder)))
+{
+}
+
+ScopedFilePromptResponder::~ScopedFilePromptResponder() { g_filePromptResponder = std::move(m_previous); }

@@ -1,0 +1,123 @@
+#include "platform/profile.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+constexpr char const* kRecentSection = "Recent File List";
+
+}
+
+void Profile::SetKey(QString organization, QString application)
+{
+    m_organization = std::move(organization);
+    m_application = std::move(application);
+}
+
+QString Profile::GetString(QString const& section, QString const& entry) const
+{
+    if (!IsSet())
+        return {};
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    return settings.value(section + '/' + entry).toString();
+}
+
+int Profile::GetInt(QString const& section, QString const& entry, int fallback) const
+{
+    if (!IsSet())
+        return fallback;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    bool ok = false;
+    int const value = settings.value(section + '/' + entry).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+void Profile::WriteString(QString const& section, QString const& entry, QString const& value)
+{
+    if (!IsSet())
+        return;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    settings.setValue(section + '/' + entry, value);
+}
+
+void Profile::WriteInt(QString const& section, QString const& entry, int value)
+{
+    if (!IsSet())
+        return;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    settings.setValue(section + '/' + entry, value);
+}
+
+void Profile::RemoveSection(QString const& section)
+{
+    if (!IsSet())
+        return;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    settings.remove(section);
+}
+
+bool Profile::Sync()
+{
+    if (!IsSet())
+        return true;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void CRecentFileList::Add(QString const& path)
+{
+    auto const absolute = QFileInfo(path).absoluteFilePath();
+    m_entries.removeAll(absolute);
+    m_entries.prepend(absolute);
+    while (m_entries.size() > m_size)
+        m_entries.removeLast();
+}
+
+void CRecentFileList::Remove(int index)
+{
+    if (index >= 0 && index < m_entries.size())
+        m_entries.removeAt(index);
+}
+
+void CRecentFileList::ReadList(Profile const& profile)
+{
+    m_entries.clear();
+    for (int i = 1; i <= m_size; ++i) {
+        auto const path = profile.GetString(kRecentSection, QStringLiteral("File%1").arg(i));
+        if (!path.isEmpty() && !m_entries.contains(path))
+            m_entries.append(path);
+    }
+}
+
+void CRecentFileList::WriteList(Profile& profile) const
+{
+    profile.RemoveSection(kRecentSection);
+    for (int i = 0; i < m_entries.size(); ++i)
+        profile.WriteString(kRecentSection, QStringLiteral("File%1").arg(i + 1), m_entries[i]);
+}
+
+QString CRecentFileList::MenuText(int index, int maxLength) const
+{
+    auto text = AbbreviatePath(m_entries.value(index), maxLength);
+    text.replace('&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(text);
+}
+
+QString AbbreviatePath(QString const& path, int maxLength)
+{
+    if (path.size() <= maxLength)
+        return path;
+    QFileInfo const info(path);
+    auto const name = info.fileName();
+    if (name.size() + 4 >= maxLength)
+        return name.size() <= maxLength ? name : name.left(maxLength - 3) + QStringLiteral("...");
+    // Keep the first folder ("/home/") and the file name, with "..." between.
+    auto const firstSlash = path.indexOf('/', 1);
+    QString head = firstSlash > 0 ? path.left(firstSlash + 1) : QString();
+    auto const tail = QStringLiteral(".../") + name;
+    if (head.size() + tail.size() > maxLength)
+        head.clear();
+    return head + tail;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The user profile (QSettings in the native format, an INI file under the XDG
+// config folder on Linux) and the recent-file list kept in it.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Profile {
+public:
+    void SetKey(QString organization, QString application);
+    bool IsSet() const { return !m_application.isEmpty(); }
+
+    QString GetString(QString const& section, QString const& entry) const;
+    int GetInt(QString const& section, QString const& entry, int fallback) const;
+    void WriteString(QString const& section, QString const& entry, QString const& value);
+    void WriteInt(QString const& section, QString const& entry, int value);
+    void RemoveSection(QString const& section);
+    bool Sync();
+
+private:
+    QString m_organization;
+    QString m_application;
+};
+
+class CRecentFileList {
+public:
+    explicit CRecentFileList(int size = 4)
+        : m_size(size)
+    {
+    }
+
+    void SetSize(int size) { m_size = size; }
+    int Size() const { return m_size; }
+    void Add(QString const& path);
+    void Remove(int index);
+    QStringList const& Entries() const { return m_entries; }
+
+    void ReadList(Profile const& profile);
+    void WriteList(Profile& profile) const;
+
+    // The menu text of entry index: "&1 " and the path shortened to maxLength characters.
+    QString MenuText(int index, int maxLength = 30) const;
+
+private:
+    int m_size;
+    QStringList m_entries;
+};
+
+// Shortens a path for a menu: keeps the file name and as much of the start as fits.
+QString AbbreviatePath(QString const& path, int maxLength);

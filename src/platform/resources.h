@@ -1,0 +1,63 @@
+#pragma once
+
+// The program's resources: strings, dialog templates, the menu and accelerator
+// tables, pictures and icons, registered once at start-up and looked up by
+// number as the windows ask for them.
+
+#include "platform/dialog_template.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <span>
+
+struct StringResource {
+    int id;
+    char const* text;
+};
+
+struct MenuItemTemplate {
+    int popup;        // index into the popup titles
+    int id;           // 0 for a separator
+    char const* text; // "\t" separates the shortcut label, "&" marks the mnemonic
+    bool greyed = false;
+};
+
+struct MenuTemplate {
+    std::span<char const* const> popups;
+    std::span<MenuItemTemplate const> items;
+};
+
+struct AcceleratorEntry {
+    char const* keys; // in QKeySequence's portable text, e.g. "Ctrl+N"
+    int command;
+};
+
+struct ResourceTable {
+    std::span<StringResource const> strings;
+    std::span<DialogTemplate const* const> dialogs;
+    MenuTemplate menu;
+    std::span<AcceleratorEntry const> accelerators;
+};
+
+inline constexpr int IDR_MAINFRAME = 128;      // menu, accelerators, icon, document string
+inline constexpr int AFX_IDS_APP_TITLE = 57344;
+inline constexpr int AFX_IDS_UNTITLED = 61443;
+inline constexpr int AFX_IDS_OPENFILE = 61440;
+inline constexpr int AFX_IDS_SAVEFILE = 61441;
+inline constexpr int AFX_IDS_ALLFILTER = 61442;
+inline constexpr int AFX_IDP_PARSE_REAL = 61713;
+
+void RegisterResources(ResourceTable const& table);
+ResourceTable const& Resources();
+
+QString LoadString(int id);
+DialogTemplate const* FindDialogTemplate(int id);
+
+// Pictures are SVG drawings rendered at their own pixel size (300 x 221 for the
+// circuit pictures) and at the given device pixel ratio, so they stay sharp on
+// high-density screens.
+QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
+QSize BitmapSize(int id);
+QIcon LoadIcon(int id);

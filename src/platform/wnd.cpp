@@ -1,0 +1,70 @@
+#include "platform/wnd.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+void CWnd::SetWindowText(std::string_view text)
+{
+    if (!m_widget)
+        return;
+    auto const value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
+        button->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(m_widget)) {
+        group->setTitle(value);
+    } else {
+        m_widget->setWindowTitle(value);
+    }
+}
+
+std::string CWnd::GetWindowText() const
+{
+    if (!m_widget)
+        return {};
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(m_widget))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+        text = button->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(m_widget))
+        text = group->title();
+    else
+        text = m_widget->windowTitle();
+    return text.toStdString();
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    if (!m_widget || !rect)
+        return;
+    auto const r = m_widget->contentsRect();
+    *rect = { 0, 0, r.width(), r.height() };
+}
+
+void CWnd::SetFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::InvalidateRect(bool)
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_widget)
+        m_widget->repaint();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// CWnd: a window as the program's classes address it. The framework owns the Qt
+// widget; a CWnd is a thin handle on it, so this header is the only place where
+// dialog code meets Qt, and only through the widget pointer that tests use.
+
+#include "platform/command.h"
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    explicit CWnd(QWidget* widget)
+        : m_widget(widget)
+    {
+    }
+
+    void SetWindowText(std::string_view text);
+    std::string GetWindowText() const;
+    void GetClientRect(CRect* rect) const;
+    void SetFocus();
+    void InvalidateRect(bool erase = true);
+    void UpdateWindow();
+
+    QWidget* Widget() const { return m_widget; }
+
+protected:
+    void Attach(QWidget* widget) { m_widget = widget; }
+
+private:
+    QWidget* m_widget { nullptr };
+};

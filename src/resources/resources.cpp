@@ -1,0 +1,81 @@
+#include "resources/resources.h"
+
+#include "platform/document.h"
+#include "shell/command_ids.h"
+
+namespace {
+
+constexpr StringResource kStrings[] = {
+    // The document template: window title, document name, new-file name,
+    // filter name, filter extension, file type id, file type name.
+    { IDR_MAINFRAME, "drel\n\ndrel\n\n\ndrel.Document\ndrel.Document" },
+    { AFX_IDS_APP_TITLE, "drel" },
+    { 57345, "就绪" },
+    { AFX_IDS_OPENFILE, "Open" },
+    { AFX_IDS_SAVEFILE, "Save As" },
+    { AFX_IDS_ALLFILTER, "All Files (*.*)" },
+    { AFX_IDS_UNTITLED, "Untitled" },
+    { AFX_IDP_PARSE_REAL, "Please enter a number." },
+};
+
+constexpr char const* kPopups[] = { "文件(&F)", "编辑(&E)", "实验列表" };
+
+constexpr MenuItemTemplate kMenuItems[] = {
+    { 0, ID_FILE_NEW, "新建\tCtrl+N(&N)" },
+    { 0, ID_FILE_OPEN, "打开...\tCtrl+O(&O)" },
+    { 0, ID_FILE_SAVE, "保存\tCtrl+S(&S)" },
+    { 0, ID_FILE_SAVE_AS, "另存为(&A)..." },
+    { 0, 0, nullptr },
+    { 0, ID_FILE_PRINT, "打印...\tCtrl+P(&P)" },
+    { 0, ID_FILE_PRINT_PREVIEW, "打印预览(&V)" },
+    { 0, ID_FILE_PRINT_SETUP, "打印设置(&R)..." },
+    { 0, 0, nullptr },
+    { 0, ID_FILE_MRU_FILE1, "最近的文件", true },
+    { 0, 0, nullptr },
+    { 0, ID_APP_EXIT, "退出(&X)" },
+    { 1, ID_EDIT_UNDO, "撤消\tCtrl+Z(&U)" },
+    { 1, 0, nullptr },
+    { 1, ID_EDIT_CUT, "剪切\tCtrl+X(&T)" },
+    { 1, ID_EDIT_COPY, "复制\tCtrl+C(&C)" },
+    { 1, ID_EDIT_PASTE, "粘贴\tCtrl+V(&P)" },
+    { 2, ID_EXPERIMENT_KIRCHHOFF, "实验一 KL定律的验证" },
+    { 2, ID_EXPERIMENT_THEVENIN, "实验二 戴维南定理的验证" },
+    { 2, ID_EXPERIMENT_FIRST_ORDER, "实验三 一阶电路的响应" },
+    { 2, ID_EXPERIMENT_SECOND_ORDER, "实验四 二阶电路的响应" },
+    { 2, ID_EXPERIMENT_RESONANCE, "实验五 串联谐振电路" },
+    { 2, ID_EXPERIMENT_IMPULSE, "实验六 冲激响应" },
+};
+
+constexpr AcceleratorEntry kAccelerators[] = {
+    { "Ctrl+N", ID_FILE_NEW },
+    { "Ctrl+O", ID_FILE_OPEN },
+    { "Ctrl+S", ID_FILE_SAVE },
+    { "Ctrl+P", ID_FILE_PRINT },
+    { "Ctrl+Z", ID_EDIT_UNDO },
+    { "Ctrl+X", ID_EDIT_CUT },
+    { "Ctrl+C", ID_EDIT_COPY },
+    { "Ctrl+V", ID_EDIT_PASTE },
+    { "Alt+Backspace", ID_EDIT_UNDO },
+    { "Shift+Del", ID_EDIT_CUT },
+    { "Ctrl+Ins", ID_EDIT_COPY },
+    { "Shift+Ins", ID_EDIT_PASTE },
+    { "F6", ID_NEXT_PANE },
+    { "Shift+F6", ID_PREV_PANE },
+};
+
+constexpr DialogTemplate const* kDialogs[] = {
+    &kAboutTemplate,
+};
+
+}
+
+ResourceTable const& DrelResources()
+{
+    static ResourceTable const table {
+        kStrings,
+        kDialogs,
+        { kPopups, kMenuItems },
+        kAccelerators,
+    };
+    return table;
+}

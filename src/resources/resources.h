@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/resources.h"
+
+// All of drel's resources: strings, dialog templates, menu and accelerators.
+ResourceTable const& DrelResources();
+
+// Dialog templates, one table per dialog (templates/*.cpp).
+extern DialogTemplate const kAboutTemplate;

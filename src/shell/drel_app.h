@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/app.h"
+
+// The application: starts the framework with drel's resources and profile,
+// and shows the About box.
+class CdrelApp : public CWinApp {
+public:
+    CdrelApp();
+    ~CdrelApp() override;
+
+    bool InitInstance() override;
+
+    static MessageMap const messageMap;
+    MessageMap const* GetMessageMap() const override { return &messageMap; }
+
+    void OnAppAbout();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/frame.h"
+
+// The main window. Its menu "实验列表" opens the experiment dialogs, each one
+// modal and each time with its defaults.
+class CMainFrame : public CFrameWnd {
+public:
+    static CRuntimeClass const runtimeClass;
+    CRuntimeClass const* GetRuntimeClass() const override { return &runtimeClass; }
+
+    static MessageMap const messageMap;
+    MessageMap const* GetMessageMap() const override { return &messageMap; }
+
+    bool PreCreateWindow() override { return CFrameWnd::PreCreateWindow(); }
+};
