@@ -101,8 +101,8 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
 
 QMenu* CFrameWnd::Menu(int popup) const
 {
-    auto const menus = m_window->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-    return popup < menus.size() ? menus[popup] : nullptr;
+    auto const actions = m_window->menuBar()->actions();
+    return popup >= 0 && popup < actions.size() ? actions[popup]->menu() : nullptr;
 }
 
 void CFrameWnd::ShowWindow() { m_window->show(); }

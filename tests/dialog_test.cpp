@@ -1,0 +1,248 @@
+// The experiment-dialog conventions on a small dialog with fields A, B, C and a
+// computing button: reading and writing passes, the failure message, focus and
+// the keyboard.
+
+#include "test_support.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum : int { IDD_TEST = 9001, IDD_TEST_NO_OK = 9002, IDC_A = 1001, IDC_B = 1002, IDC_C = 1003, IDC_COMPUTE = 1010 };
+
+using enum ControlKind;
+using namespace ControlStyle;
+
+constexpr ControlTemplate kControls[] = {
+    { kNoId, Static, "A=", 7, 9, 15, 8 },
+    { IDC_A, Edit, nullptr, 25, 7, 36, 13, TabStop },
+    { kNoId, Static, "B=", 7, 26, 15, 8 },
+    { IDC_B, Edit, nullptr, 25, 24, 36, 13, TabStop },
+    { kNoId, Static, "C=", 7, 43, 15, 8 },
+    { IDC_C, Edit, nullptr, 25, 41, 36, 13, TabStop },
+    { IDC_COMPUTE, PushButton, "计算结果", 70, 7, 64, 15, TabStop },
+};
+
+DialogTemplate const kTestTemplate { IDD_TEST, "Dialog", 160, 60, true, 8, kControls };
+DialogTemplate const kTestTemplateNoOk { IDD_TEST_NO_OK, "Dialog", 160, 60, true, 8, kControls };
+
+class ThreeFieldDialog : public CDialog {
+public:
+    explicit ThreeFieldDialog(int templateId = IDD_TEST)
+        : CDialog(templateId)
+    {
+    }
+
+    static MessageMap const messageMap;
+    MessageMap const* GetMessageMap() const override { return &messageMap; }
+
+    void OnCompute()
+    {
+        UpdateData(true);
+        ++m_computations;
+        UpdateData(false);
+    }
+
+    double m_A { 1 };
+    double m_B { 2 };
+    double m_C { 0.5 };
+    int m_computations { 0 };
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override
+    {
+        DDX_Text(dx, IDC_A, m_A);
+        DDX_Text(dx, IDC_B, m_B);
+        DDX_Text(dx, IDC_C, m_C);
+    }
+};
+
+MessageMapEntry const kEntries[] = { OnClicked(IDC_COMPUTE, &ThreeFieldDialog::OnCompute) };
+MessageMap const ThreeFieldDialog::messageMap { nullptr, kEntries };
+
+// The same dialog whose OK command goes to a handler that does nothing.
+class NoOkDialog : public ThreeFieldDialog {
+public:
+    NoOkDialog()
+        : ThreeFieldDialog(IDD_TEST_NO_OK)
+    {
+    }
+    static MessageMap const messageMap;
+    MessageMap const* GetMessageMap() const override { return &messageMap; }
+    void OnIgnoreOk() { }
+};
+
+MessageMapEntry const kNoOkEntries[] = { OnCommand(IDOK, &NoOkDialog::OnIgnoreOk) };
+MessageMap const NoOkDialog::messageMap { &ThreeFieldDialog::messageMap, kNoOkEntries };
+
+class DialogConventions : public testing::Test {
+protected:
+    ScopedTestTemplates m_templates { &kTestTemplate, &kTestTemplateNoOk };
+    MessageLog m_messages;
+};
+
+TEST_F(DialogConventions, OpeningShowsMembersWithFocusAndSelectionOnFirstField)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    EXPECT_EQ(FieldText(dialog, IDC_A), "1");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "2");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_A));
+    EXPECT_EQ(Field(dialog, IDC_A)->selectedText(), "1");
+    EXPECT_EQ(dialog.Widget()->size(), QSize(240, 98)); // 160 x 60 dialog units
+}
+
+TEST_F(DialogConventions, ReadingPassStopsAtFirstBadField)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "10");
+    TypeInto(dialog, IDC_B, "x");
+    TypeInto(dialog, IDC_C, "30");
+
+    EXPECT_FALSE(dialog.UpdateData(true));
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(m_messages.requests[0].caption, "drel");
+    EXPECT_EQ(m_messages.requests[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m_messages.requests[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(dialog.m_A, 10);
+    EXPECT_EQ(dialog.m_B, 2);
+    EXPECT_EQ(dialog.m_C, 0.5);
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
+    EXPECT_EQ(Field(dialog, IDC_B)->selectedText(), "x");
+}
+
+TEST_F(DialogConventions, HandlerGoesOnAndRestoresOldValuesAfterBadField)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "3 Ohm");
+    TypeInto(dialog, IDC_B, "");
+    TypeInto(dialog, IDC_C, "30");
+    Click(dialog, IDC_COMPUTE);
+
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(dialog.m_computations, 1);
+    EXPECT_EQ(FieldText(dialog, IDC_A), "3");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "2");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
+}
+
+TEST_F(DialogConventions, NonFiniteTextReadsAsTheNumberBeforeTheHash)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "-1.#IND");
+    TypeInto(dialog, IDC_B, "1.#INF");
+    Click(dialog, IDC_COMPUTE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(dialog, IDC_A), "-1");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "1");
+}
+
+TEST_F(DialogConventions, EnterInFieldWithDefaultOkClosesWhenAllFieldsRead)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_B, "7");
+    PressKey(Field(dialog, IDC_B), Qt::Key_Return);
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(dialog.Result(), IDOK);
+    EXPECT_EQ(dialog.m_B, 7);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+TEST_F(DialogConventions, EnterWithBadFieldShowsMessageAndStaysOpen)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_C, "abc");
+    PressKey(Field(dialog, IDC_A), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_C));
+}
+
+TEST_F(DialogConventions, EnterInFieldDoesNothingWhenOkIsMappedToNothing)
+{
+    NoOkDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "not a number");
+    PressKey(Field(dialog, IDC_A), Qt::Key_Return);
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(dialog, IDC_A), "not a number");
+}
+
+TEST_F(DialogConventions, EnterOnFocusedButtonPressesIt)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    auto* button = dialog.GetDlgItem(IDC_COMPUTE)->Widget();
+    button->setFocus(Qt::TabFocusReason);
+    PressKey(button, Qt::Key_Return);
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(dialog.m_computations, 1);
+}
+
+TEST_F(DialogConventions, EscapeCancelsWithoutReading)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "unreadable");
+    PressKey(Field(dialog, IDC_A), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(dialog.m_A, 1);
+}
+
+TEST_F(DialogConventions, CloseBoxCancels)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    dialog.Widget()->close();
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+}
+
+TEST_F(DialogConventions, TabMovesInTemplateOrderAndSelectsFieldText)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    std::vector<QWidget*> const order { Field(dialog, IDC_B), Field(dialog, IDC_C),
+        dialog.GetDlgItem(IDC_COMPUTE)->Widget(), Field(dialog, IDC_A) };
+    for (QWidget* expected : order) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), expected);
+        if (auto* field = qobject_cast<QLineEdit*>(expected)) {
+            EXPECT_EQ(field->selectedText(), field->text());
+        }
+    }
+    PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(IDC_COMPUTE)->Widget());
+}
+
+TEST_F(DialogConventions, ButtonsAreNeverDefault)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_COMPUTE)->Widget());
+    EXPECT_FALSE(button->autoDefault());
+    EXPECT_FALSE(button->isDefault());
+}
+
+TEST_F(DialogConventions, DoModalReturnsWhenTheDialogEnds)
+{
+    ThreeFieldDialog dialog;
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}

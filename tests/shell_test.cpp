@@ -1,0 +1,286 @@
+// The main window: title, menus, accelerators, the empty document's files, the
+// recent-file list across restarts, the command line and the About box.
+
+#include "test_support.h"
+
+#include "platform/frame.h"
+#include "shell/command_ids.h"
+#include "shell/drel_app.h"
+#include "shell/main_frame.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList ItemTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (action->isVisible())
+            texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
+    return texts;
+}
+
+QAction* ActionFor(QMenu* menu, int id)
+{
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->data().toInt() == id)
+            return action;
+    return nullptr;
+}
+
+void WriteFile(QString const& path, QByteArray const& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray ReadFile(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Every test starts from an empty profile.
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+            QStringLiteral("drel"))
+            .clear();
+    }
+
+    void TearDown() override { Stop(); }
+
+    CMainFrame* Start(QStringList arguments = {})
+    {
+        m_app = std::make_unique<CdrelApp>();
+        m_app->SetArguments(QStringList { QStringLiteral("drel") } + arguments);
+        if (!m_app->InitInstance())
+            return nullptr;
+        QApplication::setActiveWindow(Frame()->Widget());
+        (void)QTest::qWaitForWindowActive(Frame()->Widget());
+        return Frame();
+    }
+
+    void Stop()
+    {
+        if (m_app) {
+            m_app->ExitInstance();
+            m_app.reset();
+        }
+    }
+
+    CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->DocTemplate()->Frame()); }
+    QString Title() const { return Frame()->Widget()->windowTitle(); }
+    void Command(int id) { Frame()->OnCmdMsg(Notification::Command, id); }
+    QString Path(QString const& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CdrelApp> m_app;
+    MessageLog m_messages { MessageResult::No };
+};
+
+TEST_F(Shell, StartsUntitledWithThreeMenus)
+{
+    auto* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(Title(), "Untitled - drel");
+    EXPECT_TRUE(frame->Widget()->isVisible());
+    EXPECT_EQ(ItemTexts(frame->Menu(0)),
+        QStringList({ "新建\tCtrl+N(&N)", "打开...\tCtrl+O(&O)", "保存\tCtrl+S(&S)", "另存为(&A)...", "---",
+            "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "---", "最近的文件", "---", "退出(&X)" }));
+    EXPECT_EQ(ItemTexts(frame->Menu(1)),
+        QStringList({ "撤消\tCtrl+Z(&U)", "---", "剪切\tCtrl+X(&T)", "复制\tCtrl+C(&C)", "粘贴\tCtrl+V(&P)" }));
+    EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");
+    EXPECT_EQ(frame->Menu(1)->title(), "编辑(&E)");
+    EXPECT_EQ(frame->Menu(2)->title(), "实验列表");
+    EXPECT_EQ(frame->Menu(3), nullptr);
+}
+
+TEST_F(Shell, EditCommandsAreDisabledAndTheirKeysDoNothing)
+{
+    auto* frame = Start();
+    for (int id : { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE }) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(ActionFor(frame->Menu(1), id)->isEnabled());
+        EXPECT_FALSE(frame->IsCommandEnabled(id));
+    }
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_NEXT_PANE));
+    for (int id : { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+             ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT })
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << id;
+    QTest::keyClick(frame->Widget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(frame->Widget(), Qt::Key_F6);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(Title(), "Untitled - drel");
+}
+
+TEST_F(Shell, SaveWritesAnEmptyFileAndOpenReadsNothing)
+{
+    Start();
+    auto const saved = Path(QStringLiteral("实验 记录.drel"));
+    {
+        ScopedFilePromptResponder prompt([&](FilePromptRequest const& request) -> std::optional<QString> {
+            EXPECT_EQ(request.kind, FilePromptKind::Save);
+            EXPECT_EQ(request.title, "Save As");
+            EXPECT_EQ(request.filter, "All Files (*.*)");
+            return saved;
+        });
+        QTest::keyClick(Frame()->Widget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(ReadFile(saved), QByteArray());
+    EXPECT_EQ(Title(), "实验 记录.drel - drel");
+
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(Title(), "Untitled - drel");
+
+    auto const other = Path(QStringLiteral("notes.txt"));
+    WriteFile(other, "keep me");
+    {
+        ScopedFilePromptResponder prompt([&](FilePromptRequest const& request) -> std::optional<QString> {
+            EXPECT_EQ(request.kind, FilePromptKind::Open);
+            EXPECT_EQ(request.title, "Open");
+            return other;
+        });
+        Command(ID_FILE_OPEN);
+    }
+    EXPECT_EQ(Title(), "notes.txt - drel");
+    EXPECT_EQ(ReadFile(other), "keep me");
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+TEST_F(Shell, SavingOverANonEmptyFileAsksFirstAndKeepsItOnNo)
+{
+    Start();
+    auto const notes = Path(QStringLiteral("notes.txt"));
+    WriteFile(notes, "a week of lab notes");
+    ASSERT_TRUE(m_app->OpenDocumentFile(notes));
+
+    Command(ID_FILE_SAVE); // answered No
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(m_messages.requests[0].defaultButton, MessageResult::No);
+    EXPECT_EQ(ReadFile(notes), "a week of lab notes");
+
+    MessageLog yes(MessageResult::Yes);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(yes.requests.size(), 1u);
+    EXPECT_EQ(ReadFile(notes), QByteArray());
+
+    // An empty file is replaced without a question.
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(yes.requests.size(), 1u);
+}
+
+TEST_F(Shell, SaveIntoMissingFolderReportsFailureAndKeepsTitle)
+{
+    Start();
+    ScopedFilePromptResponder prompt(
+        [&](FilePromptRequest const&) -> std::optional<QString> { return Path(QStringLiteral("missing/x.drel")); });
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.contains("x.drel"));
+    EXPECT_EQ(Title(), "Untitled - drel");
+    EXPECT_TRUE(m_app->RecentFiles().Entries().isEmpty());
+}
+
+TEST_F(Shell, RecentFilesAreKeptAcrossRestarts)
+{
+    auto* frame = Start();
+    auto* placeholder = ActionFor(frame->Menu(0), ID_FILE_MRU_FILE1);
+    ASSERT_TRUE(placeholder);
+    EXPECT_FALSE(placeholder->isEnabled());
+
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        files << Path(QStringLiteral("file%1.txt").arg(i));
+        WriteFile(files.back(), "");
+        ASSERT_TRUE(m_app->OpenDocumentFile(files.back()));
+    }
+    Stop();
+
+    frame = Start();
+    auto const& entries = m_app->RecentFiles().Entries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], files[4]);
+    EXPECT_EQ(entries[3], files[1]);
+    auto const texts = ItemTexts(frame->Menu(0));
+    EXPECT_FALSE(texts.contains("最近的文件"));
+    auto const first = texts.filter(QStringLiteral("&1 "));
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].endsWith("file5.txt"));
+    EXPECT_LE(first[0].size(), 3 + 30);
+}
+
+TEST_F(Shell, RecentFileThatIsGoneIsRemovedFromTheList)
+{
+    Start();
+    auto const gone = Path(QStringLiteral("gone.txt"));
+    WriteFile(gone, "");
+    ASSERT_TRUE(m_app->OpenDocumentFile(gone));
+    QFile::remove(gone);
+    m_app->OnOpenRecentFile(0);
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_app->RecentFiles().Entries().isEmpty());
+}
+
+TEST_F(Shell, CommandLineOpensTheNamedFile)
+{
+    auto const file = Path(QStringLiteral("-实验 \"1\".txt"));
+    WriteFile(file, "x");
+    ASSERT_TRUE(Start({ QStringLiteral("--"), file }));
+    EXPECT_EQ(Title(), "-实验 \"1\".txt - drel");
+}
+
+TEST_F(Shell, CommandLineWithUnopenableFileEndsTheProgram)
+{
+    EXPECT_EQ(Start({ Path(QStringLiteral("missing.txt")) }), nullptr);
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+}
+
+TEST_F(Shell, DdeSwitchStartsAsWithoutArguments)
+{
+    ASSERT_TRUE(Start({ QStringLiteral("/dde") }));
+    EXPECT_EQ(Title(), "Untitled - drel");
+}
+
+TEST_F(Shell, AboutBoxShowsIconVersionAndOk)
+{
+    Start();
+    QStringList texts;
+    bool hasIcon = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        ASSERT_TRUE(about);
+        texts << about->windowTitle();
+        for (auto* label : about->findChildren<QLabel*>()) {
+            texts << label->text();
+            hasIcon = hasIcon || !label->pixmap().isNull();
+        }
+        for (auto* button : about->findChildren<QPushButton*>())
+            texts << button->text();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    m_app->OnCmdMsg(Notification::Command, ID_APP_ABOUT);
+    EXPECT_TRUE(texts.contains("关于 drel"));
+    EXPECT_TRUE(texts.contains("drel Version 1.0"));
+    EXPECT_TRUE(texts.contains("确定"));
+    EXPECT_TRUE(hasIcon);
+}
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// Helpers for tests that drive dialogs on the offscreen platform.
+
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <ostream>
+#include <vector>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(QString const& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// Registers drel's resources plus extra test-only dialog templates while alive.
+class ScopedTestTemplates {
+public:
+    explicit ScopedTestTemplates(std::initializer_list<DialogTemplate const*> extra)
+        : m_table(DrelResources())
+    {
+        m_dialogs.assign(m_table.dialogs.begin(), m_table.dialogs.end());
+        m_dialogs.insert(m_dialogs.end(), extra);
+        m_table.dialogs = m_dialogs;
+        RegisterResources(m_table);
+    }
+    ~ScopedTestTemplates() { RegisterResources(DrelResources()); }
+
+private:
+    ResourceTable m_table;
+    std::vector<DialogTemplate const*> m_dialogs;
+};
+
+// Answers every message box with OK (or the given answer) and keeps what was asked.
+class MessageLog {
+public:
+    explicit MessageLog(MessageResult answer = MessageResult::Ok)
+        : m_guard([this, answer](MessageRequest const& request) {
+            requests.push_back(request);
+            return request.buttons == MessageButtons::YesNo ? answer : MessageResult::Ok;
+        })
+    {
+    }
+    std::vector<MessageRequest> requests;
+
+private:
+    ScopedMessageResponder m_guard;
+};
+
+inline QLineEdit* Field(CDialog const& dialog, int id)
+{
+    auto* item = dialog.GetDlgItem(id);
+    return item ? qobject_cast<QLineEdit*>(item->Widget()) : nullptr;
+}
+
+inline QString FieldText(CDialog const& dialog, int id)
+{
+    auto* field = Field(dialog, id);
+    return field ? field->text() : QStringLiteral("<no field>");
+}
+
+// Replaces a field's text as the student would, by selecting all and typing.
+inline void TypeInto(CDialog const& dialog, int id, QString const& text)
+{
+    auto* field = Field(dialog, id);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    field->del();
+    field->insert(text);
+}
+
+// Opens the dialog modeless and makes it the active window, as DoModal would.
+inline void Open(CDialog& dialog)
+{
+    dialog.Create();
+    QApplication::setActiveWindow(dialog.Widget());
+    (void)QTest::qWaitForWindowActive(dialog.Widget());
+}
+
+inline void Click(CDialog const& dialog, int id)
+{
+    auto* item = dialog.GetDlgItem(id);
+    QTest::mouseClick(item->Widget(), Qt::LeftButton);
+}
+
+inline void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(target, key, modifiers);
+}
