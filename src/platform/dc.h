@@ -1,23 +1,110 @@
 #pragma once
 
 // CDC: a device context. Drawing code speaks logical units; the mapping mode
-// set on the device context turns them into device pixels.
+// set on the device context turns them into device pixels, in LPtoDP alone.
+//
+// Device units, as GetClientRect, SetViewportOrg and MM_TEXT see them, are the
+// control's pixels. The surface underneath may be denser (a device pixel ratio
+// of 2 on a high-density screen): a device unit then covers 2 x 2 surface
+// pixels, while a one-pixel line stays one surface pixel wide.
+//
+// The drawing calls keep their device-context meaning where it differs from
+// Qt's: Rectangle covers its left and top edges but not its right and bottom
+// ones, LineTo stops one pixel short of its end point (so a polyline draws
+// each joint once), lines are aliased and a pen of width 0 or 1 is one surface
+// pixel wide.
 
+#include "platform/gdi.h"
+
+#include <cstdint>
+
+class QImage;
 class QPainter;
+
+inline constexpr int MM_TEXT = 1;      // one unit is one device unit, y grows downward
+inline constexpr int MM_LOENGLISH = 4; // one unit is 0.01 inch, y grows upward
+
+inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+struct CPoint {
+    int x = 0, y = 0;
+    bool operator==(CPoint const&) const = default;
+};
 
 class CDC {
 public:
-    explicit CDC(QPainter* painter = nullptr)
-        : m_painter(painter)
-    {
-    }
-    virtual ~CDC() = default;
+    // An empty device context; CreateCompatibleDC makes it a memory DC.
+    CDC();
+    // The paint device context of a view, drawing through the view's painter.
+    explicit CDC(QPainter* painter);
+    // A window device context over a control's client area (see CWnd::GetDC);
+    // the image's device pixel ratio tells how dense its pixels are.
+    explicit CDC(QImage* surface);
+    CDC(CDC const&) = delete;
+    CDC& operator=(CDC const&) = delete;
+    virtual ~CDC();
 
     bool IsPrinting() const { return m_printing; }
     void SetPrinting(bool printing) { m_printing = printing; }
     QPainter* Painter() const { return m_painter; }
 
+    // A memory DC holds a 1 x 1 default bitmap until a bitmap is selected.
+    bool CreateCompatibleDC(CDC* dc);
+    bool DeleteDC();
+
+    int SetMapMode(int mode); // returns the previous mode
+    int GetMapMode() const { return m_mapMode; }
+    CPoint SetViewportOrg(int x, int y); // device units; returns the previous origin
+    CPoint GetViewportOrg() const { return m_viewportOrg; }
+
+    // Each returns the object it replaces, or nullptr if the object is not live.
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CBitmap* SelectObject(CBitmap* bitmap); // memory DCs only
+
+    CPoint MoveTo(int x, int y); // returns the previous position
+    bool LineTo(int x, int y);
+    bool Rectangle(int x1, int y1, int x2, int y2);
+    bool BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+        std::uint32_t rop);
+
 private:
-    QPainter* m_painter;
+    struct DevicePixel {
+        long long x, y;
+    };
+    struct SurfaceSize {
+        long long width, height;
+    };
+    enum class Kind { Empty, Paint, Window, Memory };
+
+    // The one mapping from a logical point to a surface pixel.
+    DevicePixel LPtoDP(int x, int y) const;
+    long long PenWidthInPixels() const;
+    QImage* Surface() const;
+    SurfaceSize SurfaceSizeInPixels() const;
+    void FillPixels(long long left, long long top, long long width, long long height, COLORREF colour);
+    void DeselectBitmap(CBitmap* bitmap);
+    friend class CBitmap;
+
+    static CPen* DefaultPen();
+    static CBrush* DefaultBrush();
+    static CBitmap* DefaultBitmap();
+
+    Kind m_kind { Kind::Empty };
+    QPainter* m_painter { nullptr };
+    QImage* m_window { nullptr };
+    double m_pixelRatio { 1.0 };
     bool m_printing { false };
+
+    int m_mapMode { MM_TEXT };
+    CPoint m_viewportOrg;
+    CPoint m_position;
+    // The selected pen and brush are remembered by value, so that one deleted
+    // while selected leaves the device context drawing as before.
+    CPen* m_pen { DefaultPen() };
+    CBrush* m_brush { DefaultBrush() };
+    int m_penWidth { 1 };
+    COLORREF m_penColour { RGB(0, 0, 0) };
+    COLORREF m_brushColour { RGB(255, 255, 255) };
+    CBitmap* m_bitmap { nullptr };
 };

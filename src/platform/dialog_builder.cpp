@@ -3,6 +3,7 @@
 #include "platform/dialog_units.h"
 #include "platform/resources.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,6 +28,24 @@ void StaticControl::paintEvent(QPaintEvent* event)
         painter.drawImage(contentsRect().topLeft(), m_backing);
     }
     QLabel::paintEvent(event);
+    if (m_blackFrame) {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void StaticControl::SetText(QString const& text)
+{
+    m_text = text;
+    if (!m_paragraph) {
+        setText(text);
+        return;
+    }
+    // One line per 1.2 font heights, as the classic 8-point dialog font had.
+    auto const spacing = fontMetrics().lineSpacing();
+    int const percent = spacing > 0 ? qRound(100.0 * 1.2 * QFontInfo(font()).pixelSize() / spacing) : 100;
+    setText(QStringLiteral("<p style=\"line-height:%1%\">%2</p>").arg(percent).arg(text.toHtmlEscaped()));
 }
 
 namespace {
@@ -50,9 +69,10 @@ void ApplyFrame(QFrame* frame, std::uint32_t style)
     }
 }
 
-QWidget* CreateStatic(ControlTemplate const& control, QWidget* parent)
+QWidget* CreateStatic(ControlTemplate const& control, QWidget* parent, QFont const& font)
 {
     auto* label = new StaticControl(parent);
+    label->setFont(font);
     label->setFocusPolicy(Qt::NoFocus);
     ApplyFrame(label, control.style);
     Qt::Alignment alignment = (control.style & Center) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -61,8 +81,9 @@ QWidget* CreateStatic(ControlTemplate const& control, QWidget* parent)
     alignment |= (control.style & CenterImage) || !paragraph ? Qt::AlignVCenter : Qt::AlignTop;
     label->setAlignment(alignment);
     label->setWordWrap(paragraph);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(control.text ? control.text : ""));
+    label->setTextFormat(paragraph ? Qt::RichText : Qt::PlainText);
+    label->SetParagraph(paragraph);
+    label->SetText(QString::fromUtf8(control.text ? control.text : ""));
     return label;
 }
 
@@ -127,12 +148,11 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
         break;
     }
     case ControlKind::Static:
-        widget = CreateStatic(control, parent);
+        widget = CreateStatic(control, parent, font);
         break;
     case ControlKind::BlackFrame: {
         auto* frame = new StaticControl(parent);
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
+        frame->SetBlackFrame(true);
         frame->setFocusPolicy(Qt::NoFocus);
         widget = frame;
         break;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kPixelsPerUnitX = 1.5;
 constexpr double kPixelsPerUnitY = 1.625;
+constexpr double kPixelsPerLoEnglishUnit = kPixelsPerUnitY / 2;
 
 double ScreenScale()
 {
@@ -27,6 +28,8 @@ QRect MapDialogRect(int x, int y, int cx, int cy)
 }
 
 QSize MapDialogSize(int cx, int cy) { return QSize(ToPixelsX(cx), ToPixelsY(cy)); }
+
+double LoEnglishToPixels(int units) { return units * kPixelsPerLoEnglishUnit * ScreenScale(); }
 
 QFont DialogFont(int points)
 {

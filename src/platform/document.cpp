@@ -12,6 +12,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTimer>
+#include <QApplication>
 
 // ---- CDocument ----------------------------------------------------------
 
@@ -141,6 +143,9 @@ protected:
         QPainter painter(this);
         CDC dc(&painter);
         m_view.OnDraw(&dc);
+        // Start-up benchmarks time the program up to its first painted window.
+        if (qEnvironmentVariableIsSet("DREL_EXIT_AFTER_FIRST_PAINT"))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:

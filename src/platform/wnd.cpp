@@ -1,5 +1,8 @@
 #include "platform/wnd.h"
 
+#include "platform/dc.h"
+#include "platform/dialog_builder.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,8 @@ void CWnd::SetWindowText(std::string_view text)
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
         edit->setText(value);
         edit->setCursorPosition(0);
+    } else if (auto* control = dynamic_cast<StaticControl*>(m_widget)) {
+        control->SetText(value);
     } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
         label->setText(value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
@@ -32,6 +37,8 @@ std::string CWnd::GetWindowText() const
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
         text = edit->text();
+    else if (auto* control = dynamic_cast<StaticControl*>(m_widget))
+        text = control->Text();
     else if (auto* label = qobject_cast<QLabel*>(m_widget))
         text = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
@@ -67,4 +74,18 @@ void CWnd::UpdateWindow()
 {
     if (m_widget)
         m_widget->repaint();
+}
+
+CDC* CWnd::GetDC()
+{
+    auto* control = dynamic_cast<StaticControl*>(m_widget);
+    return new CDC(control ? &control->BackingImage() : static_cast<QImage*>(nullptr));
+}
+
+int CWnd::ReleaseDC(CDC* dc)
+{
+    if (!dc)
+        return 0;
+    delete dc;
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class CDC;
 class QWidget;
 
 struct CRect {
@@ -31,6 +32,12 @@ public:
     void SetFocus();
     void InvalidateRect(bool erase = true);
     void UpdateWindow();
+
+    // A device context on the client area, to be given back with ReleaseDC
+    // before the handler returns. A static control keeps what is drawn (its
+    // backing image); on other windows the device context draws nothing.
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
 
     QWidget* Widget() const { return m_widget; }
 

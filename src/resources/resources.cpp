@@ -65,6 +65,8 @@ constexpr AcceleratorEntry kAccelerators[] = {
 
 constexpr DialogTemplate const* kDialogs[] = {
     &kAboutTemplate,
+    &kTheveninTemplate,
+    &kKirchhoffTemplate,
 };
 
 }

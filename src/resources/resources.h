@@ -7,3 +7,5 @@ ResourceTable const& DrelResources();
 
 // Dialog templates, one table per dialog (templates/*.cpp).
 extern DialogTemplate const kAboutTemplate;
+extern DialogTemplate const kTheveninTemplate;
+extern DialogTemplate const kKirchhoffTemplate;

@@ -13,4 +13,7 @@ public:
     MessageMap const* GetMessageMap() const override { return &messageMap; }
 
     bool PreCreateWindow() override { return CFrameWnd::PreCreateWindow(); }
+
+    void OnExperimentKirchhoff();
+    void OnExperimentThevenin();
 };

@@ -1,0 +1,397 @@
+#include "platform/dc.h"
+
+#include "platform/dialog_units.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Far beyond any surface, and small enough that products of two such
+// distances fit the 128-bit arithmetic of the line walk.
+constexpr long long kFarAway = 1LL << 40;
+
+__extension__ using Wide = __int128;
+
+long long ToSurfacePixel(double pixels)
+{
+    // Half-way cases go up, so that moving the viewport by whole pixels moves
+    // every shape by exactly as many pixels.
+    double const nearest = std::floor(pixels + 0.5);
+    return static_cast<long long>(std::clamp(nearest, -double(kFarAway), double(kFarAway)));
+}
+
+QRgb ToQRgb(COLORREF colour) { return qRgb(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff); }
+
+// n / d rounded to the nearest integer, halves upward; d is not zero.
+long long RoundedQuotient(Wide n, long long d)
+{
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    Wide const numerator = 2 * n + d;
+    Wide const denominator = Wide(2) * d;
+    Wide quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --quotient;
+    return static_cast<long long>(quotient);
+}
+
+// Visits the pixels of the line from (x0, y0) to (x1, y1) without its end
+// point: one pixel per column of a flat line (per row of a steep one), the one
+// nearest the exact line. Only the stretch within 'margin' of the surface is
+// walked, so a segment to a point far off the panel costs no more than one
+// across it.
+template<typename Plot>
+void ForEachLinePixel(long long x0, long long y0, long long x1, long long y1, long long width,
+    long long height, long long margin, Plot plot)
+{
+    long long const dx = x1 - x0;
+    long long const dy = y1 - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    bool const flat = std::llabs(dx) >= std::llabs(dy);
+    long long const major0 = flat ? x0 : y0;
+    long long const minor0 = flat ? y0 : x0;
+    long long const majorDelta = flat ? dx : dy;
+    long long const minorDelta = flat ? dy : dx;
+    long long const extent = flat ? width : height;
+    long long const last = major0 + majorDelta + (majorDelta > 0 ? -1 : 1);
+    long long const first = std::max(std::min(major0, last), -margin);
+    long long const end = std::min(std::max(major0, last), extent - 1 + margin);
+    for (long long major = first; major <= end; ++major) {
+        long long const minor = minor0 + RoundedQuotient(Wide(major - major0) * minorDelta, majorDelta);
+        if (flat)
+            plot(major, minor);
+        else
+            plot(minor, major);
+    }
+}
+
+[[maybe_unused]] bool IsThirtyTwoBit(QImage const& image)
+{
+    auto const format = image.format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32
+        || format == QImage::Format_RGB32;
+}
+
+}
+
+CDC::CDC() = default;
+
+CDC::CDC(QPainter* painter)
+    : m_kind(Kind::Paint)
+    , m_painter(painter)
+{
+}
+
+CDC::CDC(QImage* surface)
+    : m_kind(Kind::Window)
+    , m_window(surface)
+    , m_pixelRatio(surface ? surface->devicePixelRatio() : 1.0)
+{
+    // Opaque pixels are written straight into the image: the same word in
+    // all three 32-bit formats.
+    assert(!surface || IsThirtyTwoBit(*surface));
+    ++CGdiObject::Live().windowDCs;
+}
+
+CDC::~CDC()
+{
+    if (m_kind == Kind::Window)
+        --CGdiObject::Live().windowDCs;
+    else if (m_kind == Kind::Memory)
+        DeleteDC();
+}
+
+// The default objects live as long as the program: device contexts may
+// outlive any static destructor order.
+CPen* CDC::DefaultPen()
+{
+    static CPen* const pen = [] {
+        auto* stock = new CPen;
+        stock->m_stock = true;
+        return stock;
+    }();
+    return pen;
+}
+
+CBrush* CDC::DefaultBrush()
+{
+    static CBrush* const brush = [] {
+        auto* stock = new CBrush;
+        stock->m_stock = true;
+        return stock;
+    }();
+    return brush;
+}
+
+CBitmap* CDC::DefaultBitmap()
+{
+    static CBitmap* const bitmap = [] {
+        auto* stock = new CBitmap;
+        stock->m_stock = true;
+        stock->m_image = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+        stock->m_image->fill(Qt::black);
+        return stock;
+    }();
+    return bitmap;
+}
+
+bool CDC::CreateCompatibleDC(CDC* dc)
+{
+    if (m_kind != Kind::Empty)
+        return false;
+    // A memory DC's pixels are those of its bitmap, so its density follows
+    // the bitmap selected into it; until then, that of the given DC.
+    m_kind = Kind::Memory;
+    if (dc) {
+        m_pixelRatio = dc->m_pixelRatio;
+    } else {
+        auto const* screen = QGuiApplication::primaryScreen();
+        m_pixelRatio = screen ? screen->devicePixelRatio() : 1.0;
+    }
+    m_bitmap = DefaultBitmap();
+    ++CGdiObject::Live().memoryDCs;
+    return true;
+}
+
+bool CDC::DeleteDC()
+{
+    if (m_kind != Kind::Memory)
+        return false;
+    if (m_bitmap && !m_bitmap->m_stock)
+        m_bitmap->m_selectedInto = nullptr;
+    m_bitmap = nullptr;
+    m_kind = Kind::Empty;
+    --CGdiObject::Live().memoryDCs;
+    return true;
+}
+
+int CDC::SetMapMode(int mode)
+{
+    if (mode != MM_TEXT && mode != MM_LOENGLISH)
+        return 0;
+    int const previous = m_mapMode;
+    m_mapMode = mode;
+    return previous;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    CPoint const previous = m_viewportOrg;
+    m_viewportOrg = { x, y };
+    return previous;
+}
+
+CDC::DevicePixel CDC::LPtoDP(int x, int y) const
+{
+    // MM_LOENGLISH turns y upward; MM_TEXT keeps the device's direction.
+    bool const english = m_mapMode == MM_LOENGLISH;
+    double const deviceX = m_viewportOrg.x + (english ? LoEnglishToPixels(x) : static_cast<double>(x));
+    double const deviceY = m_viewportOrg.y + (english ? -LoEnglishToPixels(y) : static_cast<double>(y));
+    return { ToSurfacePixel(deviceX * m_pixelRatio), ToSurfacePixel(deviceY * m_pixelRatio) };
+}
+
+long long CDC::PenWidthInPixels() const
+{
+    // Width 0 and 1 are the thinnest line the surface can show.
+    if (m_penWidth <= 1)
+        return 1;
+    double const pixels = m_mapMode == MM_LOENGLISH ? LoEnglishToPixels(m_penWidth) : m_penWidth;
+    return std::max(1LL, ToSurfacePixel(pixels * m_pixelRatio));
+}
+
+QImage* CDC::Surface() const
+{
+    if (m_kind == Kind::Window)
+        return m_window;
+    if (m_kind == Kind::Memory && m_bitmap)
+        return m_bitmap->m_image.get();
+    return nullptr;
+}
+
+CDC::SurfaceSize CDC::SurfaceSizeInPixels() const
+{
+    if (m_kind == Kind::Paint && m_painter && m_painter->device())
+        return { m_painter->device()->width(), m_painter->device()->height() };
+    if (auto const* surface = Surface())
+        return { surface->width(), surface->height() };
+    return { 0, 0 };
+}
+
+void CDC::FillPixels(long long left, long long top, long long width, long long height, COLORREF colour)
+{
+    auto const size = SurfaceSizeInPixels();
+    long long const x0 = std::max(left, 0LL);
+    long long const y0 = std::max(top, 0LL);
+    long long const x1 = std::min(left + width, size.width);
+    long long const y1 = std::min(top + height, size.height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    QRgb const pixel = ToQRgb(colour);
+    if (m_kind == Kind::Paint) {
+        m_painter->fillRect(QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0)), QColor(pixel));
+        return;
+    }
+    QImage* surface = Surface();
+    for (long long y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(surface->scanLine(int(y)));
+        std::fill(line + x0, line + x1, pixel);
+    }
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen || !pen->IsLive())
+        return nullptr;
+    CPen* const previous = m_pen;
+    m_pen = pen;
+    m_penWidth = pen->m_width;
+    m_penColour = pen->m_colour;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush || !brush->IsLive())
+        return nullptr;
+    CBrush* const previous = m_brush;
+    m_brush = brush;
+    m_brushColour = brush->m_colour;
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (m_kind != Kind::Memory || !bitmap || !bitmap->IsLive())
+        return nullptr;
+    // A bitmap shows in one memory DC at a time.
+    if (bitmap->m_selectedInto && bitmap->m_selectedInto != this)
+        return nullptr;
+    CBitmap* const previous = m_bitmap;
+    if (!previous->m_stock)
+        previous->m_selectedInto = nullptr;
+    m_bitmap = bitmap;
+    if (!bitmap->m_stock) {
+        bitmap->m_selectedInto = this;
+        m_pixelRatio = bitmap->m_image->devicePixelRatio();
+    }
+    return previous;
+}
+
+void CDC::DeselectBitmap(CBitmap* bitmap)
+{
+    if (m_bitmap == bitmap)
+        m_bitmap = DefaultBitmap();
+    bitmap->m_selectedInto = nullptr;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    CPoint const previous = m_position;
+    m_position = { x, y };
+    return previous;
+}
+
+bool CDC::LineTo(int x, int y)
+{
+    auto const from = LPtoDP(m_position.x, m_position.y);
+    auto const to = LPtoDP(x, y);
+    m_position = { x, y };
+    auto const size = SurfaceSizeInPixels();
+    long long const width = PenWidthInPixels();
+    long long const before = (width - 1) / 2; // the pen is a square around each pixel of the line
+    ForEachLinePixel(from.x, from.y, to.x, to.y, size.width, size.height, width,
+        [&](long long px, long long py) { FillPixels(px - before, py - before, width, width, m_penColour); });
+    return true;
+}
+
+bool CDC::Rectangle(int x1, int y1, int x2, int y2)
+{
+    auto const a = LPtoDP(x1, y1);
+    auto const b = LPtoDP(x2, y2);
+    long long const left = std::min(a.x, b.x);
+    long long const right = std::max(a.x, b.x);
+    long long const top = std::min(a.y, b.y);
+    long long const bottom = std::max(a.y, b.y);
+    if (right - left < 1 || bottom - top < 1)
+        return true;
+    FillPixels(left, top, right - left, bottom - top, m_brushColour);
+    // The outline runs along the outermost pixels the rectangle covers.
+    long long const width = PenWidthInPixels();
+    long long const before = (width - 1) / 2;
+    long long const across = right - left - 1 + width;
+    long long const down = bottom - top - 1 + width;
+    FillPixels(left - before, top - before, across, width, m_penColour);
+    FillPixels(left - before, bottom - 1 - before, across, width, m_penColour);
+    FillPixels(left - before, top - before, width, down, m_penColour);
+    FillPixels(right - 1 - before, top - before, width, down, m_penColour);
+    return true;
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+    std::uint32_t rop)
+{
+    if (rop != SRCCOPY || !source || !source->Surface())
+        return false;
+    QImage const& from = *source->Surface();
+    auto const d0 = LPtoDP(x, y);
+    auto const d1 = LPtoDP(x + width, y + height);
+    auto const s0 = source->LPtoDP(xSource, ySource);
+    auto const s1 = source->LPtoDP(xSource + width, ySource + height);
+    long long const left = std::min(d0.x, d1.x);
+    long long const top = std::min(d0.y, d1.y);
+    long long const sourceLeft = std::min(s0.x, s1.x);
+    long long const sourceTop = std::min(s0.y, s1.y);
+    long long const across = std::abs(d1.x - d0.x);
+    long long const down = std::abs(d1.y - d0.y);
+    QImage* to = Surface();
+
+    if (to && across == std::abs(s1.x - s0.x) && down == std::abs(s1.y - s0.y)) {
+        // Pixel for pixel: only what lies on both the source and the
+        // destination surface is copied; the rest of the destination stays.
+        long long const shiftX = left - sourceLeft;
+        long long const shiftY = top - sourceTop;
+        long long const x0 = std::max({ sourceLeft, 0LL, -shiftX });
+        long long const y0 = std::max({ sourceTop, 0LL, -shiftY });
+        long long const x1 = std::min({ sourceLeft + across, (long long)from.width(), to->width() - shiftX });
+        long long const y1 = std::min({ sourceTop + down, (long long)from.height(), to->height() - shiftY });
+        if (x0 >= x1 || y0 >= y1)
+            return true;
+        QImage part = from.copy(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+        if (part.format() != to->format())
+            part.convertTo(to->format());
+        std::size_t const rowBytes = std::size_t(x1 - x0) * 4;
+        for (long long row = 0; row < y1 - y0; ++row)
+            std::copy_n(part.constScanLine(int(row)), rowBytes,
+                to->scanLine(int(y0 + shiftY + row)) + (x0 + shiftX) * 4);
+        return true;
+    }
+
+    // Surfaces of different density, or a view's painter: let Qt scale.
+    QImage alias;
+    QPainter own;
+    QPainter* painter = m_painter;
+    if (to) {
+        alias = QImage(to->bits(), to->width(), to->height(), to->bytesPerLine(), to->format());
+        own.begin(&alias);
+        painter = &own;
+    }
+    if (!painter)
+        return false;
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(QRectF(left, top, across, down), from, QRectF(sourceLeft, sourceTop, std::abs(s1.x - s0.x), std::abs(s1.y - s0.y)));
+    painter->restore();
+    return true;
+}

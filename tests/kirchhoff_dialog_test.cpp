@@ -1,0 +1,165 @@
+// The Kirchhoff's-laws dialog driven as a student would: typing, pressing the
+// two "计算结果" buttons, Enter, Esc and Tab.
+
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr int kCircuitAInputs[] = { IDC_R1A, IDC_R2A, IDC_R3A, IDC_U1A, IDC_U2, IDC_U3 };
+constexpr int kCircuitAResults[] = { IDC_I1A, IDC_I2A, IDC_I3A, IDC_I4A, IDC_I5A, IDC_I6A };
+constexpr int kCircuitBInputs[] = { IDC_R1B, IDC_R2B, IDC_R3B, IDC_R4, IDC_R5, IDC_R6, IDC_U1B };
+constexpr int kCircuitBResults[] = { IDC_I1B, IDC_I2B, IDC_I3B, IDC_I4B, IDC_I5B, IDC_I6B };
+
+// Every field and button in the order Tab visits them.
+constexpr int kTabOrder[] = { IDC_R1A, IDC_R2A, IDC_R3A, IDC_U1A, IDC_U2, IDC_U3, IDC_I1A, IDC_I2A, IDC_I3A,
+    IDC_I4A, IDC_I5A, IDC_I6A, IDC_COMPUTE_A, IDC_R1B, IDC_R2B, IDC_R3B, IDC_R4, IDC_R5, IDC_R6, IDC_U1B, IDC_I1B,
+    IDC_I2B, IDC_I3B, IDC_I4B, IDC_I5B, IDC_I6B, IDC_COMPUTE_B };
+
+class KirchhoffDialog : public testing::Test {
+protected:
+    void SetUp() override { Open(m_dialog); }
+
+    void Type(std::span<int const> ids, std::vector<char const*> const& texts)
+    {
+        ASSERT_EQ(texts.size(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            TypeInto(m_dialog, ids[i], texts[i]);
+    }
+
+    void ExpectShown(std::span<int const> ids, std::vector<char const*> const& texts)
+    {
+        ASSERT_EQ(texts.size(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(FieldText(m_dialog, ids[i]), texts[i]) << "field " << ids[i];
+    }
+
+    MessageLog m_messages;
+    CMydlg1 m_dialog;
+};
+
+TEST_F(KirchhoffDialog, OpensWithZeroEverywhereAndFocusOnCircuitAR1)
+{
+    for (int id : kTabOrder) {
+        if (Field(m_dialog, id)) {
+            EXPECT_EQ(FieldText(m_dialog, id), "0") << "field " << id;
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1A));
+}
+
+TEST_F(KirchhoffDialog, TabVisitsCircuitAThenCircuitB)
+{
+    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        int const expected = kTabOrder[i % std::size(kTabOrder)];
+        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
+    }
+}
+
+// Worked examples: circuit a's node voltages are the sources themselves; circuit b's
+// are V1 = 0.695187165775401 and V2 = 0.855614973262032 for R1..R6 = 1..6, U1 = 10.
+// Distinct inputs make any swapped field, argument or result show up.
+struct Computation {
+    char const* name;
+    bool circuitA;
+    std::vector<char const*> inputs;
+    std::vector<char const*> results;
+};
+
+void PrintTo(Computation const& computation, std::ostream* out) { *out << computation.name; }
+
+class KirchhoffComputation : public KirchhoffDialog, public testing::WithParamInterface<Computation> { };
+
+TEST_P(KirchhoffComputation, ButtonShowsItsCircuitsCurrentsAndLeavesTheOtherCircuit)
+{
+    Computation const& c = GetParam();
+    if (c.circuitA)
+        Type(kCircuitAInputs, c.inputs);
+    else
+        Type(kCircuitBInputs, c.inputs);
+
+    Click(m_dialog, c.circuitA ? IDC_COMPUTE_A : IDC_COMPUTE_B);
+
+    EXPECT_TRUE(m_messages.requests.empty());
+    std::vector<char const*> const zeros(6, "0");
+    if (c.circuitA) {
+        ExpectShown(kCircuitAInputs, c.inputs);
+        ExpectShown(kCircuitAResults, c.results);
+        ExpectShown(kCircuitBResults, zeros);
+    } else {
+        ExpectShown(kCircuitBInputs, c.inputs);
+        ExpectShown(kCircuitBResults, c.results);
+        ExpectShown(kCircuitAResults, zeros);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, KirchhoffComputation,
+    testing::Values(
+        Computation { "CircuitA", true, { "10", "20", "30", "5", "12", "3" },
+            { "0.7", "-0.45", "-0.0666666666666667", "-0.633333333333333", "1.15", "-0.516666666666667" } },
+        Computation { "CircuitB", false, { "1", "2", "3", "4", "5", "6", "10" },
+            { "0.695187165775401", "0.427807486631016", "-0.053475935828877", "0.641711229946524",
+                "0.481283422459893", "1.12299465240642" } }),
+    [](testing::TestParamInfo<Computation> const& info) { return info.param.name; });
+
+// With every field 0 each current is 0/0. Circuit b's button then reads circuit
+// a's "-1.#IND" back as -1, as the fields are the only state.
+TEST_F(KirchhoffDialog, ComputingAtOnceShowsNotANumberWhichTheOtherButtonReadsAsMinusOne)
+{
+    std::vector<char const*> const notANumber(6, "-1.#IND");
+    Click(m_dialog, IDC_COMPUTE_A);
+    ExpectShown(kCircuitAResults, notANumber);
+
+    Click(m_dialog, IDC_COMPUTE_B);
+    ExpectShown(kCircuitAResults, std::vector<char const*>(6, "-1"));
+    ExpectShown(kCircuitBResults, notANumber);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// Circuit a's fields are read first, so a bad R1 there leaves circuit b computed
+// from its previous members and the newly typed circuit b values overwritten.
+TEST_F(KirchhoffDialog, UnreadableCircuitAFieldKeepsCircuitBFromBeingRead)
+{
+    std::vector<char const*> const previousInputs { "1", "1", "1", "1", "1", "1", "1" };
+    Type(kCircuitBInputs, previousInputs);
+    Click(m_dialog, IDC_COMPUTE_B);
+    ASSERT_TRUE(m_messages.requests.empty());
+
+    TypeInto(m_dialog, IDC_R1A, "R1");
+    Type(kCircuitBInputs, { "1", "2", "3", "4", "5", "6", "10" });
+    Click(m_dialog, IDC_COMPUTE_B);
+
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1A));
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "0");
+    ExpectShown(kCircuitBInputs, previousInputs);
+    ExpectShown(kCircuitBResults, { "0.25", "0.25", "0", "0.25", "0.25", "0.5" });
+}
+
+TEST_F(KirchhoffDialog, EnterInAFieldClosesWhenAllFieldsRead)
+{
+    TypeInto(m_dialog, IDC_I6B, "2.5");
+    PressKey(Field(m_dialog, IDC_I6B), Qt::Key_Return);
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.Result(), IDOK);
+    EXPECT_EQ(m_dialog.m_I6b, 2.5);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+TEST_F(KirchhoffDialog, EscapeClosesAtOnceWithoutReading)
+{
+    TypeInto(m_dialog, IDC_U2, "abc");
+    PressKey(Field(m_dialog, IDC_U2), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.Result(), IDCANCEL);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+}
