@@ -28,6 +28,9 @@ Sample RunOnce(char const* program)
     pid_t const child = fork();
     if (child == 0) {
         setenv("DREL_EXIT_AFTER_FIRST_PAINT", "1", 1);
+        // Qt's start-up chatter would drown the figures.
+        if (!std::freopen("/dev/null", "w", stderr))
+            _exit(126);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -284,3 +284,57 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk)
 }
 
 }
+
+namespace {
+
+struct ExperimentCase {
+    int command;
+    char const* title;
+};
+
+class ExperimentMenu : public Shell, public testing::WithParamInterface<ExperimentCase> { };
+
+// Each command opens its own dialog modally over the main window, and a second
+// opening starts from the defaults again.
+TEST_P(ExperimentMenu, OpensItsDialogWithDefaultsEachTime)
+{
+    auto* frame = Start();
+    auto* action = ActionFor(frame->Menu(2), GetParam().command);
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->text(), QString::fromUtf8(GetParam().title));
+    EXPECT_TRUE(action->isEnabled());
+
+    QStringList firstFields, secondFields;
+    bool sawTitle = false;
+    auto const inspect = [&](QStringList& fields, bool typeFirst) {
+        QTimer::singleShot(0, [&, typeFirst] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            EXPECT_NE(dialog, frame->Widget());
+            for (auto* label : dialog->findChildren<QLabel*>())
+                sawTitle = sawTitle || label->text() == QString::fromUtf8(GetParam().title);
+            for (auto* field : dialog->findChildren<QLineEdit*>()) {
+                fields << field->text();
+                if (typeFirst)
+                    field->setText(QStringLiteral("42"));
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        action->trigger();
+    };
+    inspect(firstFields, true);
+    inspect(secondFields, false);
+    EXPECT_TRUE(sawTitle);
+    EXPECT_EQ(firstFields, secondFields);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSix, ExperimentMenu,
+    testing::Values(ExperimentCase { ID_EXPERIMENT_KIRCHHOFF, "实验一 KL定律的验证" },
+        ExperimentCase { ID_EXPERIMENT_THEVENIN, "实验二 戴维南定理的验证" },
+        ExperimentCase { ID_EXPERIMENT_FIRST_ORDER, "实验三 一阶电路的响应" },
+        ExperimentCase { ID_EXPERIMENT_SECOND_ORDER, "实验四 二阶电路的响应" },
+        ExperimentCase { ID_EXPERIMENT_RESONANCE, "实验五 串联谐振电路" },
+        ExperimentCase { ID_EXPERIMENT_IMPULSE, "实验六 冲激响应" }));
+
+}

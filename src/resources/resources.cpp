@@ -65,8 +65,12 @@ constexpr AcceleratorEntry kAccelerators[] = {
 
 constexpr DialogTemplate const* kDialogs[] = {
     &kAboutTemplate,
+    &kFirstOrderTemplate,
+    &kSecondOrderTemplate,
+    &kImpulseTemplate,
     &kTheveninTemplate,
     &kKirchhoffTemplate,
+    &kResonanceTemplate,
 };
 
 }

@@ -7,5 +7,9 @@ ResourceTable const& DrelResources();
 
 // Dialog templates, one table per dialog (templates/*.cpp).
 extern DialogTemplate const kAboutTemplate;
+extern DialogTemplate const kFirstOrderTemplate;
+extern DialogTemplate const kSecondOrderTemplate;
+extern DialogTemplate const kImpulseTemplate;
 extern DialogTemplate const kTheveninTemplate;
 extern DialogTemplate const kKirchhoffTemplate;
+extern DialogTemplate const kResonanceTemplate;

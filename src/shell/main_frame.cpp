@@ -1,6 +1,10 @@
 #include "shell/main_frame.h"
 
+#include "experiments/first_order/first_order_dialog.h"
+#include "experiments/impulse/impulse_dialog.h"
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "experiments/resonance/resonance_dialog.h"
+#include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "shell/command_ids.h"
 
@@ -20,6 +24,10 @@ void RunExperiment()
 MessageMapEntry const kEntries[] = {
     OnCommand(ID_EXPERIMENT_KIRCHHOFF, &CMainFrame::OnExperimentKirchhoff),
     OnCommand(ID_EXPERIMENT_THEVENIN, &CMainFrame::OnExperimentThevenin),
+    OnCommand(ID_EXPERIMENT_FIRST_ORDER, &CMainFrame::OnExperimentFirstOrder),
+    OnCommand(ID_EXPERIMENT_SECOND_ORDER, &CMainFrame::OnExperimentSecondOrder),
+    OnCommand(ID_EXPERIMENT_RESONANCE, &CMainFrame::OnExperimentResonance),
+    OnCommand(ID_EXPERIMENT_IMPULSE, &CMainFrame::OnExperimentImpulse),
 };
 
 }
@@ -29,3 +37,11 @@ MessageMap const CMainFrame::messageMap { nullptr, kEntries };
 void CMainFrame::OnExperimentKirchhoff() { RunExperiment<CMydlg1>(); }
 
 void CMainFrame::OnExperimentThevenin() { RunExperiment<CMyDlg3>(); }
+
+void CMainFrame::OnExperimentFirstOrder() { RunExperiment<CMyDlg4>(); }
+
+void CMainFrame::OnExperimentSecondOrder() { RunExperiment<CMyDlg5>(); }
+
+void CMainFrame::OnExperimentResonance() { RunExperiment<CMyDlg2>(); }
+
+void CMainFrame::OnExperimentImpulse() { RunExperiment<CMyDlg6>(); }

@@ -16,4 +16,8 @@ public:
 
     void OnExperimentKirchhoff();
     void OnExperimentThevenin();
+    void OnExperimentFirstOrder();
+    void OnExperimentSecondOrder();
+    void OnExperimentResonance();
+    void OnExperimentImpulse();
 };

@@ -1,0 +1,130 @@
+#include "experiments/first_order/first_order_dialog.h"
+
+#include "drawing/circuit_picture.h"
+
+using namespace first_order;
+
+namespace {
+
+MessageMapEntry const kEntries[] = {
+    OnClicked(IDC_ZERO_INPUT, &CMyDlg4::OnZeroInput),
+    OnClicked(IDC_ZERO_STATE, &CMyDlg4::OnZeroState),
+    OnClicked(IDC_FULL_RESPONSE, &CMyDlg4::OnFullResponse),
+    OnClicked(IDC_STEP_RESPONSE, &CMyDlg4::OnStepResponse),
+    OnClicked(IDC_GO_ZERO_INPUT_CAPACITOR, &CMyDlg4::OnPlotZeroInputCapacitorCurrent),
+    OnClicked(IDC_GO_ZERO_INPUT_INDUCTOR, &CMyDlg4::OnPlotZeroInputInductorCurrent),
+    OnClicked(IDC_GO_ZERO_STATE_CURRENT, &CMyDlg4::OnPlotZeroStateCapacitorCurrent),
+    OnClicked(IDC_GO_ZERO_STATE_VOLTAGE, &CMyDlg4::OnPlotZeroStateCapacitorVoltage),
+    OnClicked(IDC_GO_FULL_RESPONSE, &CMyDlg4::OnPlotFullResponse),
+    OnClicked(IDC_GO_STEP_RESPONSE, &CMyDlg4::OnPlotStepResponse),
+};
+
+constexpr char const* kCapacitorCurrentCaption = "电容C电流变化曲线";
+constexpr char const* kCapacitorVoltageCaption = "电容C电压变化曲线";
+constexpr char const* kInductorCurrentCaption = "电感L电流变化曲线";
+
+using Placement = PlotRequest::Placement;
+
+}
+
+CRuntimeClass const CMyDlg4::runtimeClass { "CMyDlg4", nullptr, nullptr };
+MessageMap const CMyDlg4::messageMap { nullptr, kEntries };
+
+CMyDlg4::CMyDlg4(CWnd* parent)
+    : CDialog(IDD_FIRST_ORDER, parent)
+{
+}
+
+void CMyDlg4::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Text(dx, IDC_L, m_L);
+    DDX_Text(dx, IDC_C, m_C);
+    DDX_Text(dx, IDC_R1, m_R1);
+    DDX_Text(dx, IDC_R2, m_R2);
+    DDX_Text(dx, IDC_R3, m_R3);
+    DDX_Text(dx, IDC_US, m_Us);
+    DDX_Text(dx, IDC_US1, m_Us1);
+    DDX_Text(dx, IDC_US2, m_Us2);
+}
+
+// Only the zero-input button reads the fields before painting; it writes
+// nothing back, so a bad field keeps its text after the message.
+void CMyDlg4::OnZeroInput()
+{
+    UpdateData(true);
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_ZERO_INPUT);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorCurrentCaption);
+}
+
+void CMyDlg4::OnZeroState()
+{
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_ZERO_STATE);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorCurrentCaption);
+}
+
+void CMyDlg4::OnFullResponse()
+{
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_FULL_RESPONSE);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
+}
+
+void CMyDlg4::OnStepResponse()
+{
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_STEP_RESPONSE);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
+}
+
+// The plotting buttons draw whichever circuit is chosen, even none. A failed
+// reading pass does not stop them: the members as they stand are plotted.
+
+void CMyDlg4::Plot(int panel, Placement placement, Curve curve)
+{
+    FirstOrderCircuit const circuit { m_L, m_C, m_R1, m_R2, m_R3, m_Us, m_Us1, m_Us2 };
+    PlotCurve(*this, { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); } });
+}
+
+// The capacitor current of the zero-input circuit flows against its arrow, so
+// it is drawn downward from the top edge of the frame.
+void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
+{
+    UpdateData(true);
+    Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve);
+    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kInductorCurrentCaption);
+    UpdateData(false);
+}
+
+void CMyDlg4::OnPlotZeroInputInductorCurrent()
+{
+    UpdateData(true);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve);
+}
+
+// The left caption ("电容C电流变化曲线", set by the zero-state radio button)
+// names this curve; the right caption is set here for the voltage beside it.
+void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
+{
+    UpdateData(true);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve);
+    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
+}
+
+void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
+{
+    UpdateData(true);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve);
+}
+
+// The full response has no curve on the right panel, so its caption is emptied.
+void CMyDlg4::OnPlotFullResponse()
+{
+    UpdateData(true);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve);
+    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
+    UpdateData(false);
+}
+
+void CMyDlg4::OnPlotStepResponse()
+{
+    UpdateData(true);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve);
+}

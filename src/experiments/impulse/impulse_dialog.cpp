@@ -1,0 +1,50 @@
+#include "experiments/impulse/impulse_dialog.h"
+
+#include "drawing/plot_curve.h"
+#include "experiments/impulse/impulse_physics.h"
+
+using namespace impulse;
+
+namespace {
+
+MessageMapEntry const kEntries[] = {
+    OnClicked(IDC_PLOT_CURRENT, &CMyDlg6::OnPlotCurrent),
+    OnClicked(IDC_PLOT_INDUCTOR_VOLTAGE, &CMyDlg6::OnPlotInductorVoltage),
+};
+
+}
+
+CRuntimeClass const CMyDlg6::runtimeClass { "CMyDlg6", nullptr, nullptr };
+MessageMap const CMyDlg6::messageMap { nullptr, kEntries };
+
+CMyDlg6::CMyDlg6(CWnd* parent)
+    : CDialog(IDD_IMPULSE, parent)
+{
+}
+
+void CMyDlg6::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Text(dx, IDC_R, m_R);
+    DDX_Text(dx, IDC_L, m_L);
+}
+
+// Neither plot writes the fields back, so they keep the text as typed ("1e3"
+// stays "1e3"). A failed reading pass does not stop the plot: the members as
+// they stand are used. The time scale is taken once, before anything is drawn.
+void CMyDlg6::OnPlotCurrent()
+{
+    UpdateData(true);
+    double const T = ImpulseTimeScale(m_R, m_L);
+    PlotCurve(*this, { IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, 0, [T](int n) {
+                          return ImpulseCurrentCurve(T, n);
+                      } });
+}
+
+void CMyDlg6::OnPlotInductorVoltage()
+{
+    UpdateData(true);
+    double const T = ImpulseTimeScale(m_R, m_L);
+    PlotCurve(*this, { IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, 0, [T](int n) {
+                          return InductorVoltageCurve(T, n);
+                      } });
+}

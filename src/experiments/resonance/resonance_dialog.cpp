@@ -1,0 +1,78 @@
+#include "experiments/resonance/resonance_dialog.h"
+
+#include "drawing/plot_curve.h"
+#include "experiments/resonance/resonance_physics.h"
+
+using namespace resonance;
+
+namespace {
+
+MessageMapEntry const kEntries[] = {
+    OnClicked(IDC_COMPUTE_RESONANCE, &CMyDlg2::OnComputeResonance),
+    OnClicked(IDC_SIMULATE, &CMyDlg2::OnSimulate),
+    OnClicked(IDC_COMPUTE_IMAX, &CMyDlg2::OnComputeMaximumCurrent),
+    OnClicked(IDC_COMPUTE_I, &CMyDlg2::OnComputeCurrent),
+    OnCommand(IDOK, &CMyDlg2::OnOkCommand),
+};
+
+}
+
+CRuntimeClass const CMyDlg2::runtimeClass { "CMyDlg2", nullptr, nullptr };
+MessageMap const CMyDlg2::messageMap { nullptr, kEntries };
+
+CMyDlg2::CMyDlg2(CWnd* parent)
+    : CDialog(IDD_RESONANCE, parent)
+{
+}
+
+void CMyDlg2::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Text(dx, IDC_R, m_R);
+    DDX_Text(dx, IDC_C, m_C);
+    DDX_Text(dx, IDC_L, m_L);
+    DDX_Text(dx, IDC_OMEGA0, m_omega0);
+    DDX_Text(dx, IDC_Q, m_Q);
+    DDX_Text(dx, IDC_IMAX, m_Imax);
+    DDX_Text(dx, IDC_US, m_Us);
+    DDX_Text(dx, IDC_OMEGA, m_omega);
+    DDX_Text(dx, IDC_I, m_I);
+}
+
+// Each handler goes on even when a field was unreadable: it computes from the
+// members as they stand.
+
+void CMyDlg2::OnComputeResonance()
+{
+    UpdateData(true);
+    auto const resonance = ComputeResonance(m_R, m_L, m_C);
+    m_omega0 = resonance.omega0;
+    m_Q = resonance.Q;
+    UpdateData(false);
+}
+
+// The maximum current and the plot take omega0 as its field shows it, so after
+// changing L or C the student presses "则有" first; a stale omega0 is used as is.
+void CMyDlg2::OnComputeMaximumCurrent()
+{
+    UpdateData(true);
+    m_Imax = ComputeSeriesCurrent(m_R, m_L, m_C, m_Us, m_omega0);
+    UpdateData(false);
+}
+
+void CMyDlg2::OnComputeCurrent()
+{
+    UpdateData(true);
+    m_I = ComputeSeriesCurrent(m_R, m_L, m_C, m_Us, m_omega);
+    UpdateData(false);
+}
+
+void CMyDlg2::OnSimulate()
+{
+    UpdateData(true);
+    PlotCurve(*this,
+        { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
+            [this](int n) { return ResonanceCurvePoint(m_R, m_L, m_C, m_omega0, n); } });
+    UpdateData(false);
+}
+
+void CMyDlg2::OnOkCommand() { }

@@ -1,0 +1,275 @@
+// The first-order circuit dialog driven as a student would: choosing circuits,
+// pressing the six buttons "GO", typing into fields and captions. Plots and
+// pictures are read back from the images the panels and the placeholder keep.
+//
+// At 96 dpi (the offscreen screen) each panel's client area is 308 x 192
+// pixels and a hundredth of an inch is 0.8125 pixel, rounded to the nearest.
+
+#include "experiments/first_order/first_order_dialog.h"
+#include "platform/dialog_builder.h"
+#include "platform/dialog_units.h"
+#include "test_support.h"
+
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace first_order;
+using Placement = PlotRequest::Placement;
+
+constexpr QRgb kBlack = 0xff000000;
+
+// The number fields in exchange order, with what they show on opening.
+struct OpeningField {
+    int id;
+    char const* text;
+};
+constexpr OpeningField kOpeningFields[] = { { IDC_L, "0.1" }, { IDC_C, "2e-005" }, { IDC_R1, "100" },
+    { IDC_R2, "150" }, { IDC_R3, "100" }, { IDC_US, "60" }, { IDC_US1, "5" }, { IDC_US2, "5" } };
+
+constexpr int kRadioButtons[] = { IDC_ZERO_INPUT, IDC_ZERO_STATE, IDC_FULL_RESPONSE, IDC_STEP_RESPONSE };
+
+constexpr int kTabOrder[] = { IDC_LEFT_CAPTION, IDC_RIGHT_CAPTION, IDC_GO_ZERO_INPUT_CAPACITOR,
+    IDC_GO_ZERO_STATE_CURRENT, IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE, IDC_L, IDC_R1, IDC_R3, IDC_R2, IDC_C,
+    IDC_US, IDC_US1, IDC_US2, IDC_GO_ZERO_INPUT_INDUCTOR, IDC_GO_ZERO_STATE_VOLTAGE };
+
+// Where a plot point lands: from the bottom-left corner of the 192-pixel-high
+// client area, or from its top-left corner.
+QPoint PlotPixel(Placement placement, int x, int y)
+{
+    double const originRow = placement == Placement::Bottom ? 192 : 0;
+    return { int(std::floor(x * 0.8125 + 0.5)), int(std::floor(originRow - y * 0.8125 + 0.5)) };
+}
+
+class FirstOrderDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Open(m_dialog);
+        ASSERT_EQ(LoEnglishToPixels(16), 13.0) << "the pixel positions below assume a 96 dpi screen";
+        for (int panel : { IDC_LEFT_PANEL, IDC_RIGHT_PANEL }) {
+            CRect client;
+            m_dialog.GetDlgItem(panel)->GetClientRect(&client);
+            ASSERT_EQ(client.Width(), 308);
+            ASSERT_EQ(client.Height(), 192);
+        }
+    }
+    void TearDown() override { m_dialog.EndDialog(IDCANCEL); }
+
+    StaticControl& Control(int id) { return *dynamic_cast<StaticControl*>(m_dialog.GetDlgItem(id)->Widget()); }
+    QRadioButton& Radio(int id) { return *qobject_cast<QRadioButton*>(m_dialog.GetDlgItem(id)->Widget()); }
+    bool NothingDrawnOn(int id) { return !Control(id).HasBackingImage(); }
+    bool NoRadioChecked()
+    {
+        return std::ranges::none_of(kRadioButtons, [&](int id) { return Radio(id).isChecked(); });
+    }
+
+    // The placeholder shows the picture from its top-left client pixel, all
+    // but the picture's last row.
+    void ExpectPicture(int picture)
+    {
+        QImage const expected = LoadBitmap(picture).toImage();
+        ASSERT_EQ(expected.size(), QSize(300, 221));
+        ASSERT_FALSE(NothingDrawnOn(IDC_CIRCUIT_PICTURE));
+        QImage const& shown = Control(IDC_CIRCUIT_PICTURE).BackingImage();
+        for (int y = 0; y < 220; y += 3)
+            for (int x = 0; x < 300; x += 3)
+                ASSERT_EQ(shown.pixel(x, y), expected.pixel(x, y)) << "picture " << picture << " at " << x << "," << y;
+    }
+
+    MessageLog m_messages;
+    CMyDlg4 m_dialog;
+};
+
+TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawn)
+{
+    for (auto const& field : kOpeningFields)
+        EXPECT_EQ(FieldText(m_dialog, field.id), field.text) << "field " << field.id;
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "");
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "");
+    EXPECT_TRUE(NoRadioChecked());
+    EXPECT_TRUE(NothingDrawnOn(IDC_CIRCUIT_PICTURE));
+    EXPECT_TRUE(NothingDrawnOn(IDC_LEFT_PANEL));
+    EXPECT_TRUE(NothingDrawnOn(IDC_RIGHT_PANEL));
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_LEFT_CAPTION));
+}
+
+// The radio buttons are no tab stops; Tab visits the captions, the left-hand
+// buttons, the fields (R3 before R2) and then the right-hand buttons.
+TEST_F(FirstOrderDialog, TabVisitsCaptionsButtonsAndFieldsInTemplateOrder)
+{
+    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        int const expected = kTabOrder[i % std::size(kTabOrder)];
+        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
+    }
+}
+
+// ---- Choosing a circuit ---------------------------------------------------
+
+struct CircuitChoice {
+    int radio;
+    int picture;
+    char const* leftCaption;
+};
+
+void PrintTo(CircuitChoice const& c, std::ostream* out) { *out << "radio " << c.radio; }
+
+class FirstOrderCircuitChoice : public FirstOrderDialog, public testing::WithParamInterface<CircuitChoice> { };
+
+// Each choice paints its picture and names the left panel's curve, also over
+// a caption the student typed; the right caption is not the choice's.
+TEST_P(FirstOrderCircuitChoice, PaintsItsPictureAndNamesTheLeftCurve)
+{
+    auto const& choice = GetParam();
+    TypeInto(m_dialog, IDC_LEFT_CAPTION, "我的曲线");
+    TypeInto(m_dialog, IDC_RIGHT_CAPTION, "我的曲线");
+
+    Click(m_dialog, choice.radio);
+
+    EXPECT_TRUE(Radio(choice.radio).isChecked());
+    ExpectPicture(choice.picture);
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), choice.leftCaption);
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "我的曲线");
+    EXPECT_TRUE(NothingDrawnOn(IDC_LEFT_PANEL));
+    EXPECT_TRUE(NothingDrawnOn(IDC_RIGHT_PANEL));
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FourCircuits, FirstOrderCircuitChoice,
+    testing::Values(CircuitChoice { IDC_ZERO_INPUT, IDB_ZERO_INPUT, "电容C电流变化曲线" },
+        CircuitChoice { IDC_ZERO_STATE, IDB_ZERO_STATE, "电容C电流变化曲线" },
+        CircuitChoice { IDC_FULL_RESPONSE, IDB_FULL_RESPONSE, "电容C电压变化曲线" },
+        CircuitChoice { IDC_STEP_RESPONSE, IDB_STEP_RESPONSE, "电容C电压变化曲线" }),
+    [](auto const& info) { return std::to_string(info.param.radio); });
+
+// Choosing another circuit replaces the picture; choosing the first again
+// paints it again.
+TEST_F(FirstOrderDialog, AnotherChoiceReplacesThePicture)
+{
+    Click(m_dialog, IDC_STEP_RESPONSE);
+    Click(m_dialog, IDC_ZERO_STATE);
+    ExpectPicture(IDB_ZERO_STATE);
+    EXPECT_FALSE(Radio(IDC_STEP_RESPONSE).isChecked());
+    Click(m_dialog, IDC_STEP_RESPONSE);
+    ExpectPicture(IDB_STEP_RESPONSE);
+}
+
+// Only the zero-input choice reads the fields: it reports the bad field once
+// and still paints; it writes nothing back, so the bad text stays.
+TEST_F(FirstOrderDialog, BadFieldIsReportedOnlyByTheZeroInputChoice)
+{
+    TypeInto(m_dialog, IDC_C, "abc");
+
+    Click(m_dialog, IDC_ZERO_STATE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    ExpectPicture(IDB_ZERO_STATE);
+
+    Click(m_dialog, IDC_ZERO_INPUT);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_C));
+    ExpectPicture(IDB_ZERO_INPUT);
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "电容C电流变化曲线");
+    EXPECT_EQ(FieldText(m_dialog, IDC_C), "abc");
+}
+
+// ---- Plotting -------------------------------------------------------------
+
+// One button "GO" with the defaults, except Us1 = 15 for the full response,
+// whose curve would otherwise be a flat line on a grid line. Points (x, y) are
+// the curve values truncated toward zero at x = 16, 45, 75 and 140, from the
+// responses worked by hand: time constants of 60 units (C R3, R1 C), 30 units
+// (L / R1) and 96 units ((R1 R2 / (R1 + R2) + R3) C).
+struct PlotCase {
+    int button;
+    int panel;
+    Placement placement;
+    std::vector<QPoint> points;
+    std::optional<char const*> rightCaption; // nothing: the typed caption stays
+    bool writesBack;
+};
+
+void PrintTo(PlotCase const& c, std::ostream* out) { *out << "button " << c.button; }
+
+class FirstOrderGoButton : public FirstOrderDialog, public testing::WithParamInterface<PlotCase> { };
+
+// The curve lands on its panel in its placement, the other panel stays empty,
+// and no circuit becomes chosen. Every row types "1e2" into R1 (100, the
+// default): a button that writes the members back shows "100" there.
+TEST_P(FirstOrderGoButton, DrawsItsCurveOnItsPanelAndSetsItsCaption)
+{
+    auto const& c = GetParam();
+    TypeInto(m_dialog, IDC_LEFT_CAPTION, "我的曲线");
+    TypeInto(m_dialog, IDC_RIGHT_CAPTION, "我的曲线");
+    TypeInto(m_dialog, IDC_R1, "1e2");
+    if (c.button == IDC_GO_FULL_RESPONSE)
+        TypeInto(m_dialog, IDC_US1, "15");
+
+    Click(m_dialog, c.button);
+
+    int const otherPanel = c.panel == IDC_LEFT_PANEL ? IDC_RIGHT_PANEL : IDC_LEFT_PANEL;
+    ASSERT_FALSE(NothingDrawnOn(c.panel));
+    EXPECT_TRUE(NothingDrawnOn(otherPanel));
+    QImage const& image = Control(c.panel).BackingImage();
+    for (QPoint point : c.points) {
+        QPoint const pixel = PlotPixel(c.placement, point.x(), point.y());
+        EXPECT_EQ(image.pixel(pixel), kBlack) << "point " << point.x() << "," << point.y();
+    }
+
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "我的曲线");
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), c.rightCaption.value_or("我的曲线"));
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1), c.writesBack ? "100" : "1e2");
+    EXPECT_TRUE(NoRadioChecked());
+    EXPECT_TRUE(NothingDrawnOn(IDC_CIRCUIT_PICTURE));
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SixButtons, FirstOrderGoButton,
+    testing::Values(
+        // The capacitor current hangs below the frame's top edge.
+        PlotCase { IDC_GO_ZERO_INPUT_CAPACITOR, IDC_LEFT_PANEL, Placement::Top,
+            { { 16, -217 }, { 45, -142 }, { 75, -94 }, { 140, -45 } }, "电感L电流变化曲线", true },
+        PlotCase { IDC_GO_ZERO_INPUT_INDUCTOR, IDC_RIGHT_PANEL, Placement::Bottom,
+            { { 16, 208 }, { 45, 88 }, { 75, 42 }, { 140, 18 } }, std::nullopt, false },
+        // The zero-state current falls while the voltage beside it rises.
+        PlotCase { IDC_GO_ZERO_STATE_CURRENT, IDC_LEFT_PANEL, Placement::Bottom,
+            { { 16, 212 }, { 45, 161 }, { 75, 122 }, { 140, 69 } }, "电容C电压变化曲线", false },
+        PlotCase { IDC_GO_ZERO_STATE_VOLTAGE, IDC_RIGHT_PANEL, Placement::Bottom,
+            { { 16, 17 }, { 45, 68 }, { 75, 107 }, { 140, 160 } }, std::nullopt, false },
+        // From Us1 = 15 V toward Us2 = 5 V at 10 units per volt.
+        PlotCase { IDC_GO_FULL_RESPONSE, IDC_LEFT_PANEL, Placement::Bottom,
+            { { 16, 163 }, { 45, 125 }, { 75, 101 }, { 140, 77 } }, "", true },
+        // From 0 toward Us = 60 V at 3.16 units per volt.
+        PlotCase { IDC_GO_STEP_RESPONSE, IDC_LEFT_PANEL, Placement::Bottom,
+            { { 16, 18 }, { 45, 89 }, { 75, 134 }, { 140, 180 } }, std::nullopt, false }),
+    [](auto const& info) { return std::to_string(info.param.button); });
+
+// A bad field does not stop the plot: the members read before it are used
+// (R3 = 50 halves the capacitor's time constant), the bad one keeps its value,
+// and the write back shows that value again.
+TEST_F(FirstOrderDialog, BadFieldIsReportedOnceAndThePlotUsesTheFieldsReadBeforeIt)
+{
+    TypeInto(m_dialog, IDC_R3, "50");
+    TypeInto(m_dialog, IDC_US2, "x");
+
+    Click(m_dialog, IDC_GO_ZERO_INPUT_CAPACITOR);
+
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    // -200 exp(-30 / 30) - 21 = -94.58 at x = 45, where R3 = 100 would give -142.
+    QImage const& image = Control(IDC_LEFT_PANEL).BackingImage();
+    EXPECT_EQ(image.pixel(PlotPixel(Placement::Top, 45, -94)), kBlack);
+    EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -142)), kBlack);
+    EXPECT_EQ(FieldText(m_dialog, IDC_R3), "50");
+    EXPECT_EQ(FieldText(m_dialog, IDC_US2), "5");
+}
+
+}

@@ -1,0 +1,138 @@
+// The impulse response dialog driven as a student would: typing R and L,
+// pressing the two "仿真" buttons, Esc. The plots are read back from the
+// images the curve panels keep.
+//
+// At 96 dpi a panel's client area is 308 x 192 pixels and a hundredth of an
+// inch is 0.8125 pixel, rounded to the nearest pixel; the plot frame covers
+// columns 12 to 297 and rows 17 to 180 in both placements.
+
+#include "experiments/impulse/impulse_dialog.h"
+#include "platform/dialog_builder.h"
+#include "platform/dialog_units.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace impulse;
+
+constexpr QRgb kBlack = 0xff000000;
+constexpr QRgb kGrey = 0xffc0c0c0;
+
+constexpr int kGridColumns[] = { 12, 53, 93, 134, 175, 215, 256, 296, 297 };
+
+struct PlotCase {
+    char const* name;
+    int button;
+    int panel;
+    int otherPanel;
+    std::vector<int> gridRows; // with the rectangle's own bottom outline, row 179
+    // The worked example R = 1000, L = 1 (T = 30): the points of samples 1 to
+    // 3, (16, 208), (17, 202), (18, 195) for the current and (16, -214),
+    // (17, -208), (18, -201) for the inductor voltage, in pixels.
+    std::vector<QPoint> examplePixels;
+};
+
+void PrintTo(PlotCase const& c, std::ostream* out) { *out << c.name; }
+
+class ImpulseDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Open(m_dialog);
+        ASSERT_EQ(LoEnglishToPixels(16), 13.0) << "the pixel positions below assume a 96 dpi screen";
+    }
+    void TearDown() override { m_dialog.EndDialog(IDCANCEL); }
+
+    StaticControl& Panel(int id) { return *dynamic_cast<StaticControl*>(m_dialog.GetDlgItem(id)->Widget()); }
+
+    MessageLog m_messages;
+    CMyDlg6 m_dialog;
+};
+
+TEST_F(ImpulseDialog, OpensWithZerosEmptyPanelsAndFocusInR)
+{
+    EXPECT_EQ(FieldText(m_dialog, IDC_R), "0");
+    EXPECT_EQ(FieldText(m_dialog, IDC_L), "0");
+    EXPECT_FALSE(Panel(IDC_CURRENT_PANEL).HasBackingImage());
+    EXPECT_FALSE(Panel(IDC_INDUCTOR_VOLTAGE_PANEL).HasBackingImage());
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R));
+}
+
+class ImpulsePlot : public ImpulseDialog, public testing::WithParamInterface<PlotCase> { };
+
+// R typed as "1e3" is read as 1000, and as nothing is written back the field
+// keeps the text as typed. The other panel is not touched.
+TEST_P(ImpulsePlot, DrawsTheWorkedExampleOnItsOwnPanelOnly)
+{
+    PlotCase const& c = GetParam();
+    TypeInto(m_dialog, IDC_R, "1e3");
+    TypeInto(m_dialog, IDC_L, "1");
+    Click(m_dialog, c.button);
+
+    ASSERT_TRUE(Panel(c.panel).HasBackingImage());
+    QImage const& image = Panel(c.panel).BackingImage();
+    for (QPoint pixel : c.examplePixels)
+        EXPECT_EQ(image.pixel(pixel), kBlack) << "pixel " << pixel.x() << "," << pixel.y();
+    EXPECT_FALSE(Panel(c.otherPanel).HasBackingImage());
+    EXPECT_EQ(FieldText(m_dialog, IDC_R), "1e3");
+    EXPECT_EQ(FieldText(m_dialog, IDC_L), "1");
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// With both fields 0 the time scale is 0/0: no sample is a number, so the
+// press draws the grey frame and its grid and no curve at all: black only on
+// a grid line, grey in every cell, nothing outside the frame.
+TEST_P(ImpulsePlot, WithTheDefaultsDrawsOnlyTheFrameAndGrid)
+{
+    PlotCase const& c = GetParam();
+    Click(m_dialog, c.button);
+
+    ASSERT_TRUE(Panel(c.panel).HasBackingImage());
+    QImage const& image = Panel(c.panel).BackingImage();
+    int grey = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb const pixel = image.pixel(x, y);
+            bool const insideFrame = x >= 12 && x <= 297 && y >= 17 && y <= 180;
+            bool const onGrid = std::ranges::count(c.gridRows, y) || std::ranges::count(kGridColumns, x);
+            // A grid line's last pixel is not drawn, so the frame's far corner stays blank.
+            if (insideFrame && onGrid)
+                ASSERT_TRUE(pixel == kBlack || pixel == kGrey || qAlpha(pixel) == 0) << "grid line at " << x << "," << y;
+            else if (insideFrame)
+                ASSERT_EQ(pixel, kGrey) << "inside a grid cell at " << x << "," << y;
+            else
+                ASSERT_EQ(qAlpha(pixel), 0) << "outside the frame at " << x << "," << y;
+            grey += pixel == kGrey;
+            black += pixel == kBlack;
+        }
+    EXPECT_GT(grey, 250 * 150);
+    EXPECT_GT(black, 5 * 280 + 8 * 160);
+    EXPECT_FALSE(Panel(c.otherPanel).HasBackingImage());
+    EXPECT_EQ(FieldText(m_dialog, IDC_R), "0");
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ImpulsePlot,
+    testing::Values(
+        PlotCase { "Current", IDC_PLOT_CURRENT, IDC_CURRENT_PANEL, IDC_INDUCTOR_VOLTAGE_PANEL,
+            { 17, 58, 99, 139, 179, 180 }, { { 13, 23 }, { 14, 28 }, { 15, 34 } } },
+        PlotCase { "InductorVoltage", IDC_PLOT_INDUCTOR_VOLTAGE, IDC_INDUCTOR_VOLTAGE_PANEL, IDC_CURRENT_PANEL,
+            { 17, 58, 98, 139, 179, 180 }, { { 13, 174 }, { 14, 169 }, { 15, 163 } } }),
+    [](testing::TestParamInfo<PlotCase> const& info) { return info.param.name; });
+
+TEST_F(ImpulseDialog, EscapeClosesWithoutReading)
+{
+    TypeInto(m_dialog, IDC_L, "abc");
+    PressKey(Field(m_dialog, IDC_L), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.Result(), IDCANCEL);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+}

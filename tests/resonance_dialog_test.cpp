@@ -1,0 +1,251 @@
+// The series resonance dialog driven as a student would: its defaults, the
+// three computing buttons, the resonance curve, Enter, Esc and Tab.
+
+#include "experiments/resonance/resonance_dialog.h"
+
+#include "drawing/plot_curve.h"
+#include "platform/dialog_builder.h"
+#include "platform/dialog_units.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace resonance;
+
+// Every number field, in exchange order.
+constexpr int kFields[] = { IDC_R, IDC_C, IDC_L, IDC_OMEGA0, IDC_Q, IDC_IMAX, IDC_US, IDC_OMEGA, IDC_I };
+
+class ResonanceDialog : public testing::Test {
+protected:
+    void SetUp() override { Open(m_dialog); }
+
+    std::map<int, QString> Snapshot() const
+    {
+        std::map<int, QString> texts;
+        for (int id : kFields)
+            texts[id] = FieldText(m_dialog, id);
+        return texts;
+    }
+
+    MessageLog m_messages;
+    CMyDlg2 m_dialog;
+};
+
+TEST_F(ResonanceDialog, OpensWithConsistentDefaultsAndTheFocusOnR)
+{
+    char const* const defaults[] = { "5", "1e-007", "0.1", "10000", "200", "1", "5", "0", "0" };
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        EXPECT_EQ(FieldText(m_dialog, kFields[i]), defaults[i]) << "field " << kFields[i];
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R));
+}
+
+TEST_F(ResonanceDialog, TabVisitsFieldsAndButtonsInCreationOrder)
+{
+    constexpr int kTabOrder[] = { IDC_R, IDC_C, IDC_L, IDC_OMEGA0, IDC_Q, IDC_COMPUTE_RESONANCE, IDC_US,
+        IDC_SIMULATE, IDC_OMEGA, IDC_COMPUTE_IMAX, IDC_IMAX, IDC_COMPUTE_I, IDC_I };
+    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        int const expected = kTabOrder[i % std::size(kTabOrder)];
+        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
+    }
+}
+
+// One press of a computing button: what the student typed first, and the texts
+// of the button's own result fields afterwards. Every other field must show
+// what it showed before the press, so the typed texts are written as the
+// fields show numbers.
+struct Press {
+    char const* name;
+    std::vector<std::pair<int, char const*>> typed;
+    int button;
+    std::map<int, char const*> results;
+};
+
+void PrintTo(Press const& press, std::ostream* out) { *out << press.name; }
+
+class ResonancePress : public ResonanceDialog, public testing::WithParamInterface<Press> { };
+
+TEST_P(ResonancePress, ShowsItsResultsAndLeavesEveryOtherField)
+{
+    Press const& press = GetParam();
+    for (auto const& [id, text] : press.typed)
+        TypeInto(m_dialog, id, text);
+    auto const before = Snapshot();
+
+    Click(m_dialog, press.button);
+
+    EXPECT_TRUE(m_messages.requests.empty());
+    for (auto const& [id, text] : before) {
+        auto const result = press.results.find(id);
+        EXPECT_EQ(FieldText(m_dialog, id), result != press.results.end() ? result->second : text) << "field " << id;
+    }
+}
+
+// The loop currents, checked against 5 / |5 + j(0.1 w - 1/(1e-7 w))|: the
+// current at 5000 rad/s equals that at 20000 rad/s, where the reactance has
+// the same size and the other sign. A zero in a result field before the press
+// shows that the button, not the default, put the result there.
+INSTANTIATE_TEST_SUITE_P(Buttons, ResonancePress,
+    testing::Values(
+        Press { "ResonanceOfTheDefaults", { { IDC_OMEGA0, "0" }, { IDC_Q, "0" } }, IDC_COMPUTE_RESONANCE,
+            { { IDC_OMEGA0, "10000" }, { IDC_Q, "200" } } },
+        Press { "ResonanceOfALowQLoop", { { IDC_R, "50" }, { IDC_L, "0.02" }, { IDC_C, "2e-006" } },
+            IDC_COMPUTE_RESONANCE, { { IDC_OMEGA0, "5000" }, { IDC_Q, "2" } } },
+        Press { "MaximumCurrentOfTheDefaults", { { IDC_IMAX, "0" } }, IDC_COMPUTE_IMAX, { { IDC_IMAX, "1" } } },
+        Press { "MaximumCurrentScalesWithUs", { { IDC_US, "3" } }, IDC_COMPUTE_IMAX, { { IDC_IMAX, "0.6" } } },
+        Press { "MaximumCurrentAtTheOmega0TheFieldShows", { { IDC_OMEGA0, "5000" } }, IDC_COMPUTE_IMAX,
+            { { IDC_IMAX, "0.00333331481496913" } } },
+        Press { "CurrentAtZero", { { IDC_I, "7" } }, IDC_COMPUTE_I, { { IDC_I, "0" } } },
+        Press { "CurrentAtResonance", { { IDC_OMEGA, "10000" } }, IDC_COMPUTE_I, { { IDC_I, "1" } } },
+        Press { "CurrentAtResonanceScalesWithUs", { { IDC_OMEGA, "10000" }, { IDC_US, "3" } }, IDC_COMPUTE_I,
+            { { IDC_I, "0.6" } } },
+        Press { "CurrentAtHalfOmega0", { { IDC_OMEGA, "5000" } }, IDC_COMPUTE_I,
+            { { IDC_I, "0.00333331481496913" } } },
+        Press { "CurrentAtTwiceOmega0", { { IDC_OMEGA, "20000" } }, IDC_COMPUTE_I,
+            { { IDC_I, "0.00333331481496913" } } },
+        Press { "CurrentAtTenTimesOmega0", { { IDC_OMEGA, "100000" } }, IDC_COMPUTE_I,
+            { { IDC_I, "0.000505050440637383" } } }),
+    [](testing::TestParamInfo<Press> const& info) { return std::string(info.param.name); });
+
+// R is read before C: the new R is used, the unreadable C keeps its member
+// and shows it again, and the button computes all the same (Q = 1000 / 50).
+TEST_F(ResonanceDialog, UnreadableFieldIsReportedAndTheButtonComputesAllTheSame)
+{
+    TypeInto(m_dialog, IDC_R, "50");
+    TypeInto(m_dialog, IDC_C, "abc");
+    TypeInto(m_dialog, IDC_Q, "0");
+    Click(m_dialog, IDC_COMPUTE_RESONANCE);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_C));
+    EXPECT_EQ(FieldText(m_dialog, IDC_C), "1e-007");
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "20");
+}
+
+// Enter in a number field sends the OK command, which this dialog ignores: it
+// neither reads the fields (no message, the text stays) nor closes.
+TEST_F(ResonanceDialog, EnterInAFieldDoesNothing)
+{
+    for (int id : { IDC_R, IDC_I }) {
+        SCOPED_TRACE(id);
+        TypeInto(m_dialog, id, "abc");
+        auto const before = Snapshot();
+        PressKey(Field(m_dialog, id), Qt::Key_Return);
+        EXPECT_TRUE(m_dialog.IsOpen());
+        EXPECT_TRUE(m_messages.requests.empty());
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
+TEST_F(ResonanceDialog, EscapeClosesAtOnceWithoutReading)
+{
+    TypeInto(m_dialog, IDC_C, "abc");
+    PressKey(Field(m_dialog, IDC_C), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog.IsOpen());
+    EXPECT_EQ(m_dialog.Result(), IDCANCEL);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// ---- The resonance curve ----------------------------------------------------
+
+// The curve is told apart from the frame and grid by comparing the panel with
+// an empty plot (a curve with no drawable sample) drawn on it before the press.
+class ResonanceCurve : public ResonanceDialog {
+protected:
+    void SetUp() override
+    {
+        ResonanceDialog::SetUp();
+        CRect client;
+        m_dialog.GetDlgItem(IDC_CURVE_PANEL)->GetClientRect(&client);
+        m_clientHeight = client.Height();
+        PlotCurve(m_dialog, { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
+                                [](int) { return std::numeric_limits<double>::quiet_NaN(); } });
+        m_grid = Panel().copy();
+    }
+
+    QImage const& Panel()
+    {
+        return dynamic_cast<StaticControl&>(*m_dialog.GetDlgItem(IDC_CURVE_PANEL)->Widget()).BackingImage();
+    }
+
+    // Where a plot point of the bottom placement lands, as the device context
+    // maps hundredths of an inch: from the client area's bottom-left corner.
+    static int Column(int x) { return int(std::floor(LoEnglishToPixels(x) + 0.5)); }
+    int Row(int y) const { return int(std::floor(m_clientHeight - LoEnglishToPixels(y) + 0.5)); }
+
+    // The highest row that the curve alone blackened, and its black columns
+    // there; row -1 when the curve shows nowhere.
+    std::pair<int, std::vector<int>> CurveTop()
+    {
+        QImage const& plot = Panel();
+        for (int y = 0; y < plot.height(); ++y) {
+            std::vector<int> columns;
+            for (int x = 0; x < plot.width(); ++x) {
+                if (plot.pixel(x, y) == kBlack && m_grid.pixel(x, y) != kBlack)
+                    columns.push_back(x);
+            }
+            if (!columns.empty())
+                return { y, columns };
+        }
+        return { -1, {} };
+    }
+
+    static constexpr QRgb kBlack = 0xff000000;
+    int m_clientHeight { 0 };
+    QImage m_grid;
+};
+
+// With the defaults only a few samples around omega0 rise off the bottom edge:
+// a narrow peak on the grid line of omega0 (x = 65) up to the frame's top edge
+// (y = 215), where the grid hides its tip. Its flanks, one pixel either side
+// of that line, are the highest pixels of the curve that show.
+TEST_F(ResonanceCurve, DefaultsPeakOnTheGridLineOfOmega0AtTheTopOfTheFrame)
+{
+    TypeInto(m_dialog, IDC_R, "5 ohm");
+    Click(m_dialog, IDC_SIMULATE);
+
+    auto const [row, columns] = CurveTop();
+    ASSERT_GE(row, 0) << "no curve on the panel";
+    EXPECT_GT(row, Row(215)) << "the curve rises above the frame";
+    EXPECT_LT(row, Row(115)) << "the peak stays below the middle of the frame";
+    for (int column : columns)
+        EXPECT_LE(std::abs(column - Column(65)), 1) << "highest curve pixel at column " << column;
+    EXPECT_TRUE(m_messages.requests.empty());
+    // The fields are written back after the plot.
+    EXPECT_EQ(FieldText(m_dialog, IDC_R), "5");
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
+}
+
+// L = 0.4 moves the resonance to 5000 rad/s, but without "则有" the plot still
+// takes omega0 = 10000 from its field: the samples around the true resonance,
+// x = 40, stand hundreds of times higher than those at x = 65 and leave the
+// panel through its top edge, all of them left of the grid line of omega0.
+TEST_F(ResonanceCurve, StaleOmega0MovesThePeakOffItsGridLine)
+{
+    TypeInto(m_dialog, IDC_L, "0.4");
+    Click(m_dialog, IDC_SIMULATE);
+
+    auto const [row, columns] = CurveTop();
+    EXPECT_EQ(row, 0) << "the curve stays on the panel";
+    ASSERT_FALSE(columns.empty());
+    // Between neighbouring samples above the panel nothing shows: the top row
+    // holds where the curve leaves the panel and where it comes back.
+    EXPECT_LT(columns.front(), Column(40));
+    EXPECT_GT(columns.back(), Column(40));
+    EXPECT_LT(columns.back(), Column(65));
+    EXPECT_EQ(FieldText(m_dialog, IDC_L), "0.4");
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
+}
+
+}
