@@ -105,11 +105,7 @@ TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawn)
 // buttons, the fields (R3 before R2) and then the right-hand buttons.
 TEST_F(FirstOrderDialog, TabVisitsCaptionsButtonsAndFieldsInTemplateOrder)
 {
-    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
-        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        int const expected = kTabOrder[i % std::size(kTabOrder)];
-        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
-    }
+    ExpectTabOrder(m_dialog, kTabOrder);
 }
 
 // ---- Choosing a circuit ---------------------------------------------------

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+using namespace kirchhoff;
+
 namespace {
 
 constexpr int kCircuitAInputs[] = { IDC_R1A, IDC_R2A, IDC_R3A, IDC_U1A, IDC_U2, IDC_U3 };
@@ -55,11 +57,7 @@ TEST_F(KirchhoffDialog, OpensWithZeroEverywhereAndFocusOnCircuitAR1)
 
 TEST_F(KirchhoffDialog, TabVisitsCircuitAThenCircuitB)
 {
-    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
-        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        int const expected = kTabOrder[i % std::size(kTabOrder)];
-        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
-    }
+    ExpectTabOrder(m_dialog, kTabOrder);
 }
 
 // Worked examples: circuit a's node voltages are the sources themselves; circuit b's

@@ -53,11 +53,7 @@ TEST_F(ResonanceDialog, TabVisitsFieldsAndButtonsInCreationOrder)
 {
     constexpr int kTabOrder[] = { IDC_R, IDC_C, IDC_L, IDC_OMEGA0, IDC_Q, IDC_COMPUTE_RESONANCE, IDC_US,
         IDC_SIMULATE, IDC_OMEGA, IDC_COMPUTE_IMAX, IDC_IMAX, IDC_COMPUTE_I, IDC_I };
-    for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
-        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        int const expected = kTabOrder[i % std::size(kTabOrder)];
-        ASSERT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(expected)->Widget()) << "step " << i;
-    }
+    ExpectTabOrder(m_dialog, kTabOrder);
 }
 
 // One press of a computing button: what the student typed first, and the texts

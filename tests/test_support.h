@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <span>
 #include <vector>
 
 // Readable QString values in test failure messages.
@@ -89,4 +92,15 @@ inline void Click(CDialog const& dialog, int id)
 inline void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(target, key, modifiers);
+}
+
+// Presses Tab once per control, starting from the focus at opening (the
+// first id), and expects the focus to visit the ids in order and wrap round.
+inline void ExpectTabOrder(CDialog const& dialog, std::span<int const> order)
+{
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        int const expected = order[i % order.size()];
+        ASSERT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(expected)->Widget()) << "step " << i;
+    }
 }

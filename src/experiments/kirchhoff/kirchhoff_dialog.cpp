@@ -2,6 +2,8 @@
 
 #include "experiments/kirchhoff/kirchhoff_physics.h"
 
+using namespace kirchhoff;
+
 namespace {
 
 MessageMapEntry const kEntries[] = {

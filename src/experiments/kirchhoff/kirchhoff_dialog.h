@@ -7,6 +7,7 @@
 
 // Template 130 and its controls. Field numbers are not in screen order: they
 // follow the order in which the fields were first drawn.
+namespace kirchhoff {
 enum : int {
     IDD_KIRCHHOFF = 130,
     IDC_COMPUTE_A = 1002,
@@ -37,6 +38,7 @@ enum : int {
     IDC_I6B = 1033,
     IDC_U1B = 1034,
 };
+}
 
 class CMydlg1 : public CDialog {
 public:

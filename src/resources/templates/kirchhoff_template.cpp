@@ -3,6 +3,8 @@
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "resources/templates/experiment_header.h"
 
+using namespace kirchhoff;
+
 namespace {
 
 using enum ControlKind;
