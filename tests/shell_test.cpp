@@ -264,6 +264,7 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk)
     Start();
     QStringList texts;
     bool hasIcon = false;
+    bool closedByOk = false;
     QTimer::singleShot(0, [&] {
         QWidget* about = QApplication::activeModalWidget();
         ASSERT_TRUE(about);
@@ -274,13 +275,21 @@ TEST_F(Shell, AboutBoxShowsIconVersionAndOk)
         }
         for (auto* button : about->findChildren<QPushButton*>())
             texts << button->text();
-        QTest::keyClick(about, Qt::Key_Escape);
+        // Enter presses the focused "确定", which closes the box.
+        QApplication::setActiveWindow(about);
+        auto* focus = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QPushButton*>(focus));
+        QTest::keyClick(focus, Qt::Key_Return);
+        closedByOk = !about->isVisible();
+        if (!closedByOk)
+            QTest::keyClick(about, Qt::Key_Escape);
     });
     m_app->OnCmdMsg(Notification::Command, ID_APP_ABOUT);
     EXPECT_TRUE(texts.contains("关于 drel"));
     EXPECT_TRUE(texts.contains("drel Version 1.0"));
     EXPECT_TRUE(texts.contains("确定"));
     EXPECT_TRUE(hasIcon);
+    EXPECT_TRUE(closedByOk);
 }
 
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <cassert>
+#include <vector>
 
 // The Qt window of a CDialog. It only forwards: keys and button clicks go to
 // the CDialog, which decides through its message map.
@@ -93,8 +94,10 @@ void CDialog::Build()
     auto const font = DialogFont(dialogTemplate->fontPoints);
     m_window->setFont(font);
 
+    std::vector<QWidget*> widgets;
     for (auto const& control : dialogTemplate->controls) {
         QWidget* widget = CreateControl(control, m_window.get(), font);
+        widgets.push_back(widget);
         if (control.id == kNoId)
             continue;
         assert(!m_items.contains(control.id) && "duplicate control id in a dialog template");
@@ -108,6 +111,7 @@ void CDialog::Build()
                 [this, id] { OnNotification(Notification::Changed, id); });
         }
     }
+    DescribeForScreenReaders(dialogTemplate->controls, widgets);
 }
 
 void CDialog::Create()
@@ -188,7 +192,16 @@ CWnd* CDialog::GetDlgItem(int id) const
     return it == m_items.end() ? nullptr : it->second.get();
 }
 
-void CDialog::OnNotification(Notification notification, int id) { OnCmdMsg(notification, id); }
+void CDialog::OnNotification(Notification notification, int id)
+{
+    if (OnCmdMsg(notification, id))
+        return;
+    // A button numbered IDOK or IDCANCEL sends that command, as the About box's "确定" does.
+    if (notification == Notification::Clicked && id == IDOK && !OnCmdMsg(Notification::Command, IDOK))
+        OnOK();
+    else if (notification == Notification::Clicked && id == IDCANCEL && !OnCmdMsg(Notification::Command, IDCANCEL))
+        OnCancel();
+}
 
 void CDialog::OnEnterKey()
 {
