@@ -66,7 +66,13 @@ int CWinApp::ExitInstance()
         m_recentFiles.WriteList(m_profile);
         if (m_previewPages != 0)
             m_profile.WriteInt(kSettingsSection, QStringLiteral("PreviewPages"), m_previewPages);
-        m_profile.Sync();
+        if (!m_profile.Sync() && !m_profileFailureReported) {
+            m_profileFailureReported = true;
+            AfxMessageBox(QStringLiteral("The settings cannot be saved in \"%1\", so the list of recent files "
+                                         "will not be kept.")
+                              .arg(m_profile.FileName()),
+                MessageIcon::Exclamation);
+        }
     }
     return 0;
 }
@@ -75,8 +81,10 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) { 
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
-    // Switches start with "-"; "/" starts a path here, so only the known
-    // switches are accepted with it. The first other argument names the file.
+    // Only the known switches are switches, with "-" or "/"; "--" ends them.
+    // The first other argument names the file, also when it starts with "-":
+    // a file called "-实验.txt" opens, and a mistyped switch gets the message
+    // about a file that cannot be opened instead of being dropped in silence.
     bool print = false;
     for (int i = 1; i < m_arguments.size(); ++i) {
         QString const& argument = m_arguments[i];
@@ -89,7 +97,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
             if (i + 1 < m_arguments.size() && info.fileName.isEmpty())
                 info.fileName = m_arguments[i + 1];
             break;
-        } else if (!argument.startsWith('-') && info.fileName.isEmpty()) {
+        } else if (info.fileName.isEmpty()) {
             info.fileName = argument;
         }
     }

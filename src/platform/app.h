@@ -63,6 +63,8 @@ private:
     CRecentFileList m_recentFiles;
     int m_previewPages { 0 };
     std::unique_ptr<QPrinter> m_printer;
+    // A profile that cannot be written is reported once per run.
+    bool m_profileFailureReported { false };
 };
 
 CWinApp* AfxGetApp();

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <span>
+
 // A static control. Besides its text, frame or picture it can carry a backing
 // image that drawing code paints into (a plot, a circuit picture); the control
 // shows that image on every repaint and its own frame on top, so a drawing
@@ -16,7 +18,8 @@ class StaticControl : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // The image covering the client area, created blank on first use.
+    // The image covering the client area, created blank on first use; taking
+    // it schedules a repaint, which shows what was drawn on it.
     QImage& BackingImage();
     bool HasBackingImage() const { return !m_backing.isNull(); }
 
@@ -41,3 +44,12 @@ private:
 };
 
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font);
+
+// Tells a screen reader what a sighted student reads around each control, from
+// the template's geometry: a number field is named by the label (or the button
+// text) on its row just to its left, looking past the other fields of a table
+// row to the row's label; a table cell is also described by its column's
+// heading. A curve panel is described by the label right above it, else as
+// "曲线" and its number; a picture as "电路图" and its number, a picture
+// placeholder as "电路图". widgets[i] is the widget built from controls[i].
+void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::span<QWidget* const> widgets);

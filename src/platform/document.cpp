@@ -44,9 +44,16 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(QString const& path)
 {
+    // The message says why, since the file name alone does not tell a
+    // folder, a file that is gone and one without permission apart.
+    if (QFileInfo(path).isDir()) {
+        AfxMessageBox(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(path), MessageIcon::Exclamation);
+        return false;
+    }
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(QStringLiteral("Cannot open the file \"%1\".").arg(path), MessageIcon::Exclamation);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(QStringLiteral("Cannot open the file \"%1\": %2.").arg(path, file.errorString()),
+            MessageIcon::Exclamation);
         return false;
     }
     CArchive archive(file, CArchive::Mode::Load);

@@ -1,11 +1,21 @@
 #include "platform/profile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <climits>
 
 namespace {
 
 constexpr char const* kRecentSection = "Recent File List";
+
+// The list only ever holds absolute paths; anything else in the profile was
+// not written by us. No path is longer than PATH_MAX bytes or holds a NUL.
+bool CanNameAFile(QString const& path)
+{
+    return path.startsWith('/') && !path.contains(QChar(0)) && QFile::encodeName(path).size() < PATH_MAX;
+}
 
 }
 
@@ -63,7 +73,16 @@ bool Profile::Sync()
         return true;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    // The writes before went through QSettings objects of their own, whose
+    // failures are not seen here; isWritable tries the file itself.
+    return settings.status() == QSettings::NoError && settings.isWritable();
+}
+
+QString Profile::FileName() const
+{
+    if (!IsSet())
+        return {};
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application).fileName();
 }
 
 void CRecentFileList::Add(QString const& path)
@@ -86,7 +105,7 @@ void CRecentFileList::ReadList(Profile const& profile)
     m_entries.clear();
     for (int i = 1; i <= m_size; ++i) {
         auto const path = profile.GetString(kRecentSection, QStringLiteral("File%1").arg(i));
-        if (!path.isEmpty() && !m_entries.contains(path))
+        if (CanNameAFile(path) && !m_entries.contains(path))
             m_entries.append(path);
     }
 }

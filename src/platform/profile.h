@@ -18,7 +18,11 @@ public:
     void WriteString(QString const& section, QString const& entry, QString const& value);
     void WriteInt(QString const& section, QString const& entry, int value);
     void RemoveSection(QString const& section);
+    // Writes everything out; false when the profile could not be written
+    // (its folder or file cannot be created or written).
     bool Sync();
+    // Where the profile is kept, for messages.
+    QString FileName() const;
 
 private:
     QString m_organization;
@@ -38,6 +42,8 @@ public:
     void Remove(int index);
     QStringList const& Entries() const { return m_entries; }
 
+    // Entries that cannot name a file (not an absolute path, longer than any
+    // path can be) are left out: a damaged profile must not fill the menu.
     void ReadList(Profile const& profile);
     void WriteList(Profile& profile) const;
 
