@@ -5,11 +5,7 @@
 // broken text. Each gets at most one clear message naming what failed, and
 // nothing the student had is lost.
 
-#include "test_support.h"
-
-#include "platform/frame.h"
-#include "shell/drel_app.h"
-#include "shell/main_frame.h"
+#include "shell_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,25 +30,7 @@
 
 namespace {
 
-QString const kOrganization = QStringLiteral("应用程序向导生成的本地应用程序");
-
-QSettings UserProfile() { return { QSettings::NativeFormat, QSettings::UserScope, kOrganization, "drel" }; }
-
 bool RunningAsRoot() { return geteuid() == 0; }
-
-void WriteFile(QString const& path, QByteArray const& contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(contents);
-}
-
-QByteArray ReadFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Bytes this process has read through read() and its kin so far.
 long long BytesRead()
@@ -66,52 +44,14 @@ long long BytesRead()
     return -1;
 }
 
-// Starts and stops the application as the program's entry would, with an
-// empty profile and every message box answered (No to questions).
-class HostileShell : public testing::Test {
+class HostileShell : public RunningShell {
 protected:
     void SetUp() override
     {
         m_profileFile = UserProfile().fileName();
-        ClearProfile();
+        RunningShell::SetUp();
     }
 
-    void TearDown() override
-    {
-        Stop();
-        ClearProfile();
-    }
-
-    void ClearProfile()
-    {
-        auto profile = UserProfile();
-        profile.clear();
-        profile.sync();
-    }
-
-    CMainFrame* Start(QStringList arguments = {})
-    {
-        m_app = std::make_unique<CdrelApp>();
-        m_app->SetArguments(QStringList { QStringLiteral("drel") } + arguments);
-        if (!m_app->InitInstance())
-            return nullptr;
-        QApplication::setActiveWindow(Frame()->Widget());
-        (void)QTest::qWaitForWindowActive(Frame()->Widget());
-        return Frame();
-    }
-
-    void Stop()
-    {
-        if (m_app) {
-            m_app->ExitInstance();
-            m_app.reset();
-        }
-    }
-
-    CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->DocTemplate()->Frame()); }
-    QString Title() const { return Frame()->Widget()->windowTitle(); }
-    void Command(int id) { Frame()->OnCmdMsg(Notification::Command, id); }
-    QString Path(QString const& name) const { return m_dir.filePath(name); }
     QStringList const& RecentFiles() const { return m_app->RecentFiles().Entries(); }
 
     // The recent-file menu items, in menu order.
@@ -126,9 +66,6 @@ protected:
     }
 
     QString m_profileFile;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CdrelApp> m_app;
-    MessageLog m_messages { MessageResult::No };
 };
 
 // ---- the profile -------------------------------------------------------

@@ -1,12 +1,9 @@
 // The main window: title, menus, accelerators, the empty document's files, the
 // recent-file list across restarts, the command line and the About box.
 
-#include "test_support.h"
+#include "shell_fixture.h"
 
-#include "platform/frame.h"
 #include "shell/command_ids.h"
-#include "shell/drel_app.h"
-#include "shell/main_frame.h"
 
 #include <QAction>
 #include <QFile>
@@ -40,59 +37,7 @@ QAction* ActionFor(QMenu* menu, int id)
     return nullptr;
 }
 
-void WriteFile(QString const& path, QByteArray const& contents)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-QByteArray ReadFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-class Shell : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        // Every test starts from an empty profile.
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
-            QStringLiteral("drel"))
-            .clear();
-    }
-
-    void TearDown() override { Stop(); }
-
-    CMainFrame* Start(QStringList arguments = {})
-    {
-        m_app = std::make_unique<CdrelApp>();
-        m_app->SetArguments(QStringList { QStringLiteral("drel") } + arguments);
-        if (!m_app->InitInstance())
-            return nullptr;
-        QApplication::setActiveWindow(Frame()->Widget());
-        (void)QTest::qWaitForWindowActive(Frame()->Widget());
-        return Frame();
-    }
-
-    void Stop()
-    {
-        if (m_app) {
-            m_app->ExitInstance();
-            m_app.reset();
-        }
-    }
-
-    CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->DocTemplate()->Frame()); }
-    QString Title() const { return Frame()->Widget()->windowTitle(); }
-    void Command(int id) { Frame()->OnCmdMsg(Notification::Command, id); }
-    QString Path(QString const& name) const { return m_dir.filePath(name); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<CdrelApp> m_app;
-    MessageLog m_messages { MessageResult::No };
-};
+using Shell = RunningShell;
 
 TEST_F(Shell, StartsUntitledWithThreeMenus)
 {
