@@ -28,6 +28,19 @@ constexpr ControlTemplate HeaderEscapeHint()
     return { kNoId, ControlKind::Static, "按ESC键退出", 353, 7, 70, 16, Center | CenterImage | ClientEdge };
 }
 
+// A plain left-aligned label, 8 units high unless said otherwise.
+constexpr ControlTemplate Label(char const* text, int x, int y, int cx, int cy = 8,
+    std::uint32_t style = ControlStyle::None)
+{
+    return { kNoId, ControlKind::Static, text, x, y, cx, cy, style };
+}
+
+// A number field: an edit control that Tab visits.
+constexpr ControlTemplate NumberField(int id, int x, int y, int cx, int cy)
+{
+    return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop };
+}
+
 // An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8 points.
 constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls)
 {

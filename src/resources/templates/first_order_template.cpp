@@ -14,15 +14,13 @@ using enum ControlKind;
 using namespace ControlStyle;
 using namespace first_order;
 
-constexpr ControlTemplate Label(char const* text, int x, int y, int cx, std::uint32_t align = Center)
+// The field labels are bordered boxes, centred but for the first.
+constexpr ControlTemplate BoxLabel(char const* text, int x, int y, int cx, std::uint32_t align = Center)
 {
-    return { kNoId, Static, text, x, y, cx, 10, align | Border };
+    return Label(text, x, y, cx, 10, align | Border);
 }
 
-constexpr ControlTemplate Field(int id, int x, int y)
-{
-    return { id, Edit, nullptr, x, y, 42, 9, TabStop };
-}
+constexpr ControlTemplate Field(int id, int x, int y) { return NumberField(id, x, y, 42, 9); }
 
 constexpr ControlTemplate Go(int id, int x, int y)
 {
@@ -51,14 +49,14 @@ constexpr ControlTemplate kControls[] = {
     Go(IDC_GO_FULL_RESPONSE, 312, 66),
     Go(IDC_GO_STEP_RESPONSE, 312, 78),
 
-    Label("电感L（H）", 224, 100, 41, None),
-    Label("电容C（F）", 327, 101, 44),
-    Label("R1（欧）", 224, 113, 41),
-    Label("R2（欧）", 224, 127, 41),
-    Label("R3（欧）", 224, 139, 41),
-    Label("Us（伏）", 329, 113, 41),
-    Label("Us1（伏）", 329, 127, 41),
-    Label("Us2（伏）", 329, 139, 41),
+    BoxLabel("电感L（H）", 224, 100, 41, None),
+    BoxLabel("电容C（F）", 327, 101, 44),
+    BoxLabel("R1（欧）", 224, 113, 41),
+    BoxLabel("R2（欧）", 224, 127, 41),
+    BoxLabel("R3（欧）", 224, 139, 41),
+    BoxLabel("Us（伏）", 329, 113, 41),
+    BoxLabel("Us1（伏）", 329, 127, 41),
+    BoxLabel("Us2（伏）", 329, 139, 41),
 
     Field(IDC_L, 273, 100),
     Field(IDC_R1, 273, 113),

@@ -14,26 +14,16 @@ using enum ControlKind;
 using namespace ControlStyle;
 using namespace resonance;
 
-constexpr ControlTemplate Label(char const* text, int x, int y, int cx, int cy = 8)
-{
-    return { kNoId, Static, text, x, y, cx, cy };
-}
-
-constexpr ControlTemplate Field(int id, int x, int y, int cx, int cy)
-{
-    return { id, Edit, nullptr, x, y, cx, cy, TabStop };
-}
-
 constexpr char kExplanation[] =
     "在左图的曲线中，横坐标每一格单位的是w0，纵坐标每一个大小为电流最大值的四分之一。在RLC串联谐振电路中，"
     "当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率w0，在左图中可以很清楚的得到证明。";
 
 constexpr ControlTemplate kControls[] = {
-    Field(IDC_R, 249, 49, 39, 13),
-    Field(IDC_C, 249, 65, 39, 13),
-    Field(IDC_L, 249, 79, 39, 13),
-    Field(IDC_OMEGA0, 363, 50, 39, 13),
-    Field(IDC_Q, 363, 77, 39, 13),
+    NumberField(IDC_R, 249, 49, 39, 13),
+    NumberField(IDC_C, 249, 65, 39, 13),
+    NumberField(IDC_L, 249, 79, 39, 13),
+    NumberField(IDC_OMEGA0, 363, 50, 39, 13),
+    NumberField(IDC_Q, 363, 77, 39, 13),
     { IDC_COMPUTE_RESONANCE, PushButton, "则有", 337, 33, 34, 12, TabStop | Flat },
     HeaderNote(),
     HeaderEscapeHint(),
@@ -50,19 +40,19 @@ constexpr ControlTemplate kControls[] = {
     Label("HZ", 404, 52, 10),
     Label("信号源输出正弦波", 219, 106, 65),
     Label("亨", 292, 80, 10),
-    Field(IDC_US, 327, 104, 32, 12),
+    NumberField(IDC_US, 327, 104, 32, 12),
     Label("伏", 363, 105, 9),
     Label("输出电压角频率ω=", 259, 145, 68),
     { IDC_SIMULATE, PushButton, "仿真", 7, 167, 44, 15, TabStop },
     { IDC_CURVE_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
     Label("有效值Us=", 289, 106, 38),
-    Field(IDC_OMEGA, 328, 143, 32, 12),
+    NumberField(IDC_OMEGA, 328, 143, 32, 12),
     Label("rad/s", 362, 145, 18),
     { IDC_COMPUTE_IMAX, PushButton, "则电流最大值=", 266, 122, 60, 15, TabStop },
-    Field(IDC_IMAX, 327, 123, 32, 12),
+    NumberField(IDC_IMAX, 327, 123, 32, 12),
     Label("安", 363, 124, 9),
     { IDC_COMPUTE_I, PushButton, "则电流值=", 268, 160, 60, 15, TabStop },
-    Field(IDC_I, 329, 161, 32, 12),
+    NumberField(IDC_I, 329, 161, 32, 12),
     Label("安", 365, 162, 9),
     { kNoId, Static, kExplanation, 222, 186, 201, 117, ClientEdge },
 };

@@ -13,15 +13,7 @@ using enum ControlKind;
 using namespace ControlStyle;
 using namespace thevenin;
 
-constexpr ControlTemplate Label(char const* text, int x, int y, int cx, int cy = 8)
-{
-    return { kNoId, Static, text, x, y, cx, cy };
-}
-
-constexpr ControlTemplate Field(int id, int x, int y)
-{
-    return { id, Edit, nullptr, x, y, 36, 13, TabStop };
-}
+constexpr ControlTemplate Field(int id, int x, int y) { return NumberField(id, x, y, 36, 13); }
 
 // The tables' rows: label column, then one cell per load step.
 constexpr int kCellX[kLoadSteps] = { 67, 90, 114, 138, 161, 183, 206, 228 };
@@ -31,10 +23,7 @@ constexpr int kRowYb[] = { 261, 274, 287 };
 constexpr int kHeaderYa = 182;
 constexpr int kHeaderYb = 247;
 
-constexpr ControlTemplate Cell(int id, int x, int y)
-{
-    return { id, Edit, nullptr, x, y, 20, 9, TabStop };
-}
+constexpr ControlTemplate Cell(int id, int x, int y) { return NumberField(id, x, y, 20, 9); }
 
 // Cell k of a row in the columns that both tables share (k = 1 to 7).
 constexpr ControlTemplate Cell(RowIds const& row, int k, int y)
