@@ -1,0 +1,425 @@
+// Interaction benchmark: how long a student waits for what the screen shows.
+// For each of the six experiments it measures
+//   opening: from the menu command to the end of the dialog's first paint,
+//   press:   from a press of one button to the end of the paint that shows
+//            its result (the rewritten fields, the plot or the picture),
+// and the same two figures for a baseline beside it: a bare QDialog with the
+// same number and kind of child widgets (interaction_bench_baseline.h),
+// opened as a modal dialog over the main window and pressed by the same
+// harness. Each run opens, presses once and closes with Esc; drel and the
+// baseline alternate. Prints the medians and the ratios.
+// Targets: opening at most 1.3 times the baseline's; a press under a tenth of
+// the dialog's own opening.
+//
+// usage: interaction_bench [RUNS]   (runs per experiment and variant, default 25)
+// It needs a real window system; without a desktop:
+//   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
+//
+// How the ends are found: the application object's notify() sees every event
+// delivered. A paint of the watched widget marks the event that caused it (the
+// window's expose, the update request of a repaint pass, or the click whose
+// handler repainted at once); when the delivery of that event returns, every
+// widget of the pass is painted and the pass flushed to the window. That
+// moment ends the measurement.
+
+#include "interaction_bench_baseline.h"
+
+#include "experiments/first_order/first_order_dialog.h"
+#include "experiments/impulse/impulse_dialog.h"
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "experiments/resonance/resonance_dialog.h"
+#include "experiments/second_order/second_order_dialog.h"
+#include "experiments/thevenin/thevenin_dialog.h"
+#include "platform/app.h"
+#include "platform/frame.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "shell/command_ids.h"
+#include "shell/drel_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// The processor time of this process, all threads, in ms. Beside the wall
+// time it shows how much of a wait was our own work: on a busy machine the
+// wall time also holds the time other processes had the processor.
+double ProcessCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Between the steps of a run the event loop runs this long, so that each
+// measurement starts from a quiet window (no paint or X reply still pending).
+constexpr int kSettleMs = 60;
+// A step that has not painted after this long is a fault of the benchmark or
+// of the program; it stops the run rather than hanging.
+constexpr int kStallMs = 10000;
+
+struct Experiment {
+    char const* name;
+    int command;
+    int templateId;
+    int button;   // the button pressed
+    int target;   // the control whose repaint shows the press's result
+    PressResult result;
+    int picture;  // for PressResult::Picture
+    std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
+};
+
+// One press per experiment, each of the kind its buttons mostly are: the two
+// computing experiments rewrite every field, three plot (two of them also
+// rewrite their fields), one shows a picture. Inputs a student would type
+// where the defaults compute nothing to show.
+std::vector<Experiment> const& Experiments()
+{
+    static std::vector<Experiment> const experiments {
+        { "1 Kirchhoff", ID_EXPERIMENT_KIRCHHOFF, kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_COMPUTE_A,
+            kirchhoff::IDC_I1A, PressResult::Fields, 0,
+            { { kirchhoff::IDC_R1A, "10" }, { kirchhoff::IDC_R2A, "20" }, { kirchhoff::IDC_R3A, "30" },
+                { kirchhoff::IDC_U1A, "6" }, { kirchhoff::IDC_U2, "12" }, { kirchhoff::IDC_U3, "3" } } },
+        { "2 Thevenin", ID_EXPERIMENT_THEVENIN, thevenin::IDD_THEVENIN, thevenin::IDC_COMPUTE, thevenin::IDC_UOC,
+            PressResult::Fields, 0,
+            { { thevenin::IDC_R1, "100" }, { thevenin::IDC_R2, "200" }, { thevenin::IDC_R3, "300" },
+                { thevenin::IDC_R4, "400" }, { thevenin::IDC_R5, "500" }, { thevenin::IDC_U1, "10" } } },
+        { "3 first order", ID_EXPERIMENT_FIRST_ORDER, first_order::IDD_FIRST_ORDER,
+            first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_LEFT_PANEL, PressResult::PlotAndFields, 0, {} },
+        { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
+            second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
+            second_order::IDB_UNDERDAMPED, {} },
+        { "5 resonance", ID_EXPERIMENT_RESONANCE, resonance::IDD_RESONANCE, resonance::IDC_SIMULATE,
+            resonance::IDC_CURVE_PANEL, PressResult::PlotAndFields, 0, {} },
+        { "6 impulse", ID_EXPERIMENT_IMPULSE, impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT,
+            impulse::IDC_CURRENT_PANEL, PressResult::Plot, 0, { { impulse::IDC_R, "1000" }, { impulse::IDC_L, "1" } } },
+    };
+    return experiments;
+}
+
+// The widget built from control `id`: both our builder and the baseline make
+// one child per template row, in template order.
+QWidget* ControlWidget(QWidget* dialog, DialogTemplate const& dialogTemplate, int id)
+{
+    auto const children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto const& controls = dialogTemplate.controls;
+    auto const row = std::ranges::find(controls, id, &ControlTemplate::id);
+    if (children.size() != qsizetype(controls.size()) || row == controls.end()) {
+        std::fprintf(stderr, "dialog %d: %lld child widgets for %zu template rows; cannot find control %d\n",
+            dialogTemplate.id, static_cast<long long>(children.size()), controls.size(), id);
+        std::_Exit(3);
+    }
+    return children[row - controls.begin()];
+}
+
+class PaintClock : public QApplication {
+public:
+    using QApplication::QApplication;
+    using Match = std::function<bool(QWidget*)>;
+    // `begin` is when the widget's paint event came, `end` when its pass ended.
+    using Done = std::function<void(QWidget* painted, Clock::time_point begin, Clock::time_point end)>;
+
+    // Waits for the first paint of a widget that `match` accepts; `done` gets
+    // that widget and the time at which its paint pass ended.
+    void Watch(Match match, Done done)
+    {
+        m_match = std::move(match);
+        m_done = std::move(done);
+        m_painted = nullptr;
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        int const depth = ++m_depth;
+        if (m_match && !m_painted && event->type() == QEvent::Paint && receiver->isWidgetType()
+            && m_match(static_cast<QWidget*>(receiver))) {
+            m_painted = static_cast<QWidget*>(receiver);
+            m_paintBegin = Clock::now();
+            m_passDepth = depth > 1 ? depth - 1 : depth;
+        }
+        bool const handled = QApplication::notify(receiver, event);
+        --m_depth;
+        if (m_painted && depth == m_passDepth) {
+            auto const end = Clock::now();
+            auto done = std::move(m_done);
+            QWidget* painted = std::exchange(m_painted, nullptr);
+            m_match = nullptr;
+            done(painted, m_paintBegin, end);
+        }
+        return handled;
+    }
+
+private:
+    int m_depth { 0 };
+    int m_passDepth { 0 };
+    QWidget* m_painted { nullptr };
+    Clock::time_point m_paintBegin;
+    Match m_match;
+    Done m_done;
+};
+
+struct Samples {
+    std::vector<double> opening, press;       // wall time
+    std::vector<double> openingCpu, pressCpu; // processor time
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    auto const middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs open, press, close for each (experiment, variant) in turn, from the
+// main window's event loop and, once a dialog is open, from its modal loop.
+class Driver {
+public:
+    Driver(PaintClock& clock, CFrameWnd& frame, int runs)
+        : m_clock(clock)
+        , m_frame(frame)
+    {
+        m_stall.setSingleShot(true);
+        m_stall.setInterval(kStallMs);
+        QObject::connect(&m_stall, &QTimer::timeout, [this] {
+            std::fprintf(stderr, "run %zu stalled: no paint within %d ms\n", m_next, kStallMs);
+            std::_Exit(3);
+        });
+        // One unmeasured round first: fonts, pictures and Qt's own caches
+        // are then in place for both variants alike.
+        auto const count = Experiments().size();
+        for (int round = -1; round < runs; ++round) {
+            for (std::size_t experiment = 0; experiment < count; ++experiment) {
+                // Which variant goes first alternates, so neither always runs
+                // right after the other's window closed.
+                bool const baselineFirst = (round + int(experiment)) % 2 != 0;
+                m_runs.push_back({ experiment, baselineFirst, round < 0 });
+                m_runs.push_back({ experiment, !baselineFirst, round < 0 });
+            }
+        }
+        m_samples.resize(count);
+    }
+
+    void Start() { QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); }); }
+
+    Samples const& Drel(std::size_t experiment) const { return m_samples[experiment][0]; }
+    Samples const& Baseline(std::size_t experiment) const { return m_samples[experiment][1]; }
+
+private:
+    struct Run {
+        std::size_t experiment;
+        bool baseline;
+        bool warmUp;
+    };
+
+    Experiment const& Current() const { return Experiments()[m_runs[m_next].experiment]; }
+    DialogTemplate const& Template() const { return *FindDialogTemplate(Current().templateId); }
+
+    void Record(std::vector<double> Samples::*wall, std::vector<double> Samples::*cpu, Clock::time_point end,
+        double endCpu)
+    {
+        auto const& run = m_runs[m_next];
+        if (run.warmUp)
+            return;
+        auto& samples = m_samples[run.experiment][run.baseline ? 1 : 0];
+        (samples.*wall).push_back(Milliseconds(end - m_start));
+        (samples.*cpu).push_back(endCpu - m_startCpu);
+    }
+
+    void Trace(char const* step, Clock::time_point begin, Clock::time_point end) const
+    {
+        if (!m_trace)
+            return;
+        auto const& run = m_runs[m_next];
+        std::fprintf(stderr, "%-16s %-8s %-5s paint came at %7.2f ms, pass ended at %7.2f ms%s\n", Current().name,
+            run.baseline ? "baseline" : "drel", step, Milliseconds(begin - m_start), Milliseconds(end - m_start),
+            run.warmUp ? " (warm-up)" : "");
+    }
+
+    // Returns only when the dialog has been closed again.
+    void Open()
+    {
+        auto const& experiment = Current();
+        QWidget* const frame = m_frame.Widget();
+        m_clock.Watch([frame](QWidget* widget) { return widget->isWindow() && widget != frame && qobject_cast<QDialog*>(widget); },
+            [this](QWidget* dialog, Clock::time_point begin, Clock::time_point end) { Opened(dialog, begin, end); });
+        m_stall.start();
+        m_startCpu = ProcessCpuMilliseconds();
+        m_start = Clock::now();
+        if (m_runs[m_next].baseline) {
+            BaselineDialog dialog(Template(), experiment.button, experiment.target, experiment.result,
+                experiment.picture, frame);
+            dialog.exec();
+        } else {
+            m_frame.OnCmdMsg(Notification::Command, experiment.command);
+        }
+        m_dialog = nullptr;
+        if (++m_next < m_runs.size())
+            QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); });
+        else
+            QTimer::singleShot(kSettleMs, &m_clock, &QApplication::quit);
+    }
+
+    void Opened(QWidget* dialog, Clock::time_point begin, Clock::time_point end)
+    {
+        double const endCpu = ProcessCpuMilliseconds();
+        m_stall.stop();
+        Trace("open", begin, end);
+        Record(&Samples::opening, &Samples::openingCpu, end, endCpu);
+        m_dialog = dialog;
+        QTimer::singleShot(kSettleMs, dialog, [this] { TypeInputs(); });
+    }
+
+    void TypeInputs()
+    {
+        for (auto const& [id, text] : Current().inputs)
+            static_cast<QLineEdit*>(ControlWidget(m_dialog, Template(), id))->setText(QString::fromUtf8(text));
+        QTimer::singleShot(kSettleMs, m_dialog, [this] { Press(); });
+    }
+
+    void Press()
+    {
+        QWidget* const target = ControlWidget(m_dialog, Template(), Current().target);
+        QWidget* const button = ControlWidget(m_dialog, Template(), Current().button);
+        m_before = target->grab().toImage();
+        m_clock.Watch([target](QWidget* widget) { return widget == target; },
+            [this](QWidget*, Clock::time_point begin, Clock::time_point end) { Pressed(begin, end); });
+        m_stall.start();
+        m_startCpu = ProcessCpuMilliseconds();
+        m_start = Clock::now();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void Pressed(Clock::time_point begin, Clock::time_point end)
+    {
+        double const endCpu = ProcessCpuMilliseconds();
+        m_stall.stop();
+        Trace("press", begin, end);
+        Record(&Samples::press, &Samples::pressCpu, end, endCpu);
+        // The paint that ended the measurement must have shown something new.
+        QWidget* const target = ControlWidget(m_dialog, Template(), Current().target);
+        if (target->grab().toImage() == m_before) {
+            std::fprintf(stderr, "experiment %s (%s): the press changed nothing on the screen\n", Current().name,
+                m_runs[m_next].baseline ? "baseline" : "drel");
+            std::_Exit(3);
+        }
+        QTimer::singleShot(kSettleMs, m_dialog, [this] { QTest::keyClick(m_dialog, Qt::Key_Escape); });
+    }
+
+    PaintClock& m_clock;
+    CFrameWnd& m_frame;
+    QTimer m_stall;
+    std::vector<Run> m_runs;
+    std::size_t m_next { 0 };
+    std::vector<std::array<Samples, 2>> m_samples;
+    Clock::time_point m_start;
+    double m_startCpu { 0 };
+    QWidget* m_dialog { nullptr };
+    QImage m_before;
+    bool const m_trace { !qEnvironmentVariableIsEmpty("INTERACTION_BENCH_TRACE") };
+};
+
+// Opening at most 1.3 times the baseline's; a press under a tenth of the opening.
+constexpr double kOpeningRatio = 1.3;
+constexpr double kPressShare = 0.1;
+
+// Prints one table of medians; returns whether every experiment is within the targets.
+bool PrintTable(Driver const& driver, char const* title, std::vector<double> Samples::*opening,
+    std::vector<double> Samples::*press)
+{
+    bool met = true;
+    std::printf("\n%s\n", title);
+    std::printf("%-16s %10s %10s %7s   %10s %10s %10s\n", "experiment", "open drel", "open base", "ratio",
+        "press drel", "press base", "press/open");
+    for (std::size_t i = 0; i < Experiments().size(); ++i) {
+        double const openDrel = Median(driver.Drel(i).*opening), openBase = Median(driver.Baseline(i).*opening);
+        double const pressDrel = Median(driver.Drel(i).*press), pressBase = Median(driver.Baseline(i).*press);
+        double const openRatio = openDrel / openBase, pressShare = pressDrel / openDrel;
+        bool const missed = !(openRatio <= kOpeningRatio && pressShare < kPressShare);
+        met = met && !missed;
+        std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.3f%s\n", Experiments()[i].name, openDrel,
+            openBase, openRatio, pressDrel, pressBase, pressShare, missed ? "  over target" : "");
+    }
+    return met;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    int const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        std::fprintf(stderr, "interaction_bench needs an X display; without one run it as\n"
+                             "  xvfb-run -a -s \"-screen 0 1280x900x24\" %s\n",
+            argv[0]);
+        return 2;
+    }
+    // The program's profile is read and written, but never the user's own.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+
+    PaintClock clock(argc, argv);
+    InitializeNumberLocale();
+    // As the program's entry sets it up.
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSize(QApplication::font().pointSize());
+    QApplication::setFont(font);
+    int messages = 0;
+    ScopedMessageResponder answer([&messages](MessageRequest const&) {
+        ++messages;
+        return MessageResult::Ok;
+    });
+
+    // The application object ends before Qt's, with every window it made.
+    auto drel = std::make_unique<CdrelApp>();
+    drel->SetArguments({ QStringLiteral("drel") });
+    if (!drel->InitInstance()) {
+        std::fprintf(stderr, "drel did not start\n");
+        return 3;
+    }
+    CFrameWnd& frame = *drel->DocTemplate()->Frame();
+    if (!QTest::qWaitForWindowExposed(frame.Widget())) {
+        std::fprintf(stderr, "the main window was never shown\n");
+        return 3;
+    }
+    Driver driver(clock, frame, runs);
+    driver.Start();
+    QApplication::exec();
+    drel->ExitInstance();
+    drel.reset();
+
+    std::printf("interaction_bench on %s: median of %d runs per experiment and variant, in ms\n",
+        qPrintable(QGuiApplication::platformName()), runs);
+    bool const met
+        = PrintTable(driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press);
+    PrintTable(driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
+        &Samples::pressCpu);
+    std::printf("\ntargets (wall time): opening ratio <= %.2f, press/open < %.3f\n", kOpeningRatio, kPressShare);
+    if (messages > 0)
+        std::printf("%d message boxes came up and were answered: the presses were not the ones measured\n", messages);
+    std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
+    return met && messages == 0 ? 0 : 1;
+}
