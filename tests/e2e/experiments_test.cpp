@@ -1,0 +1,131 @@
+// Each experiment as a student meets it on a real X server under a window
+// manager: opened from "实验列表" by keyboard, centred over the main window,
+// one button clicked at its template position and its result read back from
+// the screen, closed with Esc, the main window active again.
+
+#include "e2e_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+
+using namespace e2e;
+
+namespace {
+
+struct Experiment {
+    char const* name;
+    int menuPosition;
+    Rect button;    // template rectangle of the control clicked, in dialog units
+    Rect changes;   // template rectangle whose pixels the click must change
+};
+
+// The clicks and where their results show, from the templates.
+Experiment const kExperiments[] = {
+    { "Kirchhoff", 1, { 136, 168, 64, 15 }, { 154, 191, 36, 13 } },  // "计算结果" of circuit a; its I1
+    { "Thevenin", 2, { 305, 81, 33, 15 }, { 361, 62, 36, 13 } },     // "则有"; Uoc
+    { "FirstOrder", 3, { 221, 36, 88, 10 }, { 7, 28, 202, 137 } },   // "一阶电路零输入响应"; the picture
+    { "SecondOrder", 4, { 249, 73, 72, 10 }, { 7, 28, 202, 137 } },  // "二阶电路欠阻尼"; the picture
+    { "Resonance", 5, { 7, 167, 44, 15 }, { 7, 185, 205, 118 } },    // "仿真"; the curve panel
+    { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 } },    // "仿真" of the current; its panel
+};
+
+void PrintTo(Experiment const& experiment, std::ostream* out) { *out << experiment.name; }
+
+QImage Part(QImage const& image, Rect const& units)
+{
+    auto const pixels = DialogUnitsToPixels(units.x, units.y, units.width, units.height);
+    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+bool IsDark(QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+
+bool IsPlotGrey(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 192) < 8 && std::abs(qGreen(pixel) - 192) < 8 && std::abs(qBlue(pixel) - 192) < 8;
+}
+
+// Whether a curve is drawn in the panel: a dark pixel inside the grey plot
+// frame that lies on none of the grid lines. The grid lines are the rows and
+// columns of the frame that are dark almost from end to end.
+bool ShowsACurve(QImage const& panel)
+{
+    int left = panel.width(), top = panel.height(), right = -1, bottom = -1;
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            if (IsPlotGrey(panel.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right - left < 20 || bottom - top < 20)
+        return false;
+    auto const darkShare = [&](int x0, int y0, int dx, int dy, int steps) {
+        int dark = 0;
+        for (int i = 0; i < steps; ++i)
+            dark += IsDark(panel.pixel(x0 + i * dx, y0 + i * dy));
+        return dark * 10 >= steps * 9;
+    };
+    for (int y = top + 1; y < bottom; ++y) {
+        if (darkShare(left, y, 1, 0, right - left + 1))
+            continue;
+        for (int x = left + 1; x < right; ++x)
+            if (IsDark(panel.pixel(x, y)) && !darkShare(x, top, 0, 1, bottom - top + 1))
+                return true;
+    }
+    return false;
+}
+
+class ExperimentOnScreen : public testing::TestWithParam<Experiment> { };
+
+TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
+{
+    auto const& experiment = GetParam();
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    ASSERT_TRUE(main) << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*main));
+
+    auto const dialog = drel.OpenExperiment(experiment.menuPosition);
+    ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
+    EXPECT_EQ(server.Title(*dialog), "Dialog");
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+
+    // Centred as a desktop centres a dialog: the outer rectangles, window
+    // manager frames included, share their centre (within rounding).
+    auto const mainFrame = server.FrameRect(*main);
+    auto const dialogFrame = server.FrameRect(*dialog);
+    ASSERT_TRUE(mainFrame && dialogFrame);
+    EXPECT_NEAR(dialogFrame->CentreX(), mainFrame->CentreX(), 1) << "dialog not centred across the main window";
+    EXPECT_NEAR(dialogFrame->CentreY(), mainFrame->CentreY(), 1) << "dialog not centred down the main window";
+
+    auto const before = Part(server.Grab(*dialog), experiment.changes);
+    ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
+    auto const& button = experiment.button;
+    server.ClickControl(*dialog, button.x, button.y, button.width, button.height);
+    QImage after;
+    bool changed = false;
+    for (int attempt = 0; attempt < 40 && !changed; ++attempt) {
+        after = Part(server.Grab(*dialog), experiment.changes);
+        changed = !after.isNull() && after != before;
+    }
+    EXPECT_TRUE(changed) << "the click changed nothing on the screen where its result shows";
+    if (experiment.menuPosition == 5) {
+        EXPECT_FALSE(ShowsACurve(before));
+        EXPECT_TRUE(ShowsACurve(after)) << "no resonance curve inside the grey frame";
+    }
+
+    server.Key({ "Escape" });
+    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForActiveWindow(*main)) << "the main window is not active again";
+    EXPECT_EQ(server.Title(*main), "Untitled - drel");
+}
+
+INSTANTIATE_TEST_SUITE_P(SixExperiments, ExperimentOnScreen, testing::ValuesIn(kExperiments),
+    [](auto const& info) { return std::string(info.param.name); });
+
+}

@@ -1,0 +1,187 @@
+// Every way a student ends the program, on a real X server: each must end
+// with exit status 0, nothing from a sanitizer on stderr, and the recent-file
+// list written to the profile. The program is started with a document so the
+// list has an entry to write.
+
+#include "e2e_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace e2e;
+using WindowManager = XServer::WindowManager;
+
+namespace {
+
+std::string Contents(std::filesystem::path const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class WayOut : public testing::Test {
+protected:
+    // Starts the program on its own X server with lab1.txt open.
+    void Start(WindowManager manager, std::string const& contents = {})
+    {
+        m_server.emplace(manager);
+        m_document = m_student.WriteDocument("lab1.txt", contents);
+        m_drel.emplace(*m_server, m_student, std::vector<std::string> { m_document.string() });
+        auto const main = m_drel->WaitForMainWindow("lab1\\.txt - drel");
+        ASSERT_TRUE(main) << "no main window: " << m_drel->Describe();
+        m_main = *main;
+    }
+
+    void ExpectCleanEnd()
+    {
+        auto const outcome = m_drel->WaitForExit();
+        EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
+        EXPECT_FALSE(outcome.HasSanitizerReport()) << outcome.Describe();
+        EXPECT_EQ(m_student.RecentFiles().join('\n').toStdString(), m_document.string())
+            << "the recent-file list in " << m_student.ProfileFile();
+    }
+
+    XServer& Server() { return *m_server; }
+
+    Student m_student;
+    std::optional<XServer> m_server;
+    std::optional<Drel> m_drel;
+    std::filesystem::path m_document;
+    WindowId m_main { 0 };
+};
+
+// Saving over a file with contents asks first; after "No" the menus have been
+// opened and closed, and 文件 → 退出 must still end cleanly. Without a window
+// manager, as the fault was first seen.
+TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
+{
+    std::string const measurements = "R1 = 10 ohm\n";
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::None, measurements));
+
+    Server().Key({ "ctrl+s" });
+    auto const question = Server().WaitForWindow("drel");
+    ASSERT_TRUE(question) << "no question before replacing the file: " << m_drel->Describe();
+    Server().Activate(*question);
+    Server().Key({ "Escape" });
+    ASSERT_TRUE(Server().WaitForNoWindow("drel"));
+    EXPECT_EQ(Contents(m_document), measurements) << "No must keep the file as it was";
+
+    Server().Activate(m_main);
+    ASSERT_TRUE(m_drel->QuitFromFileMenu());
+    ExpectCleanEnd();
+}
+
+// The window manager's ways to close the main window.
+struct WindowManagerClose {
+    char const* name;
+    std::function<void(XServer const&, WindowId)> close;
+};
+
+void ClickCloseBox(XServer const& server, WindowId window)
+{
+    // Openbox's default title bar ends with the close box at its right end;
+    // its centre lies half a title bar in from the frame's top right corner.
+    auto const client = server.Geometry(window);
+    auto const frame = server.FrameExtents(window);
+    ASSERT_TRUE(client && frame) << "no geometry or frame extents for the main window";
+    int const x = client->x + client->width + frame->width - frame->y / 2;
+    int const y = client->y - frame->y / 2;
+    auto const clicked = server.Run({ "xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1" });
+    ASSERT_TRUE(clicked.Succeeded());
+}
+
+class WayOutByWindowManager : public WayOut, public testing::WithParamInterface<WindowManagerClose> { };
+
+TEST_P(WayOutByWindowManager, EndsCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::Openbox));
+    ASSERT_NO_FATAL_FAILURE(GetParam().close(Server(), m_main));
+    ExpectCleanEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openbox, WayOutByWindowManager,
+    testing::Values(WindowManagerClose { "CloseBox", ClickCloseBox },
+        WindowManagerClose { "AltF4", [](XServer const& server, WindowId) { server.Key({ "alt+F4" }); } }),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// The radio button paints a circuit picture; Esc closes the dialog; the
+// window manager then closes the main window. The fault this guards against
+// showed in most runs but not all, so the steps run several times.
+TEST_F(WayOut, FirstOrderPictureThenEscThenAltF4)
+{
+    constexpr int kRuns = 4;
+    XServer server(WindowManager::Openbox);
+    for (int run = 1; run <= kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Student student;
+        auto const document = student.WriteDocument("lab1.txt", {});
+        Drel drel(server, student, { document.string() });
+        auto const main = drel.WaitForMainWindow("lab1\\.txt - drel");
+        ASSERT_TRUE(main) << drel.Describe();
+        auto const dialog = drel.OpenExperiment(3);
+        ASSERT_TRUE(dialog) << "实验三 did not open: " << drel.Describe();
+        server.Activate(*dialog);
+        server.ClickControl(*dialog, 221, 36, 88, 10); // "一阶电路零输入响应"
+        server.Key({ "Escape" });
+        ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+        ASSERT_TRUE(server.WaitForActiveWindow(*main));
+        server.Key({ "alt+F4" });
+
+        auto const outcome = drel.WaitForExit();
+        EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
+        EXPECT_FALSE(outcome.HasSanitizerReport()) << outcome.Describe();
+        EXPECT_EQ(student.RecentFiles().join('\n').toStdString(), document.string());
+    }
+}
+
+// A logout ends the program with SIGTERM, possibly in the middle of an
+// experiment.
+TEST_F(WayOut, TerminatedWhileAnExperimentIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::Openbox));
+    ASSERT_TRUE(m_drel->OpenExperiment(5)) << m_drel->Describe();
+    m_drel->Signal(SIGTERM);
+    ExpectCleanEnd();
+}
+
+// SIGTERM (a logout without a session manager) and SIGINT (Ctrl+C in the
+// terminal that started it) on the main window.
+class WayOutBySignal : public WayOut, public testing::WithParamInterface<int> { };
+
+TEST_P(WayOutBySignal, EndsThroughTheNormalExit)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::None));
+    m_drel->Signal(GetParam());
+    ExpectCleanEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WayOutBySignal, testing::Values(SIGTERM, SIGINT),
+    [](auto const& info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
+
+// The list written at exit is offered at the next start: 文件, then 1, opens
+// the file again.
+TEST_F(WayOut, RecentFileReopensAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::Openbox));
+    ASSERT_TRUE(m_drel->QuitFromFileMenu());
+    ExpectCleanEnd();
+
+    m_drel.reset();
+    m_drel.emplace(Server(), m_student);
+    auto const main = m_drel->WaitForMainWindow("Untitled - drel");
+    ASSERT_TRUE(main) << m_drel->Describe();
+    ASSERT_TRUE(m_drel->OpenMenu(0));
+    Server().Key({ "1" });
+    EXPECT_TRUE(Server().WaitForWindow("lab1\\.txt - drel")) << "title: " << Server().Title(*main);
+
+    Server().Key({ "alt+F4" });
+    ExpectCleanEnd();
+}
+
+}
