@@ -2,11 +2,15 @@
 
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/panel.h"
 
 namespace {
 
 constexpr int kCopyWidth = 320;
 constexpr int kCopyHeight = 220;
+
+// The circuit pictures are drawn for 300 x 221 pixels.
+constexpr double kPictureAspect = 300.0 / 221.0;
 
 }
 
@@ -18,11 +22,12 @@ void ShowCircuitPicture(CDialog& dialog, int placeholder, unsigned picture)
     // The default mapping mode: one unit is one pixel, from the client area's
     // top-left pixel just inside the border.
     CDC* dc = window->GetDC();
+    bool loaded = false;
     {
         CBitmap bitmap;
         // A picture that cannot be loaded leaves the placeholder as it was,
         // rather than copying the memory DC's empty default bitmap.
-        bool const loaded = bitmap.LoadBitmap(picture);
+        loaded = bitmap.LoadBitmap(picture);
         CDC memory;
         memory.CreateCompatibleDC(dc);
         CBitmap* oldBitmap = memory.SelectObject(&bitmap);
@@ -33,4 +38,31 @@ void ShowCircuitPicture(CDialog& dialog, int placeholder, unsigned picture)
         bitmap.DeleteObject();
     }
     window->ReleaseDC(dc);
+    if (auto* record = PanelRecord(window); record && loaded)
+        *record = picture;
+}
+
+void DrawCircuitPicture(CDC& dc, CRect target, unsigned picture)
+{
+    // Centred in the target at the picture's own proportions.
+    int width = target.Width();
+    int height = static_cast<int>(width / kPictureAspect + 0.5);
+    if (height > target.Height()) {
+        height = target.Height();
+        width = static_cast<int>(height * kPictureAspect + 0.5);
+    }
+    int const left = target.left + (target.Width() - width) / 2;
+    int const top = target.top + (target.Height() - height) / 2;
+    int const oldMapMode = dc.SetMapMode(MM_TEXT);
+    CPoint const oldOrigin = dc.SetViewportOrg(0, 0);
+    dc.DrawPicture(picture, left, top, left + width, top + height);
+    dc.SetViewportOrg(oldOrigin.x, oldOrigin.y);
+    dc.SetMapMode(oldMapMode);
+}
+
+std::optional<unsigned> PictureOnPlaceholder(CDialog const& dialog, int placeholder)
+{
+    auto const* record = PanelRecord(dialog.GetDlgItem(placeholder));
+    auto const* picture = record ? std::any_cast<unsigned>(record) : nullptr;
+    return picture ? std::optional(*picture) : std::nullopt;
 }

@@ -1,10 +1,13 @@
 #include "drawing/plot_curve.h"
 
+#include "drawing/curve_readout.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/panel.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -27,20 +30,51 @@ std::optional<int> PlotY(double value)
     return static_cast<int>(truncated);
 }
 
+// What a panel keeps of its last plot; the readout shares it.
+struct PanelPlot {
+    PlottedCurve curve;
+    PlotLayout layout;
+};
+
+std::shared_ptr<PanelPlot const> PlotOnPanel(CDialog const& dialog, int panel)
+{
+    auto const* record = PanelRecord(dialog.GetDlgItem(panel));
+    auto const* plot = record ? std::any_cast<std::shared_ptr<PanelPlot const>>(record) : nullptr;
+    return plot ? *plot : nullptr;
 }
 
-void PlotCurve(CDialog& dialog, PlotRequest const& request)
+std::optional<PanelReadout> ReadoutAt(PanelPlot const& plot, int x)
 {
-    CWnd* panel = dialog.GetDlgItem(request.panel);
-    if (!panel)
-        return;
-    CDC* dc = panel->GetDC();
-    dc->SetMapMode(MM_LOENGLISH);
+    auto const n = plot.layout.SampleAt(x);
+    if (!n)
+        return std::nullopt;
+    auto text = ReadoutText(plot.curve, *n);
+    if (!text)
+        return std::nullopt;
+    int const column = static_cast<int>(std::floor(plot.layout.DeviceX(kFrameLeft + *n) + 0.5));
+    return PanelReadout { column, std::move(*text) };
+}
 
-    bool const bottom = request.placement == PlotRequest::Placement::Bottom;
-    CRect client;
-    panel->GetClientRect(&client);
-    dc->SetViewportOrg(0, bottom ? client.bottom - client.top : 0);
+}
+
+std::optional<int> PlotLayout::SampleAt(double deviceX) const
+{
+    if (unitsX <= 0)
+        return std::nullopt;
+    // Where samples are denser than columns (0.81 pixels per unit on the
+    // screen) a column shows the sample whose x rounds to it.
+    double const panelX = (deviceX - originX) / unitsX;
+    double const n = std::floor(panelX - kFrameLeft + 0.5);
+    if (!(n >= 0 && n <= kLastSample))
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
+{
+    int const oldMapMode = dc.SetMapMode(MM_LOENGLISH);
+    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
+    CPoint const oldOrigin = dc.SetViewportOrg(target.left, bottom ? target.bottom : target.top);
 
     // The frame's edge nearest the origin is the curve's zero line; the grid
     // runs from it away from the origin, upward or downward.
@@ -52,46 +86,108 @@ void PlotCurve(CDialog& dialog, PlotRequest const& request)
     pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     CBrush brush;
     brush.CreateSolidBrush(RGB(192, 192, 192));
-    CPen* oldPen = dc->SelectObject(&pen);
-    CBrush* oldBrush = dc->SelectObject(&brush);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
 
-    dc->Rectangle(kFrameLeft, nearEdge, kFrameRight, farEdge);
+    dc.Rectangle(kFrameLeft, nearEdge, kFrameRight, farEdge);
 
     // Only the frame and the first horizontal line, which lies on it, take the
     // new pen; the rest of the grid and the curve use the default pen.
     for (int line = 0; line < kHorizontalLines; ++line) {
         int const y = nearEdge + line * away;
-        dc->MoveTo(kFrameLeft, y);
-        dc->LineTo(kFrameRight, y);
+        dc.MoveTo(kFrameLeft, y);
+        dc.LineTo(kFrameRight, y);
         if (line == 0)
-            dc->SelectObject(oldPen);
+            dc.SelectObject(oldPen);
     }
     for (int line = 0; line < kVerticalLines; ++line) {
         int const x = kFrameLeft + line * kGridStep;
-        dc->MoveTo(x, nearEdge);
-        dc->LineTo(x, farEdge);
+        dc.MoveTo(x, nearEdge);
+        dc.LineTo(x, farEdge);
     }
 
-    dc->MoveTo(kFrameLeft, nearEdge);
-    bool gap = false;
-    for (int n = request.firstSample; n <= kLastSample; ++n) {
-        auto const y = PlotY(request.curveValue(n));
+    // One polyline per stretch between gaps, the first from the frame's corner.
+    std::vector<CPoint> stretch { { kFrameLeft, nearEdge } };
+    for (int n = curve.firstSample; n <= kLastSample; ++n) {
+        auto const value = n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+        auto const y = value ? PlotY(*value) : std::nullopt;
         if (!y) {
-            gap = true;
+            dc.Polyline(stretch);
+            stretch.clear();
             continue;
         }
-        if (gap)
-            dc->MoveTo(kFrameLeft + n, *y);
-        else
-            dc->LineTo(kFrameLeft + n, *y);
-        gap = false;
+        stretch.push_back({ kFrameLeft + n, *y });
     }
+    dc.Polyline(stretch);
 
-    panel->InvalidateRect(true);
-    panel->UpdateWindow();
-    dc->SelectObject(oldPen);
-    dc->SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
     pen.DeleteObject();
     brush.DeleteObject();
+
+    PlotLayout layout;
+    auto const origin = dc.LogicalToDevice(0, 0);
+    layout.originX = origin.x;
+    layout.originY = origin.y;
+    layout.unitsX = dc.LogicalToDevice(1, 0).x - origin.x;
+    layout.unitsY = dc.LogicalToDevice(0, 1).y - origin.y;
+    auto const corner = dc.LogicalToDevice(kFrameLeft, nearEdge);
+    auto const opposite = dc.LogicalToDevice(kFrameRight, farEdge);
+    auto const round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    layout.frame = { round(std::min(corner.x, opposite.x)), round(std::min(corner.y, opposite.y)),
+        round(std::max(corner.x, opposite.x)), round(std::max(corner.y, opposite.y)) };
+
+    dc.SetViewportOrg(oldOrigin.x, oldOrigin.y);
+    dc.SetMapMode(oldMapMode);
+    return layout;
+}
+
+void PlotCurve(CDialog& dialog, PlotRequest const& request)
+{
+    CWnd* panel = dialog.GetDlgItem(request.panel);
+    if (!panel)
+        return;
+
+    // The values are taken once, in sample order, before anything is drawn:
+    // what the readout shows later is what was drawn now.
+    auto plot = std::make_shared<PanelPlot>();
+    PlottedCurve& curve = plot->curve;
+    curve.placement = request.placement;
+    curve.firstSample = request.firstSample;
+    curve.scale = request.scale;
+    curve.values.assign(kLastSample + 1, std::nullopt);
+    for (int n = request.firstSample; n <= kLastSample; ++n) {
+        double const value = request.curveValue(n);
+        if (n >= 0 && PlotY(value))
+            curve.values[std::size_t(n)] = value;
+    }
+
+    CDC* dc = panel->GetDC();
+    CRect client;
+    panel->GetClientRect(&client);
+    plot->layout = DrawPlot(*dc, client, curve);
+    panel->InvalidateRect(true);
+    panel->UpdateWindow();
     panel->ReleaseDC(dc);
+
+    std::shared_ptr<PanelPlot const> const shown = std::move(plot);
+    if (auto* record = PanelRecord(panel))
+        *record = shown;
+    if (shown->curve.UsableScale())
+        SetPanelReadout(panel, [shown](int x, int) { return ReadoutAt(*shown, x); });
+    else
+        SetPanelReadout(panel, {});
+    SetPanelDescription(panel, DescribeCurve(shown->curve));
+}
+
+PlottedCurve const* CurveOnPanel(CDialog const& dialog, int panel)
+{
+    auto const plot = PlotOnPanel(dialog, panel);
+    return plot ? &plot->curve : nullptr;
+}
+
+std::optional<PlotLayout> LayoutOnPanel(CDialog const& dialog, int panel)
+{
+    auto const plot = PlotOnPanel(dialog, panel);
+    return plot ? std::optional(plot->layout) : std::nullopt;
 }

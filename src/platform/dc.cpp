@@ -1,11 +1,14 @@
 #include "platform/dc.h"
 
 #include "platform/dialog_units.h"
+#include "platform/resources.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QScreen>
 
 #include <algorithm>
@@ -105,6 +108,14 @@ CDC::CDC(QImage* surface)
     ++CGdiObject::Live().windowDCs;
 }
 
+std::unique_ptr<CDC> CDC::ForDevice(QPainter* painter)
+{
+    auto dc = std::make_unique<CDC>();
+    dc->m_kind = Kind::Device;
+    dc->m_painter = painter;
+    return dc;
+}
+
 CDC::~CDC()
 {
     if (m_kind == Kind::Window)
@@ -200,6 +211,41 @@ CDC::DevicePixel CDC::LPtoDP(int x, int y) const
     double const deviceX = m_viewportOrg.x + (english ? LoEnglishToPixels(x) : static_cast<double>(x));
     double const deviceY = m_viewportOrg.y + (english ? -LoEnglishToPixels(y) : static_cast<double>(y));
     return { ToSurfacePixel(deviceX * m_pixelRatio), ToSurfacePixel(deviceY * m_pixelRatio) };
+}
+
+double CDC::DeviceDotsPerInch() const
+{
+    if (m_kind == Kind::Device && m_painter && m_painter->device())
+        return m_painter->device()->logicalDpiY();
+    // The controls' hundredths of an inch are half a vertical dialog unit.
+    return 100 * LoEnglishToPixels(1);
+}
+
+CPointF CDC::LogicalToDevice(double x, double y) const
+{
+    if (m_mapMode != MM_LOENGLISH)
+        return { m_viewportOrg.x + x, m_viewportOrg.y + y };
+    if (m_kind == Kind::Device && m_painter && m_painter->device()) {
+        auto const* device = m_painter->device();
+        return { m_viewportOrg.x + x * device->logicalDpiX() / 100.0,
+            m_viewportOrg.y - y * device->logicalDpiY() / 100.0 };
+    }
+    double const perUnit = LoEnglishToPixels(1);
+    return { m_viewportOrg.x + x * perUnit, m_viewportOrg.y - y * perUnit };
+}
+
+QPen CDC::VectorPen() const
+{
+    // The thinnest pen is as wide as one pixel of a 96-dpi screen, so that a
+    // printed frame is as light as the one on the screen, not a hairline.
+    double const dpi = DeviceDotsPerInch();
+    double width = dpi / 96.0;
+    if (m_penWidth > 1)
+        width = m_mapMode == MM_LOENGLISH ? m_penWidth * dpi / 100.0 : m_penWidth;
+    QPen pen(QColor(ToQRgb(m_penColour)), width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
 }
 
 long long CDC::PenWidthInPixels() const
@@ -305,6 +351,18 @@ CPoint CDC::MoveTo(int x, int y)
 
 bool CDC::LineTo(int x, int y)
 {
+    if (m_kind == Kind::Device) {
+        if (!m_painter)
+            return false;
+        auto const from = LogicalToDevice(m_position.x, m_position.y);
+        auto const to = LogicalToDevice(x, y);
+        m_position = { x, y };
+        m_painter->save();
+        m_painter->setPen(VectorPen());
+        m_painter->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+        m_painter->restore();
+        return true;
+    }
     auto const from = LPtoDP(m_position.x, m_position.y);
     auto const to = LPtoDP(x, y);
     m_position = { x, y };
@@ -316,8 +374,49 @@ bool CDC::LineTo(int x, int y)
     return true;
 }
 
+bool CDC::Polyline(std::span<CPoint const> points)
+{
+    if (points.size() < 2)
+        return true;
+    if (m_kind == Kind::Device) {
+        if (!m_painter)
+            return false;
+        QPolygonF line;
+        line.reserve(qsizetype(points.size()));
+        for (auto const point : points) {
+            auto const device = LogicalToDevice(point.x, point.y);
+            line.append(QPointF(device.x, device.y));
+        }
+        m_painter->save();
+        m_painter->setPen(VectorPen());
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawPolyline(line);
+        m_painter->restore();
+        return true;
+    }
+    CPoint const position = m_position;
+    m_position = points.front();
+    for (auto const point : points.subspan(1))
+        LineTo(point.x, point.y);
+    m_position = position;
+    return true;
+}
+
 bool CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
+    if (m_kind == Kind::Device) {
+        if (!m_painter)
+            return false;
+        auto const a = LogicalToDevice(x1, y1);
+        auto const b = LogicalToDevice(x2, y2);
+        m_painter->save();
+        m_painter->setPen(VectorPen());
+        m_painter->setBrush(QColor(ToQRgb(m_brushColour)));
+        m_painter->drawRect(QRectF(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
+            QPointF(std::max(a.x, b.x), std::max(a.y, b.y))));
+        m_painter->restore();
+        return true;
+    }
     auto const a = LPtoDP(x1, y1);
     auto const b = LPtoDP(x2, y2);
     long long const left = std::min(a.x, b.x);
@@ -394,4 +493,20 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     painter->drawImage(QRectF(left, top, across, down), from, QRectF(sourceLeft, sourceTop, std::abs(s1.x - s0.x), std::abs(s1.y - s0.y)));
     painter->restore();
     return true;
+}
+
+bool CDC::DrawPicture(unsigned picture, int x1, int y1, int x2, int y2)
+{
+    auto const a = LogicalToDevice(x1, y1);
+    auto const b = LogicalToDevice(x2, y2);
+    QRectF const target(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)), QPointF(std::max(a.x, b.x), std::max(a.y, b.y)));
+    if (m_painter && (m_kind == Kind::Device || m_kind == Kind::Paint))
+        return RenderBitmap(int(picture), *m_painter, target);
+    QImage* surface = Surface();
+    if (!surface)
+        return false;
+    // Device units are the control's pixels; a painter on the image maps them
+    // onto its denser surface pixels by the image's pixel ratio.
+    QPainter painter(surface);
+    return RenderBitmap(int(picture), painter, target);
 }

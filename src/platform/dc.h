@@ -13,13 +13,22 @@
 // ones, LineTo stops one pixel short of its end point (so a polyline draws
 // each joint once), lines are aliased and a pen of width 0 or 1 is one surface
 // pixel wide.
+//
+// A device context made for a paint device (ForDevice: an SVG generator, a PDF
+// writer, a printer, an image) converts logical units with that device's own
+// resolution, and draws a line as a line and a rectangle as a rectangle, so a
+// vector device receives shapes rather than pixels. The control and view
+// device contexts keep the screen's conversion and their exact pixels.
 
 #include "platform/gdi.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 
 class QImage;
 class QPainter;
+class QPen;
 
 inline constexpr int MM_TEXT = 1;      // one unit is one device unit, y grows downward
 inline constexpr int MM_LOENGLISH = 4; // one unit is 0.01 inch, y grows upward
@@ -31,6 +40,11 @@ struct CPoint {
     bool operator==(CPoint const&) const = default;
 };
 
+// A point in device units, unrounded.
+struct CPointF {
+    double x = 0, y = 0;
+};
+
 class CDC {
 public:
     // An empty device context; CreateCompatibleDC makes it a memory DC.
@@ -40,6 +54,9 @@ public:
     // A window device context over a control's client area (see CWnd::GetDC);
     // the image's device pixel ratio tells how dense its pixels are.
     explicit CDC(QImage* surface);
+    // A device context on whatever paint device the painter is active on,
+    // converting logical units with that device's resolution.
+    static std::unique_ptr<CDC> ForDevice(QPainter* painter);
     CDC(CDC const&) = delete;
     CDC& operator=(CDC const&) = delete;
     virtual ~CDC();
@@ -56,6 +73,11 @@ public:
     int GetMapMode() const { return m_mapMode; }
     CPoint SetViewportOrg(int x, int y); // device units; returns the previous origin
     CPoint GetViewportOrg() const { return m_viewportOrg; }
+    // Where a logical point lies, in device units (a control's pixels, an SVG's
+    // or a printer's units), unrounded.
+    CPointF LogicalToDevice(double x, double y) const;
+    // Device units per inch of the device context's target.
+    double DeviceDotsPerInch() const;
 
     // Each returns the object it replaces, or nullptr if the object is not live.
     CPen* SelectObject(CPen* pen);
@@ -64,9 +86,15 @@ public:
 
     CPoint MoveTo(int x, int y); // returns the previous position
     bool LineTo(int x, int y);
+    // Lines from each point to the next, drawn as LineTo draws them; on a
+    // vector device one polyline. The current position is left alone.
+    bool Polyline(std::span<CPoint const> points);
     bool Rectangle(int x1, int y1, int x2, int y2);
     bool BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
         std::uint32_t rop);
+    // Draws a picture resource scaled into the logical rectangle, as vectors
+    // where the device keeps them. False when the picture cannot be loaded.
+    bool DrawPicture(unsigned picture, int x1, int y1, int x2, int y2);
 
 private:
     struct DevicePixel {
@@ -75,11 +103,13 @@ private:
     struct SurfaceSize {
         long long width, height;
     };
-    enum class Kind { Empty, Paint, Window, Memory };
+    // Device: a painter on any paint device, at that device's resolution.
+    enum class Kind { Empty, Paint, Window, Memory, Device };
 
     // The one mapping from a logical point to a surface pixel.
     DevicePixel LPtoDP(int x, int y) const;
     long long PenWidthInPixels() const;
+    QPen VectorPen() const; // Device kind: the selected pen at the device's resolution
     QImage* Surface() const;
     SurfaceSize SurfaceSizeInPixels() const;
     void FillPixels(long long left, long long top, long long width, long long height, COLORREF colour);

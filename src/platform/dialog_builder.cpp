@@ -6,9 +6,11 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -39,6 +41,61 @@ void StaticControl::paintEvent(QPaintEvent* event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (m_cursorX) {
+        // The readout's cursor: on the screen only, over whatever was drawn.
+        QPainter painter(this);
+        auto const client = contentsRect();
+        painter.setPen(QPen(QColor(0, 0, 255), 0));
+        painter.drawLine(client.left() + *m_cursorX, client.top(), client.left() + *m_cursorX, client.bottom());
+    }
+}
+
+void StaticControl::SetReadout(PanelReadoutFunction readout)
+{
+    m_readout = std::move(readout);
+    setMouseTracking(bool(m_readout));
+    HideReadout();
+}
+
+void StaticControl::mouseMoveEvent(QMouseEvent* event)
+{
+    ShowReadoutAt(event->position().toPoint());
+    QLabel::mouseMoveEvent(event);
+}
+
+void StaticControl::leaveEvent(QEvent* event)
+{
+    HideReadout();
+    QLabel::leaveEvent(event);
+}
+
+void StaticControl::ShowReadoutAt(QPoint position)
+{
+    if (!m_readout)
+        return;
+    auto const client = contentsRect();
+    auto const readout = client.contains(position)
+        ? m_readout(position.x() - client.left(), position.y() - client.top())
+        : std::nullopt;
+    if (!readout) {
+        HideReadout();
+        return;
+    }
+    if (m_cursorX != readout->cursorX) {
+        m_cursorX = readout->cursorX;
+        update();
+    }
+    QToolTip::showText(mapToGlobal(position), QString::fromStdString(readout->text), this);
+}
+
+void StaticControl::HideReadout()
+{
+    if (m_cursorX) {
+        m_cursorX.reset();
+        update();
+    }
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
 }
 
 void StaticControl::SetText(QString const& text)

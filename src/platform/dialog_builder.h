@@ -3,11 +3,14 @@
 // The one builder that turns a control template into a Qt widget.
 
 #include "platform/dialog_template.h"
+#include "platform/panel.h"
 
 #include <QFont>
 #include <QImage>
 #include <QLabel>
 
+#include <any>
+#include <optional>
 #include <span>
 
 // A static control. Besides its text, frame or picture it can carry a backing
@@ -33,11 +36,26 @@ public:
     // plot, so the client area is the whole 205 x 118 unit panel.
     void SetBlackFrame(bool blackFrame) { m_blackFrame = blackFrame; }
 
+    // A readout follows the mouse over the client area: a thin cursor line
+    // painted over the backing image and a tooltip. An empty function ends it.
+    void SetReadout(PanelReadoutFunction readout);
+    std::optional<int> CursorX() const { return m_cursorX; }
+    // What the drawing code keeps with this control.
+    std::any& Record() { return m_record; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    void ShowReadoutAt(QPoint position);
+    void HideReadout();
+
     QImage m_backing;
+    PanelReadoutFunction m_readout;
+    std::optional<int> m_cursorX;
+    std::any m_record;
     QString m_text;
     bool m_paragraph { false };
     bool m_blackFrame { false };

@@ -42,6 +42,15 @@ QSize BitmapSize(int id)
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
+bool RenderBitmap(int id, QPainter& painter, QRectF const& target)
+{
+    QSvgRenderer renderer(BitmapPath(id));
+    if (!renderer.isValid())
+        return false;
+    renderer.render(&painter, target);
+    return true;
+}
+
 QPixmap LoadBitmap(int id, qreal devicePixelRatio)
 {
     QSvgRenderer renderer(BitmapPath(id));

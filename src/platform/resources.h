@@ -8,9 +8,12 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 #include <span>
+
+class QPainter;
 
 struct StringResource {
     int id;
@@ -60,4 +63,7 @@ DialogTemplate const* FindDialogTemplate(int id);
 // high-density screens.
 QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
 QSize BitmapSize(int id);
+// Draws picture id as vectors into target through painter, stretched to fill
+// it; false when there is no such picture.
+bool RenderBitmap(int id, QPainter& painter, QRectF const& target);
 QIcon LoadIcon(int id);

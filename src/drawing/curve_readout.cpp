@@ -1,0 +1,165 @@
+#include "drawing/curve_readout.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+
+struct Digits {
+    bool negative;
+    std::string digits; // four significant digits
+    int exponent;       // of the first digit, after rounding
+};
+
+// Rounds to four significant digits once, in decimal, so that a value like
+// 999.96 becomes 1.000e3 and never "1000.0".
+Digits FourDigits(double value)
+{
+    std::array<char, 32> buffer {};
+    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+        std::chars_format::scientific, 3);
+    std::string_view const text(buffer.data(), std::size_t(result.ptr - buffer.data()));
+    auto const e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::string digits;
+    digits += text[0];
+    digits += text.substr(2, e - 2);
+    return { std::signbit(value) && value != 0, digits, exponent };
+}
+
+// The digits with the point after 'whole' of them (1 to 4), zeros added as needed.
+std::string PlacePoint(std::string digits, int whole)
+{
+    while (int(digits.size()) < whole)
+        digits += '0';
+    if (whole < int(digits.size()))
+        digits.insert(std::size_t(whole), ".");
+    return digits;
+}
+
+std::string Signed(bool negative, std::string text) { return negative ? std::string(kMinus) + text : text; }
+
+// Four significant digits without a prefix: "1.200", "0.02000".
+std::string Significant(double value)
+{
+    if (value == 0)
+        return "0";
+    auto const d = FourDigits(value);
+    if (d.exponent >= 0 && d.exponent < 4)
+        return Signed(d.negative, PlacePoint(d.digits, d.exponent + 1));
+    if (d.exponent < 0 && d.exponent > -5)
+        return Signed(d.negative, "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits);
+    return Signed(d.negative, PlacePoint(d.digits, 1) + "e" + std::to_string(d.exponent));
+}
+
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 48> buffer {};
+    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+        std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return Significant(value);
+    return Signed(std::signbit(value) && value != 0, std::string(buffer.data(), result.ptr));
+}
+
+// Angular frequencies: whole radians per second as they are ("12000 rad/s").
+std::string RadiansPerSecond(double omega)
+{
+    if (std::fabs(omega) < 1e15 && omega == std::trunc(omega))
+        return Fixed(omega, 0) + " rad/s";
+    return Significant(omega) + " rad/s";
+}
+
+std::string Percent(double part, double whole) { return Fixed(100 * part / whole, 1) + " %"; }
+
+std::string Abscissa(CurveScale const& scale, int n)
+{
+    double const x = scale.AbscissaAt(n);
+    if (scale.abscissa == CurveScale::Abscissa::Time)
+        return "t = " + FormatSi(x, "s");
+    return "ω = " + Significant(x / scale.omega0) + " ω0 = " + RadiansPerSecond(x);
+}
+
+struct Sample {
+    int n;
+    double value; // SI
+};
+
+}
+
+std::string FormatSi(double value, std::string_view unit)
+{
+    static constexpr std::array<std::string_view, 10> kPrefixes { "f", "p", "n", "µ", "m", "", "k", "M", "G", "T" };
+    std::string const space = unit.empty() ? "" : " ";
+    if (!std::isfinite(value))
+        return "—";
+    if (value == 0)
+        return "0" + space + std::string(unit);
+    auto const d = FourDigits(value);
+    int const group = d.exponent >= 0 ? d.exponent / 3 : -((-d.exponent + 2) / 3);
+    if (group < -5 || group > 4)
+        return Significant(value) + space + std::string(unit);
+    std::string const number = PlacePoint(d.digits, d.exponent - 3 * group + 1);
+    return Signed(d.negative, number) + space + std::string(kPrefixes[std::size_t(group + 5)]) + std::string(unit);
+}
+
+std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n)
+{
+    auto const* scale = curve.UsableScale();
+    if (!scale || n < 0 || n >= int(curve.values.size()) || !curve.values[std::size_t(n)])
+        return std::nullopt;
+    double const value = scale->ValueOf(*curve.values[std::size_t(n)]);
+    std::string text = Abscissa(*scale, n) + "，" + scale->symbol + " = " + FormatSi(value, scale->unit);
+    if (scale->reference)
+        text += "（" + scale->reference->name + " 的 " + Percent(value, scale->reference->value) + "）";
+    return text;
+}
+
+std::string DescribeCurve(PlottedCurve const& curve)
+{
+    auto const* scale = curve.UsableScale();
+    std::string const quantity = curve.scale ? curve.scale->name + " " + curve.scale->symbol : std::string("曲线");
+    if (!scale)
+        return quantity + "：已绘制，但输入值给不出有限的刻度，没有读数";
+
+    std::optional<Sample> first, last, peak;
+    for (int n = 0; n < int(curve.values.size()); ++n) {
+        if (!curve.values[std::size_t(n)])
+            continue;
+        Sample const sample { n, scale->ValueOf(*curve.values[std::size_t(n)]) };
+        if (!first)
+            first = sample;
+        last = sample;
+        if (!peak || std::fabs(sample.value) > std::fabs(peak->value))
+            peak = sample;
+    }
+    if (!first)
+        return quantity + "：没有可画出的数值";
+
+    std::string const unit = scale->unit;
+    if (scale->abscissa == CurveScale::Abscissa::AngularFrequency) {
+        std::string text = quantity + " 从 " + FormatSi(first->value, unit) + " 升至最大 "
+            + FormatSi(peak->value, unit) + "（ω = " + RadiansPerSecond(scale->AbscissaAt(peak->n)) + "），再降到 "
+            + FormatSi(last->value, unit) + "；谐振角频率 ω0 = " + RadiansPerSecond(scale->omega0);
+        if (scale->bandwidth)
+            text += "，半功率带宽 " + RadiansPerSecond(*scale->bandwidth);
+        return text;
+    }
+
+    double const change = std::fabs(last->value - first->value);
+    double const size = std::max(std::fabs(first->value), std::fabs(last->value));
+    std::string text = quantity;
+    if (change <= 1e-9 * size)
+        text += " 保持为 " + FormatSi(first->value, unit);
+    else
+        text += " 从 " + FormatSi(first->value, unit) + (std::fabs(last->value) < std::fabs(first->value) ? " 衰减到 " : " 上升到 ")
+            + FormatSi(last->value, unit);
+    if (scale->timeConstant)
+        text += "，时间常数 " + FormatSi(*scale->timeConstant, "s");
+    return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a student reads off a plotted curve: the tooltip under the mouse, the
+// summary a screen reader gives, and numbers with SI prefixes. One
+// implementation for every curve; the meaning comes from its CurveScale.
+
+#include "drawing/plot_curve.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A value in its unit with an SI prefix and four significant digits:
+// 0.0183939 A -> "18.39 mA", -0.5 A -> "−500.0 mA", 0 -> "0 A". The minus is
+// U+2212. Non-finite values are "—".
+std::string FormatSi(double value, std::string_view unit);
+
+// The tooltip for sample n, e.g. "t = 2.000 ms, i_C = −18.39 mA (36.8 % of
+// i_C(0+))"; nothing when the curve has no usable scale or n draws nothing.
+std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n);
+
+// One sentence in Chinese on what the panel shows after a plot.
+std::string DescribeCurve(PlottedCurve const& curve);

@@ -1,0 +1,76 @@
+#pragma once
+
+// CurveScale: what a response curve stands for in physical units. The curves
+// are drawn in panel units (hundredths of an inch on the plot, x = 15 + n);
+// a scale turns sample n into its time or angular frequency and a plotted
+// value into the current or voltage it shows. Each physics file defines the
+// scale beside its curve function, from the same inputs, so that the readout,
+// the screen reader's summary and the exported data all read one source.
+//
+// Plain data and arithmetic: no window, no Qt.
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+struct CurveScale {
+    enum class Abscissa {
+        Time,             // t in seconds, from the switching or the impulse
+        AngularFrequency, // omega in rad/s
+    };
+
+    // A value the ordinate is measured against, e.g. "i_C(0+)" or "Imax".
+    struct Reference {
+        std::string name;
+        double value {}; // SI units of the quantity
+    };
+
+    Abscissa abscissa { Abscissa::Time };
+    // Seconds or rad/s per sample: sample n stands for n * perSample.
+    double perSample {};
+    // The resonance curve samples whole radians per second: its abscissa is
+    // n * perSample truncated toward zero, as the curve function computes it.
+    bool wholeUnits { false };
+    // rad/s: the omega0 the curve was drawn with (AngularFrequency only).
+    double omega0 {};
+
+    std::string symbol; // "i_C", "u_C", "i_L", "u_L", "i", "I"
+    std::string unit;   // "A" or "V"
+    std::string name;   // the quantity in the student's words: "电容电流"
+
+    // Panel units at which the quantity is zero (the frame edge the curve
+    // leaves from: 15 at the bottom, -21 at the top) and the quantity's SI
+    // value per panel unit counted from there; negative when the curve
+    // hangs downward for a positive quantity.
+    double zeroLine {};
+    double siPerUnit {};
+    std::optional<Reference> reference;
+
+    // Seconds (time curves) the response decays or settles with; absent when
+    // the curve has none.
+    std::optional<double> timeConstant;
+    // rad/s: the half-power bandwidth of a resonance curve.
+    std::optional<double> bandwidth;
+
+    // A scale computed from a zero or non-finite field gives no readout.
+    bool IsUsable() const
+    {
+        bool const finite = std::isfinite(perSample) && perSample > 0 && std::isfinite(zeroLine)
+            && std::isfinite(siPerUnit) && siPerUnit != 0;
+        bool const referenceFinite = !reference || (std::isfinite(reference->value) && reference->value != 0);
+        bool const omega0Finite = abscissa != Abscissa::AngularFrequency || (std::isfinite(omega0) && omega0 > 0);
+        bool const timeConstantFinite = !timeConstant || (std::isfinite(*timeConstant) && *timeConstant != 0);
+        bool const bandwidthFinite = !bandwidth || std::isfinite(*bandwidth);
+        return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite;
+    }
+
+    // The abscissa of sample n in SI units (s or rad/s).
+    double AbscissaAt(int n) const
+    {
+        double const exact = n * perSample;
+        return wholeUnits ? std::trunc(exact) : exact;
+    }
+
+    // The quantity a plotted value (panel units) stands for, in SI units.
+    double ValueOf(double panelValue) const { return (panelValue - zeroLine) * siPerUnit; }
+};

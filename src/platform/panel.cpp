@@ -1,0 +1,40 @@
+#include "platform/panel.h"
+
+#include "platform/dialog_builder.h"
+#include "platform/wnd.h"
+
+namespace {
+
+StaticControl* Control(CWnd const* panel) { return panel ? dynamic_cast<StaticControl*>(panel->Widget()) : nullptr; }
+
+}
+
+void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout)
+{
+    if (auto* control = Control(panel))
+        control->SetReadout(std::move(readout));
+}
+
+void SetPanelDescription(CWnd* panel, std::string_view description)
+{
+    if (auto* control = Control(panel))
+        control->setAccessibleDescription(QString::fromUtf8(description.data(), qsizetype(description.size())));
+}
+
+std::string PanelDescription(CWnd const* panel)
+{
+    auto const* control = Control(panel);
+    return control ? control->accessibleDescription().toStdString() : std::string();
+}
+
+std::any* PanelRecord(CWnd const* panel)
+{
+    auto* control = Control(panel);
+    return control ? &control->Record() : nullptr;
+}
+
+std::optional<int> PanelCursor(CWnd const* panel)
+{
+    auto const* control = Control(panel);
+    return control ? control->CursorX() : std::nullopt;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// What a curve panel offers besides its picture, for the drawing code that
+// knows what the picture means: a record of what was drawn, a readout under
+// the mouse and a description for screen readers. The framework does the
+// mouse tracking, the tooltip and the cursor line, once for every panel;
+// the cursor line is painted over the panel's picture, never into it, so the
+// picture is exactly as before once the mouse has left.
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CWnd;
+
+struct PanelReadout {
+    int cursorX {};   // the cursor line's column, in the client area's pixels
+    std::string text; // the tooltip
+};
+
+// Called with the mouse's position in the client area's pixels; nothing
+// means no readout there (no cursor line, no tooltip).
+using PanelReadoutFunction = std::function<std::optional<PanelReadout>(int x, int y)>;
+
+// Each does nothing on a window that is not a static control.
+void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout);
+void SetPanelDescription(CWnd* panel, std::string_view description);
+std::string PanelDescription(CWnd const* panel);
+
+// What the drawing code keeps with a panel (the curve it plotted, the
+// picture it painted); nullptr for a window that keeps nothing.
+std::any* PanelRecord(CWnd const* panel);
+
+// The column of the cursor line shown now, if any (tests look at it).
+std::optional<int> PanelCursor(CWnd const* panel);
