@@ -29,7 +29,7 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6svg6 libc6 fonts-noto-cjk fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6svg6 libc6 fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n; do
     grep -qE "(^|, )${package}( |,|\$)" <<<"$depends" || fail "Depends lacks $package"
 done
 

@@ -307,6 +307,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, OpeningWhatCannotBeOpened,
                 return folder + QStringLiteral("/实验");
             } },
         OpenCase { "Missing", false, [](QString const& folder) { return folder + QStringLiteral("/missing.drel"); } },
+        // Opening a pipe for reading waits for a writer: without the check the
+        // program would freeze here (and this test run out of time).
+        OpenCase { "Pipe", false,
+            [](QString const& folder) {
+                auto const path = folder + QStringLiteral("/实验.fifo");
+                EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                return path;
+            } },
         OpenCase { "Unreadable", true,
             [](QString const& folder) {
                 auto const path = folder + QStringLiteral("/unreadable.drel");

@@ -1,13 +1,16 @@
 #include "platform/app.h"
 
+#include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -40,9 +43,33 @@ CWinApp::CWinApp() { g_app = this; }
 
 CWinApp::~CWinApp()
 {
-    m_docTemplate.reset();
+    CloseWindows();
     if (g_app == this)
         g_app = nullptr;
+}
+
+void CWinApp::CloseWindows()
+{
+    m_docTemplate.reset();
+    m_printer.reset();
+}
+
+bool CWinApp::OnCmdMsg(Notification notification, int id)
+{
+    if (notification == Notification::Command && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+        if (!HasHandler(notification, id))
+            return false;
+        OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
+        return true;
+    }
+    return CCmdTarget::OnCmdMsg(notification, id);
+}
+
+bool CWinApp::HasHandler(Notification notification, int id) const
+{
+    if (notification == Notification::Command && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST)
+        return id - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size();
+    return CCmdTarget::HasHandler(notification, id);
 }
 
 CWinApp* AfxGetApp() { return g_app; }
@@ -117,8 +144,11 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo const& info)
     case CCommandLineInfo::Shell::FileOpen:
         return OpenDocumentFile(info.fileName) != nullptr;
     case CCommandLineInfo::Shell::FilePrint:
-        if (OpenDocumentFile(info.fileName))
-            MainWnd()->OnCmdMsg(Notification::Command, ID_FILE_PRINT_DIRECT);
+        // Prints and ends the program; the exit status tells whether it worked.
+        if (OpenDocumentFile(info.fileName)) {
+            auto* view = m_docTemplate->Frame()->GetActiveView();
+            m_shellCommandDone = view && view->PrintDirect();
+        }
         return false;
     }
     return false;
@@ -195,15 +225,27 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
             stderr);
         return 1;
     }
+    // The order in which things end is the reverse of this: every window of
+    // ours (app.CloseWindows() below), then the signal handler and the
+    // translator, and Qt's application object last. A widget that outlived it
+    // would talk to a window system connection that is already closed.
     QApplication application(argc, argv);
     InitializeNumberLocale();
+    auto const translator = InstallQtTranslations(QLocale::system());
+    ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);
     app.SetArguments(application.arguments());
-    if (!app.InitInstance())
-        return app.ExitInstance() == 0 ? 1 : 1;
-    QApplication::exec();
-    return app.ExitInstance();
+    int status = 1;
+    if (app.InitInstance()) {
+        QApplication::exec();
+        status = app.ExitInstance();
+    } else {
+        app.ExitInstance();
+        status = app.ExitStatusWithoutMessageLoop();
+    }
+    app.CloseWindows();
+    return status;
 }

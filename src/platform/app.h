@@ -4,7 +4,8 @@
 // template and the user profile, and handles the application-wide commands.
 //
 // Start-up: AfxWinMain() -> InitInstance() -> message loop -> ExitInstance(),
-// which writes the profile back.
+// which writes the profile back -> CloseWindows(), which ends every window
+// while Qt's application object still exists.
 
 #include "platform/command.h"
 #include "platform/document.h"
@@ -33,12 +34,24 @@ public:
 
     virtual bool InitInstance() { return true; }
     virtual int ExitInstance();
+    // Ends the main frame (with its view and menus) and the printer. Windows
+    // talk to the window system through Qt's application object, so this runs
+    // before that object ends; the destructor does it too, for tests that
+    // keep their own Qt application.
+    void CloseWindows();
+
+    // The recent-file commands are handled here, each only while its entry exists.
+    bool OnCmdMsg(Notification notification, int id) override;
+    bool HasHandler(Notification notification, int id) const override;
 
     void SetRegistryKey(QString const& key);
     void LoadStdProfileSettings(int recentFiles);
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info) const;
     bool ProcessShellCommand(CCommandLineInfo const& info);
+    // The exit status when InitInstance ends the program without a message
+    // loop: 0 after printing from the command line worked, else 1.
+    int ExitStatusWithoutMessageLoop() const { return m_shellCommandDone ? 0 : 1; }
 
     CDocument* OpenDocumentFile(QString const& path);
     void AddToRecentFileList(QString const& path);
@@ -65,13 +78,17 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     // A profile that cannot be written is reported once per run.
     bool m_profileFailureReported { false };
+    bool m_shellCommandDone { false };
 };
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
 // Runs the program: checks for a display, creates the Qt application with
-// locale-independent numbers, then runs app.InitInstance() and the message loop.
+// locale-independent numbers and Qt's own dialogs in the user's language,
+// then runs app.InitInstance() and the message loop. SIGTERM and SIGINT quit
+// through the same path as 文件 → 退出, so the profile is written and the
+// exit status is 0.
 int AfxWinMain(CWinApp& app, int argc, char** argv);
 
 // Makes number text and Qt's locale independent of the user's locale; called

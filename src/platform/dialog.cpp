@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cassert>
 #include <vector>
@@ -21,9 +22,8 @@
 // the CDialog, which decides through its message map.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(CDialog& owner, QWidget* parent)
-        : QDialog(parent)
-        , m_owner(owner)
+    explicit DialogWindow(CDialog& owner)
+        : m_owner(owner)
     {
     }
 
@@ -76,10 +76,11 @@ void CDialog::Build()
 {
     auto const* dialogTemplate = FindDialogTemplate(m_templateId);
     assert(dialogTemplate && "dialog template not registered");
-    QWidget* parent = m_parent ? m_parent->Widget() : nullptr;
-    if (!parent && AfxGetMainWnd())
-        parent = AfxGetMainWnd()->Widget();
-    m_window = std::make_unique<DialogWindow>(*this, parent);
+    // The CDialog is the window's one owner. The window it belongs to (the
+    // main frame, unless another was named) is not made its Qt parent, which
+    // would be a second owner: a dialog object that outlived its frame would
+    // be freed twice. It is only told to the window system (Create()).
+    m_window = std::make_unique<DialogWindow>(*this);
     Attach(m_window.get());
     m_items.clear();
 
@@ -130,10 +131,33 @@ void CDialog::Create()
         }
     }
     m_window->setWindowModality(Qt::ApplicationModal);
+    PlaceOverOwner();
     m_window->show();
     if (auto* focus = m_window->focusWidget())
         if (auto* edit = qobject_cast<QLineEdit*>(focus))
             edit->selectAll();
+}
+
+QWidget* CDialog::OwnerWidget() const
+{
+    if (m_parent && m_parent->Widget())
+        return m_parent->Widget()->window();
+    return AfxGetMainWnd() && AfxGetMainWnd()->Widget() ? AfxGetMainWnd()->Widget()->window() : nullptr;
+}
+
+// The window system keeps the dialog above the window it belongs to, and the
+// dialog opens centred over it, as a dialog of a desktop program does.
+void CDialog::PlaceOverOwner()
+{
+    QWidget* owner = OwnerWidget();
+    if (!owner || !owner->isVisible())
+        return;
+    m_window->winId();
+    if (auto* handle = m_window->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+    QRect placed({}, m_window->frameGeometry().size());
+    placed.moveCenter(owner->frameGeometry().center());
+    m_window->move(placed.topLeft());
 }
 
 int CDialog::DoModal()
@@ -177,7 +201,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
     DoDataExchange(dx);
     if (!dx.Failed())
         return true;
-    AfxMessageBox(LoadString(AFX_IDP_PARSE_REAL), MessageIcon::Exclamation);
+    // The message belongs to the dialog that read the field.
+    AfxMessageBox(LoadString(AFX_IDP_PARSE_REAL), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
     if (auto* item = GetDlgItem(*dx.FailedId())) {
         item->Widget()->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(item->Widget()))

@@ -77,6 +77,8 @@ protected:
 
 private:
     void Build();
+    QWidget* OwnerWidget() const;
+    void PlaceOverOwner();
 
     int m_templateId;
     CWnd* m_parent;

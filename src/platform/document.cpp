@@ -46,8 +46,17 @@ bool CDocument::OnOpenDocument(QString const& path)
 {
     // The message says why, since the file name alone does not tell a
     // folder, a file that is gone and one without permission apart.
-    if (QFileInfo(path).isDir()) {
+    QFileInfo const info(path);
+    if (info.isDir()) {
         AfxMessageBox(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(path), MessageIcon::Exclamation);
+        return false;
+    }
+    // Opening a pipe would wait for a writer for ever, and a device or socket
+    // holds no document: only regular files are read.
+    if (info.exists() && !info.isFile()) {
+        AfxMessageBox(QStringLiteral("Cannot open \"%1\": it is not a regular file (it is a pipe, a device or a socket).")
+                          .arg(path),
+            MessageIcon::Exclamation);
         return false;
     }
     QFile file(path);
@@ -103,8 +112,9 @@ void CDocument::OnFileSaveAs() { DoSave({}); }
 bool CDocument::DoSave(QString path)
 {
     if (path.isEmpty()) {
+        // An opened document is proposed under its own name in its own folder.
         auto const name = PromptForFileName({ FilePromptKind::Save, LoadString(AFX_IDS_SAVEFILE),
-            LoadString(AFX_IDS_ALLFILTER), m_title });
+            LoadString(AFX_IDS_ALLFILTER), m_path.isEmpty() ? m_title : m_path });
         if (!name)
             return false;
         path = *name;
@@ -174,23 +184,32 @@ bool CView::DoPreparePrinting(CPrintInfo* info)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CView::PrintPages(QPrinter& printer, CPrintInfo* info)
+bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         AfxMessageBox(QStringLiteral("The printer could not be started."), MessageIcon::Exclamation);
-        return;
+        return false;
     }
-    CDC dc(&painter);
-    dc.SetPrinting(true);
-    OnBeginPrinting(&dc, info);
-    for (int page = 0; page < info->pages; ++page) {
-        if (page > 0)
-            printer.newPage();
-        OnDraw(&dc);
+    bool printed = true;
+    {
+        CDC dc(&painter);
+        dc.SetPrinting(true);
+        OnBeginPrinting(&dc, info);
+        for (int page = 0; page < info->pages && printed; ++page) {
+            if (page > 0)
+                printed = printer.newPage();
+            if (printed)
+                OnDraw(&dc);
+        }
+        // end() sends the job; a printer that fails here has printed nothing.
+        printed = painter.end() && printed;
+        OnEndPrinting(&dc, info);
     }
-    painter.end();
-    OnEndPrinting(&dc, info);
+    if (!printed)
+        AfxMessageBox(QStringLiteral("The document could not be printed: the printer stopped before the end."),
+            MessageIcon::Exclamation);
+    return printed;
 }
 
 void CView::OnFilePrint()
@@ -201,13 +220,14 @@ void CView::OnFilePrint()
         PrintPages(*info.printer, &info);
 }
 
-void CView::OnFilePrintDirect()
+void CView::OnFilePrintDirect() { PrintDirect(); }
+
+bool CView::PrintDirect()
 {
     CPrintInfo info;
     info.printer = &AfxGetApp()->Printer();
     info.direct = true;
-    if (OnPreparePrinting(&info))
-        PrintPages(*info.printer, &info);
+    return OnPreparePrinting(&info) && PrintPages(*info.printer, &info);
 }
 
 void CView::OnFilePrintPreview()

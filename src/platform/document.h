@@ -92,9 +92,11 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    // Prints without asking; false (after a message) when it did not work.
+    bool PrintDirect();
 
 private:
-    void PrintPages(QPrinter& printer, CPrintInfo* info);
+    bool PrintPages(QPrinter& printer, CPrintInfo* info);
 
     CDocument* m_document { nullptr };
 };

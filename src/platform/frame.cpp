@@ -63,22 +63,33 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
         int const id = item.id;
         QObject::connect(action, &QAction::triggered, m_window.get(), [this, id] { OnCmdMsg(Notification::Command, id); });
         if (id == ID_FILE_MRU_FILE1) {
+            // The placeholder says "no recent files"; one item per entry
+            // follows it. They are made once and only changed afterwards, so
+            // no item is ever deleted while its own signal runs (opening a
+            // recent file reorders the list).
             m_fileMenu = popup;
             m_recentPlaceholder = action;
+            QAction* before = popup->actions().value(popup->actions().indexOf(action) + 1);
+            for (int recentId = ID_FILE_MRU_FILE1; recentId <= ID_FILE_MRU_LAST; ++recentId) {
+                auto* recent = new QAction(popup);
+                recent->setData(recentId);
+                recent->setVisible(false);
+                QObject::connect(recent, &QAction::triggered, m_window.get(),
+                    [this, recentId] { OnCmdMsg(Notification::Command, recentId); });
+                popup->insertAction(before, recent);
+                m_recentItems.push_back(recent);
+            }
         }
     }
-    // Items without a handler anywhere on the route are shown disabled.
+    // When a menu opens, each item asks the command route whether its command
+    // can run now; the placeholder never runs.
     for (QMenu* popup : popups) {
         QObject::connect(popup, &QMenu::aboutToShow, m_window.get(), [this, popup] {
             if (popup == m_fileMenu)
                 UpdateRecentFileMenu();
-            for (QAction* action : popup->actions())
-                if (!action->isSeparator() && action != m_recentPlaceholder)
-                    action->setEnabled(IsCommandEnabled(action->data().toInt()));
+            UpdateMenuState(popup);
         });
-        for (QAction* action : popup->actions())
-            if (!action->isSeparator() && action != m_recentPlaceholder)
-                action->setEnabled(IsCommandEnabled(action->data().toInt()));
+        UpdateMenuState(popup);
     }
 
     // Accelerators act only when their command has a handler, as a disabled
@@ -122,25 +133,25 @@ void CFrameWnd::UpdateRecentFileMenu()
 {
     if (!m_fileMenu || !m_recentPlaceholder)
         return;
-    for (QAction* action : m_fileMenu->actions()) {
-        int const id = action->data().toInt();
-        if (action != m_recentPlaceholder && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
-            m_fileMenu->removeAction(action);
-            delete action;
-        }
-    }
     auto* app = AfxGetApp();
-    auto const& entries = app ? app->RecentFiles().Entries() : QStringList();
+    auto const entries = app ? app->RecentFiles().Entries() : QStringList();
     m_recentPlaceholder->setVisible(entries.isEmpty());
     m_recentPlaceholder->setEnabled(false);
-    QAction* before = m_fileMenu->actions().value(m_fileMenu->actions().indexOf(m_recentPlaceholder) + 1);
-    for (int i = 0; i < entries.size(); ++i) {
-        auto* action = new QAction(app->RecentFiles().MenuText(i), m_fileMenu);
-        action->setData(ID_FILE_MRU_FILE1 + i);
-        action->setToolTip(entries[i]);
-        QObject::connect(action, &QAction::triggered, m_window.get(), [app, i] { app->OnOpenRecentFile(i); });
-        m_fileMenu->insertAction(before, action);
+    for (int i = 0; i < static_cast<int>(m_recentItems.size()); ++i) {
+        QAction* item = m_recentItems[i];
+        bool const used = i < entries.size();
+        item->setVisible(used);
+        item->setText(used ? app->RecentFiles().MenuText(i) : QString());
+        item->setToolTip(used ? entries[i] : QString());
+        item->setEnabled(used && IsCommandEnabled(item->data().toInt()));
     }
+}
+
+void CFrameWnd::UpdateMenuState(QMenu* popup)
+{
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            action->setEnabled(action != m_recentPlaceholder && IsCommandEnabled(action->data().toInt()));
 }
 
 bool CFrameWnd::OnCmdMsg(Notification notification, int id)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CDocument;
 class CView;
@@ -42,10 +43,12 @@ public:
 private:
     friend class FrameWindow;
     void OnClose();
+    void UpdateMenuState(QMenu* popup);
 
     std::unique_ptr<FrameWindow> m_window;
     std::unique_ptr<CView> m_view;
     CDocument* m_document { nullptr };
     QMenu* m_fileMenu { nullptr };
     QAction* m_recentPlaceholder { nullptr };
+    std::vector<QAction*> m_recentItems;
 };

@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
+#include "platform/app.h"
 #include "platform/resources.h"
+#include "platform/wnd.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,25 +24,45 @@ QMessageBox::Icon ToQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Which window is active is decided by the window system, later than the
+// program asks on X11; the stack of modal windows is the program's own.
+QWidget* ParentFor(CWnd const* owner)
+{
+    if (owner && owner->Widget())
+        return owner->Widget();
+    if (auto* modal = QApplication::activeModalWidget())
+        return modal;
+    return AfxGetMainWnd() ? AfxGetMainWnd()->Widget() : nullptr;
+}
+
 MessageResult ShowMessageBox(MessageRequest const& request)
 {
-    QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton,
-        QApplication::activeWindow());
-    if (request.buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.defaultButton == MessageResult::Yes ? QMessageBox::Yes : QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    auto const box = MakeMessageBox(request);
+    int const answer = box->exec();
+    if (request.buttons == MessageButtons::YesNo)
+        return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
     return MessageResult::Ok;
 }
 
 }
 
-MessageResult AfxMessageBox(QString const& text, MessageIcon icon, MessageButtons buttons, MessageResult defaultButton)
+std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request)
 {
-    MessageRequest const request { text, LoadString(AFX_IDS_APP_TITLE), icon, buttons, defaultButton };
+    auto box = std::make_unique<QMessageBox>(
+        ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton, ParentFor(request.owner));
+    if (request.buttons == MessageButtons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(request.defaultButton == MessageResult::Yes ? QMessageBox::Yes : QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
+}
+
+MessageResult AfxMessageBox(
+    QString const& text, MessageIcon icon, MessageButtons buttons, MessageResult defaultButton, CWnd const* owner)
+{
+    MessageRequest const request { text, LoadString(AFX_IDS_APP_TITLE), icon, buttons, defaultButton, owner };
     return g_messageResponder ? g_messageResponder(request) : ShowMessageBox(request);
 }
 
@@ -48,7 +70,7 @@ std::optional<QString> PromptForFileName(FilePromptRequest const& request)
 {
     if (g_filePromptResponder)
         return g_filePromptResponder(request);
-    auto* const parent = QApplication::activeWindow();
+    auto* const parent = ParentFor(nullptr);
     // "*.*" would hide every file without an extension on this system.
     QString filter = request.filter;
     filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));

@@ -6,7 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class CWnd;
+class QMessageBox;
 
 enum class MessageIcon { None, Exclamation, Question, Error };
 enum class MessageButtons { Ok, YesNo };
@@ -18,6 +22,7 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::Exclamation;
     MessageButtons buttons = MessageButtons::Ok;
     MessageResult defaultButton = MessageResult::Ok;
+    CWnd const* owner = nullptr; // the window the message belongs to, if the caller named one
 };
 
 enum class FilePromptKind { Open, Save };
@@ -29,12 +34,17 @@ struct FilePromptRequest {
     QString initialName;
 };
 
-// Shows the message over the active window, with the application title as
-// caption. For Yes/No questions the default button is as requested.
+// Shows the message with the application title as caption, over the given
+// window, else over the modal window on top, else over the main window. For
+// Yes/No questions the default button is as requested.
 MessageResult AfxMessageBox(QString const& text, MessageIcon icon = MessageIcon::Exclamation,
-    MessageButtons buttons = MessageButtons::Ok, MessageResult defaultButton = MessageResult::Ok);
+    MessageButtons buttons = MessageButtons::Ok, MessageResult defaultButton = MessageResult::Ok,
+    CWnd const* owner = nullptr);
 
 std::optional<QString> PromptForFileName(FilePromptRequest const& request);
+
+// The box AfxMessageBox shows when no responder answers, not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request);
 
 using MessageResponder = std::function<MessageResult(MessageRequest const&)>;
 using FilePromptResponder = std::function<std::optional<QString>(FilePromptRequest const&)>;

@@ -19,71 +19,60 @@ bool CanNameAFile(QString const& path)
 
 }
 
+Profile::Profile() = default;
+
+Profile::~Profile() = default;
+
 void Profile::SetKey(QString organization, QString application)
 {
-    m_organization = std::move(organization);
-    m_application = std::move(application);
+    m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
 }
 
 QString Profile::GetString(QString const& section, QString const& entry) const
 {
-    if (!IsSet())
-        return {};
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
-    return settings.value(section + '/' + entry).toString();
+    return IsSet() ? m_settings->value(section + '/' + entry).toString() : QString();
 }
 
 int Profile::GetInt(QString const& section, QString const& entry, int fallback) const
 {
     if (!IsSet())
         return fallback;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
     bool ok = false;
-    int const value = settings.value(section + '/' + entry).toInt(&ok);
+    int const value = m_settings->value(section + '/' + entry).toInt(&ok);
     return ok ? value : fallback;
 }
 
 void Profile::WriteString(QString const& section, QString const& entry, QString const& value)
 {
-    if (!IsSet())
-        return;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
-    settings.setValue(section + '/' + entry, value);
+    if (IsSet())
+        m_settings->setValue(section + '/' + entry, value);
 }
 
 void Profile::WriteInt(QString const& section, QString const& entry, int value)
 {
-    if (!IsSet())
-        return;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
-    settings.setValue(section + '/' + entry, value);
+    if (IsSet())
+        m_settings->setValue(section + '/' + entry, value);
 }
 
 void Profile::RemoveSection(QString const& section)
 {
-    if (!IsSet())
-        return;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
-    settings.remove(section);
+    if (IsSet())
+        m_settings->remove(section);
 }
 
 bool Profile::Sync()
 {
     if (!IsSet())
         return true;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application);
-    settings.sync();
-    // The writes before went through QSettings objects of their own, whose
-    // failures are not seen here; isWritable tries the file itself.
-    return settings.status() == QSettings::NoError && settings.isWritable();
+    m_settings->sync();
+    // The status keeps the first error met: a damaged profile read at start
+    // (a format error) is simply replaced, only a failed write counts.
+    // isWritable also catches a folder that cannot be made, where sync() may
+    // find nothing to write and report no error.
+    return m_settings->status() != QSettings::AccessError && m_settings->isWritable();
 }
 
-QString Profile::FileName() const
-{
-    if (!IsSet())
-        return {};
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, m_organization, m_application).fileName();
-}
+QString Profile::FileName() const { return IsSet() ? m_settings->fileName() : QString(); }
 
 void CRecentFileList::Add(QString const& path)
 {

@@ -6,12 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QSettings;
+
+// One settings object reads and writes the whole profile: changes collect in
+// it and reach the disk once, at Sync(), so the file is rewritten once and
+// every failure of that write is seen there.
 class Profile {
 public:
+    Profile();
+    ~Profile();
+
     void SetKey(QString organization, QString application);
-    bool IsSet() const { return !m_application.isEmpty(); }
+    bool IsSet() const { return m_settings != nullptr; }
 
     QString GetString(QString const& section, QString const& entry) const;
     int GetInt(QString const& section, QString const& entry, int fallback) const;
@@ -25,8 +34,7 @@ public:
     QString FileName() const;
 
 private:
-    QString m_organization;
-    QString m_application;
+    std::unique_ptr<QSettings> m_settings;
 };
 
 class CRecentFileList {
