@@ -70,10 +70,16 @@ std::optional<int> PlotLayout::SampleAt(double deviceX) const
     return static_cast<int>(n);
 }
 
-PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
+namespace {
+
+// The recipe itself. It asks for each sample's value in order while it
+// draws, holding its pen and brush, so that PlotCurve can take the values
+// from the curve function as the plot goes, as it always has.
+PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int firstSample,
+    std::function<std::optional<double>(int)> const& sample)
 {
     int const oldMapMode = dc.SetMapMode(MM_LOENGLISH);
-    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
+    bool const bottom = placement == PlotRequest::Placement::Bottom;
     CPoint const oldOrigin = dc.SetViewportOrg(target.left, bottom ? target.bottom : target.top);
 
     // The frame's edge nearest the origin is the curve's zero line; the grid
@@ -108,8 +114,8 @@ PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
 
     // One polyline per stretch between gaps, the first from the frame's corner.
     std::vector<CPoint> stretch { { kFrameLeft, nearEdge } };
-    for (int n = curve.firstSample; n <= kLastSample; ++n) {
-        auto const value = n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+    for (int n = firstSample; n <= kLastSample; ++n) {
+        auto const value = sample(n);
         auto const y = value ? PlotY(*value) : std::nullopt;
         if (!y) {
             dc.Polyline(stretch);
@@ -142,30 +148,40 @@ PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
     return layout;
 }
 
+}
+
+PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
+{
+    return Draw(dc, target, curve.placement, curve.firstSample, [&](int n) {
+        return n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+    });
+}
+
 void PlotCurve(CDialog& dialog, PlotRequest const& request)
 {
     CWnd* panel = dialog.GetDlgItem(request.panel);
     if (!panel)
         return;
 
-    // The values are taken once, in sample order, before anything is drawn:
-    // what the readout shows later is what was drawn now.
+    // The values are kept as they are drawn: what the readout shows later is
+    // what was drawn now, never the curve function asked again.
     auto plot = std::make_shared<PanelPlot>();
     PlottedCurve& curve = plot->curve;
     curve.placement = request.placement;
     curve.firstSample = request.firstSample;
     curve.scale = request.scale;
     curve.values.assign(kLastSample + 1, std::nullopt);
-    for (int n = request.firstSample; n <= kLastSample; ++n) {
-        double const value = request.curveValue(n);
-        if (n >= 0 && PlotY(value))
-            curve.values[std::size_t(n)] = value;
-    }
 
     CDC* dc = panel->GetDC();
     CRect client;
     panel->GetClientRect(&client);
-    plot->layout = DrawPlot(*dc, client, curve);
+    plot->layout = Draw(*dc, client, curve.placement, curve.firstSample, [&](int n) -> std::optional<double> {
+        double const value = request.curveValue(n);
+        if (n < 0 || !PlotY(value))
+            return std::nullopt;
+        curve.values[std::size_t(n)] = value;
+        return value;
+    });
     panel->InvalidateRect(true);
     panel->UpdateWindow();
     panel->ReleaseDC(dc);

@@ -77,10 +77,10 @@ void CMyDlg4::OnStepResponse()
 // The plotting buttons draw whichever circuit is chosen, even none. A failed
 // reading pass does not stop them: the members as they stand are plotted.
 
-void CMyDlg4::Plot(int panel, Placement placement, Curve curve)
+void CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale)
 {
     FirstOrderCircuit const circuit { m_L, m_C, m_R1, m_R2, m_R3, m_Us, m_Us1, m_Us2 };
-    PlotCurve(*this, { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); } });
+    PlotCurve(*this, { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); }, scale(circuit) });
 }
 
 // The capacitor current of the zero-input circuit flows against its arrow, so
@@ -88,7 +88,7 @@ void CMyDlg4::Plot(int panel, Placement placement, Curve curve)
 void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve);
+    Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale);
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kInductorCurrentCaption);
     UpdateData(false);
 }
@@ -96,7 +96,7 @@ void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 void CMyDlg4::OnPlotZeroInputInductorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale);
 }
 
 // The left caption ("电容C电流变化曲线", set by the zero-state radio button)
@@ -104,21 +104,21 @@ void CMyDlg4::OnPlotZeroInputInductorCurrent()
 void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale);
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
 }
 
 void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
 {
     UpdateData(true);
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale);
 }
 
 // The full response has no curve on the right panel, so its caption is emptied.
 void CMyDlg4::OnPlotFullResponse()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve, FullResponseScale);
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
     UpdateData(false);
 }
@@ -126,5 +126,5 @@ void CMyDlg4::OnPlotFullResponse()
 void CMyDlg4::OnPlotStepResponse()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve, StepResponseScale);
 }

@@ -88,6 +88,8 @@ protected:
 
 private:
     using Curve = double (*)(FirstOrderCircuit const&, int);
-    // Plots a curve of the members as the reading pass left them.
-    void Plot(int panel, PlotRequest::Placement placement, Curve curve);
+    using Scale = CurveScale (*)(FirstOrderCircuit const&);
+    // Plots a curve of the members as the reading pass left them, with the
+    // scale of the same members.
+    void Plot(int panel, PlotRequest::Placement placement, Curve curve, Scale scale);
 };

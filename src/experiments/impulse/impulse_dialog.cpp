@@ -37,7 +37,8 @@ void CMyDlg6::OnPlotCurrent()
     double const T = ImpulseTimeScale(m_R, m_L);
     PlotCurve(*this, { IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, 0, [T](int n) {
                           return ImpulseCurrentCurve(T, n);
-                      } });
+                      },
+        ImpulseCurrentScale(m_R, m_L) });
 }
 
 void CMyDlg6::OnPlotInductorVoltage()
@@ -46,5 +47,6 @@ void CMyDlg6::OnPlotInductorVoltage()
     double const T = ImpulseTimeScale(m_R, m_L);
     PlotCurve(*this, { IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, 0, [T](int n) {
                           return InductorVoltageCurve(T, n);
-                      } });
+                      },
+        InductorVoltageScale(m_R, m_L) });
 }

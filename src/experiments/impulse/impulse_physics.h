@@ -5,6 +5,8 @@
 // fixed at 200 units whatever R and L are. Sample n (0 to 334) stands for the
 // time n / 30000 s after the impulse and is drawn at x = 15 + n.
 
+#include "experiments/curve_scale.h"
+
 // The time constant in samples, (L / R) * 30000. A click computes it once,
 // before anything is drawn, and hands it to every sample of its curve. R = 0
 // makes it infinite (the curves stay flat), L = 0 makes the first sample NaN
@@ -18,3 +20,10 @@ double ImpulseCurrentCurve(double T, int n);
 // The inductor voltage, negative after the impulse: 200 units below the frame's
 // top edge (-21) at first, returning to it.
 double InductorVoltageCurve(double T, int n);
+
+// The scales, from the same R and L. The source is a unit impulse of voltage
+// (1 V·s): it puts the whole volt-second across the inductor, which starts at
+// i(0+) = 1 / L; afterwards the loop is closed through R, so u_L = -R·i,
+// starting at u_L(0+) = -R / L. 200 units stand for each start value.
+CurveScale ImpulseCurrentScale(double R, double L);
+CurveScale InductorVoltageScale(double R, double L);

@@ -71,7 +71,8 @@ void CMyDlg2::OnSimulate()
     UpdateData(true);
     PlotCurve(*this,
         { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
-            [this](int n) { return ResonanceCurvePoint(m_R, m_L, m_C, m_omega0, n); } });
+            [this](int n) { return ResonanceCurvePoint(m_R, m_L, m_C, m_omega0, n); },
+            ResonanceCurveScale(m_R, m_L, m_C, m_omega0, m_Us) });
     UpdateData(false);
 }
 

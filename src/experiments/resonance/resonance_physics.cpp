@@ -27,3 +27,23 @@ double ResonanceCurvePoint(double R, double L, double C, double omega0, int n)
     const double Z0 = SeriesImpedance(R, L, C, omega0);
     return (Z0 * 200) / SeriesImpedance(R, L, C, w) + 15;
 }
+
+// (value - 15)·Imax / 200 = Z0 / |Z(w)|·Us / Z0 = Us / |Z(w)|: the curve's
+// ratio of impedances times the current at omega0 is the current at w.
+CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, double Us)
+{
+    double const maximum = ComputeSeriesCurrent(R, L, C, Us, omega0);
+    CurveScale scale;
+    scale.abscissa = CurveScale::Abscissa::AngularFrequency;
+    scale.perSample = omega0 / 50;
+    scale.wholeUnits = true;
+    scale.omega0 = omega0;
+    scale.symbol = "I";
+    scale.unit = "A";
+    scale.name = "回路电流";
+    scale.zeroLine = 15;
+    scale.siPerUnit = maximum / 200;
+    scale.reference = CurveScale::Reference { "Imax", maximum };
+    scale.bandwidth = R / L;
+    return scale;
+}

@@ -4,6 +4,8 @@
 // inductor L, the capacitor C and the resistor R. Nothing here knows about a
 // window; the dialog binds these functions to its fields and its curve panel.
 
+#include "experiments/curve_scale.h"
+
 // Magnitude of the loop's impedance at the angular frequency omega. The
 // reactances of L and C have opposite signs, so they cancel at resonance and
 // only R is left; at omega = 0 the capacitor blocks and the result is infinite.
@@ -25,3 +27,9 @@ double ComputeSeriesCurrent(double R, double L, double C, double Us, double omeg
 // omega0 is taken as the field shows it, not recomputed from L and C: a stale
 // omega0 moves the peak away from that grid line, which the student should see.
 double ResonanceCurvePoint(double R, double L, double C, double omega0, int n);
+
+// The resonance curve's scale: sample n is omega = n·omega0 / 50 in whole
+// radians per second, and 200 units above the bottom edge stand for
+// Imax = Us / |Z(omega0)|, so that a plotted value is the r.m.s. current Us
+// drives at its omega. The half-power bandwidth of the loop is R / L.
+CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, double Us);
