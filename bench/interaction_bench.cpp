@@ -262,7 +262,10 @@ private:
     {
         auto const& experiment = Current();
         QWidget* const frame = m_frame.Widget();
-        m_clock.Watch([frame](QWidget* widget) { return widget->isWindow() && widget != frame && qobject_cast<QDialog*>(widget); },
+        auto const isNewDialog = [frame](QWidget* widget) {
+            return widget->isWindow() && widget != frame && qobject_cast<QDialog*>(widget);
+        };
+        m_clock.Watch(isNewDialog,
             [this](QWidget* dialog, Clock::time_point begin, Clock::time_point end) { Opened(dialog, begin, end); });
         m_stall.start();
         m_startCpu = ProcessCpuMilliseconds();

@@ -146,24 +146,25 @@ double BaselineDialog::ReadFields() const
     return sum;
 }
 
-void BaselineDialog::RewriteFields()
+void BaselineDialog::RewriteFields(double change)
 {
     for (auto* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        field->setText(QString::number(field->text().toDouble() + 1.0 / 3.0, 'g', 15));
+        field->setText(QString::number(field->text().toDouble() + change, 'g', 15));
 }
 
 void BaselineDialog::OnPress()
 {
     switch (m_result) {
     case PressResult::Fields:
-        RewriteFields();
+        RewriteFields(1.0 / 3.0);
         break;
     case PressResult::Plot:
         ReadFields();
         static_cast<BaselinePanel*>(m_target)->Plot();
         break;
     case PressResult::PlotAndFields:
-        RewriteFields();
+        // A plot writes its inputs back unchanged: the student sees no field change.
+        RewriteFields(0);
         static_cast<BaselinePanel*>(m_target)->Plot();
         break;
     case PressResult::Picture:

@@ -38,7 +38,7 @@ public:
 private:
     void OnPress();
     double ReadFields() const;
-    void RewriteFields();
+    void RewriteFields(double change);
 
     QWidget* m_target { nullptr };
     PressResult m_result;
