@@ -15,20 +15,21 @@ struct Digits {
     int exponent;       // of the first digit, after rounding
 };
 
-// Rounds to four significant digits once, in decimal, so that a value like
-// 999.96 becomes 1.000e3 and never "1000.0".
-Digits FourDigits(double value)
+// Rounds to 'count' significant digits once, in decimal, so that a value
+// like 999.96 becomes 1.000e3 and never "1000.0".
+Digits SignificantDigits(double value, int count = 4)
 {
     std::array<char, 32> buffer {};
     auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-        std::chars_format::scientific, 3);
+        std::chars_format::scientific, count - 1);
     std::string_view const text(buffer.data(), std::size_t(result.ptr - buffer.data()));
     auto const e = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     std::string digits;
     digits += text[0];
-    digits += text.substr(2, e - 2);
+    if (e > 1)
+        digits += text.substr(2, e - 2);
     return { std::signbit(value) && value != 0, digits, exponent };
 }
 
@@ -44,12 +45,12 @@ std::string PlacePoint(std::string digits, int whole)
 
 std::string Signed(bool negative, std::string text) { return negative ? std::string(kMinus) + text : text; }
 
-// Four significant digits without a prefix: "1.200", "0.02000".
-std::string Significant(double value)
+// Four (or 'count') significant digits without a prefix: "1.200", "0.02000".
+std::string Significant(double value, int count = 4)
 {
     if (value == 0)
         return "0";
-    auto const d = FourDigits(value);
+    auto const d = SignificantDigits(value, count);
     if (d.exponent >= 0 && d.exponent < 4)
         return Signed(d.negative, PlacePoint(d.digits, d.exponent + 1));
     if (d.exponent < 0 && d.exponent > -5)
@@ -75,7 +76,8 @@ std::string RadiansPerSecond(double omega)
     return Significant(omega) + " rad/s";
 }
 
-std::string Percent(double part, double whole) { return Fixed(100 * part / whole, 1) + " %"; }
+// Three significant digits: "36.8 %", "100 %", "0.0100 %".
+std::string Percent(double part, double whole) { return Significant(100 * part / whole, 3) + " %"; }
 
 std::string Abscissa(CurveScale const& scale, int n)
 {
@@ -100,7 +102,7 @@ std::string FormatSi(double value, std::string_view unit)
         return "—";
     if (value == 0)
         return "0" + space + std::string(unit);
-    auto const d = FourDigits(value);
+    auto const d = SignificantDigits(value);
     int const group = d.exponent >= 0 ? d.exponent / 3 : -((-d.exponent + 2) / 3);
     if (group < -5 || group > 4)
         return Significant(value) + space + std::string(unit);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCursor>
 #include <QToolTip>
 
 #include <algorithm>
@@ -54,8 +55,14 @@ void StaticControl::SetReadout(PanelReadoutFunction readout)
 {
     m_readout = std::move(readout);
     setMouseTracking(bool(m_readout));
-    HideReadout();
+    // A new plot under a resting mouse is read at once.
+    if (m_readout && underMouse())
+        ShowReadoutAt(mapFromGlobal(QCursor::pos()));
+    else
+        HideReadout();
 }
+
+QString StaticControl::ReadoutText() const { return m_tip && m_tip->isVisible() ? m_tip->text() : QString(); }
 
 void StaticControl::mouseMoveEvent(QMouseEvent* event)
 {
@@ -85,7 +92,25 @@ void StaticControl::ShowReadoutAt(QPoint position)
         m_cursorX = readout->cursorX;
         update();
     }
-    QToolTip::showText(mapToGlobal(position), QString::fromStdString(readout->text), this);
+    if (!m_tip) {
+        m_tip = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        m_tip->setForegroundRole(QPalette::ToolTipText);
+        m_tip->setBackgroundRole(QPalette::ToolTipBase);
+        m_tip->setPalette(QToolTip::palette());
+        m_tip->setFont(QToolTip::font());
+        m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_tip->setMargin(3);
+        m_tip->setTextFormat(Qt::PlainText);
+        m_tip->setAutoFillBackground(true);
+    }
+    m_tip->setText(QString::fromStdString(readout->text));
+    m_tip->adjustSize();
+    // Beside the pointer, on the side away from the panel's nearer edge, so
+    // that the tip never covers the curve right under the cursor line.
+    QPoint const offset = position.x() < width() / 2 ? QPoint(16, 16) : QPoint(-16 - m_tip->width(), 16);
+    m_tip->move(mapToGlobal(position) + offset);
+    m_tip->show();
+    m_tip->raise();
 }
 
 void StaticControl::HideReadout()
@@ -94,8 +119,8 @@ void StaticControl::HideReadout()
         m_cursorX.reset();
         update();
     }
-    if (QToolTip::isVisible())
-        QToolTip::hideText();
+    if (m_tip)
+        m_tip->hide();
 }
 
 void StaticControl::SetText(QString const& text)

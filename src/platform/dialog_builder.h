@@ -40,6 +40,8 @@ public:
     // painted over the backing image and a tooltip. An empty function ends it.
     void SetReadout(PanelReadoutFunction readout);
     std::optional<int> CursorX() const { return m_cursorX; }
+    // The readout's text while it is shown, else empty.
+    QString ReadoutText() const;
     // What the drawing code keeps with this control.
     std::any& Record() { return m_record; }
 
@@ -55,6 +57,9 @@ private:
     QImage m_backing;
     PanelReadoutFunction m_readout;
     std::optional<int> m_cursorX;
+    // Our own tooltip window: Qt's fades out after a delay, while the readout
+    // must go the moment the mouse leaves the curve.
+    QLabel* m_tip { nullptr };
     std::any m_record;
     QString m_text;
     bool m_paragraph { false };

@@ -38,3 +38,9 @@ std::optional<int> PanelCursor(CWnd const* panel)
     auto const* control = Control(panel);
     return control ? control->CursorX() : std::nullopt;
 }
+
+std::string PanelReadoutText(CWnd const* panel)
+{
+    auto const* control = Control(panel);
+    return control ? control->ReadoutText().toStdString() : std::string();
+}

@@ -33,5 +33,6 @@ std::string PanelDescription(CWnd const* panel);
 // picture it painted); nullptr for a window that keeps nothing.
 std::any* PanelRecord(CWnd const* panel);
 
-// The column of the cursor line shown now, if any (tests look at it).
+// The column of the cursor line and the readout's text shown now, if any.
 std::optional<int> PanelCursor(CWnd const* panel);
+std::string PanelReadoutText(CWnd const* panel);
