@@ -155,9 +155,14 @@ void CDialog::PlaceOverOwner()
     m_window->winId();
     if (auto* handle = m_window->windowHandle())
         handle->setTransientParent(owner->windowHandle());
-    QRect placed({}, m_window->frameGeometry().size());
-    placed.moveCenter(owner->frameGeometry().center());
-    m_window->move(placed.topLeft());
+    // The dialog's own title bar and borders are unknown until it is shown:
+    // the window manager decorates it as it decorates the owner. Until then a
+    // position names the top-left corner of the client area.
+    QRect const ownerFrame = owner->frameGeometry();
+    QRect const ownerClient = owner->geometry();
+    QRect placed({}, m_window->size() + ownerFrame.size() - ownerClient.size());
+    placed.moveCenter(ownerFrame.center());
+    m_window->move(placed.topLeft() + (ownerClient.topLeft() - ownerFrame.topLeft()));
 }
 
 int CDialog::DoModal()

@@ -96,12 +96,14 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
 
     // Centred as a desktop centres a dialog: the outer rectangles, window
-    // manager frames included, share their centre (within rounding).
+    // manager frames included, share their centre, within the few pixels of
+    // the resize grip that the window manager gives the main window and not
+    // the fixed-size dialog.
     auto const mainFrame = server.FrameRect(*main);
     auto const dialogFrame = server.FrameRect(*dialog);
     ASSERT_TRUE(mainFrame && dialogFrame);
-    EXPECT_NEAR(dialogFrame->CentreX(), mainFrame->CentreX(), 1) << "dialog not centred across the main window";
-    EXPECT_NEAR(dialogFrame->CentreY(), mainFrame->CentreY(), 1) << "dialog not centred down the main window";
+    EXPECT_NEAR(dialogFrame->CentreX(), mainFrame->CentreX(), 3) << "dialog not centred across the main window";
+    EXPECT_NEAR(dialogFrame->CentreY(), mainFrame->CentreY(), 3) << "dialog not centred down the main window";
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
     ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
