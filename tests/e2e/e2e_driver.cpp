@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -228,13 +229,26 @@ XServer::XServer(WindowManager manager)
     : m_manager(manager)
     , m_folder(MakeTemporaryFolder("drel-e2e-x-"))
 {
+    // Every client authenticates with a cookie, as on a desktop. Without one
+    // the crash at exit after 文件 → 退出 (Xlib writing to a connection Qt
+    // had closed) did not show. The server's copy is read at its start, the
+    // display number does not matter there.
+    std::random_device random;
+    char cookie[33];
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(cookie + 2 * i, 3, "%02x", static_cast<unsigned>(random() & 0xff));
+    auto const serverAuthority = (m_folder / "server.auth").string();
+    m_authority = m_folder / "Xauthority";
+    if (!Run({ "xauth", "-f", serverAuthority, "add", ":0", ".", cookie }).Succeeded())
+        throw std::runtime_error("xauth cannot write " + serverAuthority);
+
     // Xvfb picks a free display number itself and writes it to the pipe once
     // it accepts connections.
     int ready[2];
     if (pipe(ready) != 0)
         throw std::runtime_error("pipe failed");
     m_xvfb = ChildProcess({ "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x900x24",
-                              "-nolisten", "tcp", "-noreset" },
+                              "-nolisten", "tcp", "-noreset", "-auth", serverAuthority },
         EnvironmentWith({}), {}, m_folder / "xvfb.log", ready[1]);
     close(ready[1]);
     std::string number;
@@ -253,13 +267,16 @@ XServer::XServer(WindowManager manager)
     if (number.find('\n') == std::string::npos)
         throw std::runtime_error("Xvfb did not start: " + ReadWholeFile(m_folder / "xvfb.log"));
     m_display = ':' + Trimmed(number);
+    if (!Run({ "xauth", "-f", m_authority.string(), "add", m_display, ".", cookie }).Succeeded())
+        throw std::runtime_error("xauth cannot write " + m_authority.string());
 
     if (m_manager == WindowManager::Openbox) {
         // Openbox reads its configuration from XDG_CONFIG_HOME: a private
         // one keeps a developer's own settings out of the tests.
-        auto environment = Environment();
-        environment.push_back("XDG_CONFIG_HOME=" + (m_folder / "config").string());
-        m_openbox = ChildProcess({ "openbox", "--sm-disable" }, environment, {}, m_folder / "openbox.log");
+        auto variables = ClientVariables();
+        variables.emplace_back("XDG_CONFIG_HOME", (m_folder / "config").string());
+        m_openbox = ChildProcess(
+            { "openbox", "--sm-disable" }, EnvironmentWith(variables), {}, m_folder / "openbox.log");
         // A window mapped before the window manager runs stays without a frame.
         bool const running = PollUntil(kWindowTimeout, [this] {
             return Run({ "xprop", "-root", "_NET_SUPPORTING_WM_CHECK" }).output.find("window id") != std::string::npos;
@@ -277,7 +294,12 @@ XServer::~XServer()
     std::filesystem::remove_all(m_folder, ignored);
 }
 
-std::vector<std::string> XServer::Environment() const { return EnvironmentWith({ { "DISPLAY", m_display } }); }
+std::vector<std::pair<std::string, std::string>> XServer::ClientVariables() const
+{
+    return { { "DISPLAY", m_display }, { "XAUTHORITY", m_authority.string() } };
+}
+
+std::vector<std::string> XServer::Environment() const { return EnvironmentWith(ClientVariables()); }
 
 ToolResult XServer::Run(std::vector<std::string> argv, Duration timeout) const
 {
@@ -522,16 +544,28 @@ Drel::Drel(XServer const& server, Student const& student, std::vector<std::strin
     // server. The sanitizer options pass through with the rest of our
     // environment. English is fixed so the message boxes' buttons answer to
     // the same keys whatever the developer's locale.
-    auto const environment = EnvironmentWith({
+    auto variables = server.ClientVariables();
+    variables.insert(variables.end(), {
         { "QT_QPA_PLATFORM", "xcb" },
-        { "DISPLAY", server.DisplayName() },
         { "XDG_CONFIG_HOME", student.ConfigHome().string() },
         { "XDG_DATA_HOME", student.DataHome().string() },
         { "XDG_RUNTIME_DIR", student.RuntimeDir().string() },
         { "LANG", "C.UTF-8" },
         { "LC_ALL", "" },
         { "LANGUAGE", "" },
+        // glibc's own fatal messages ("malloc(): ...") go to stderr, where
+        // the verdict looks, not to the terminal.
+        { "LIBC_FATAL_STDERR_", "1" },
+        // Freed memory is scribbled over, so a use after free fails every
+        // time instead of when the heap happens to have reused the block:
+        // the crash at exit after 文件 → 退出 showed in no run without it.
+        { "MALLOC_PERTURB_", "165" },
     });
+    // The same under AddressSanitizer, whose allocator ignores glibc's
+    // variable; the rest of its options pass through as the test has them.
+    if (char const* sanitizer = std::getenv("ASAN_OPTIONS"); sanitizer && *sanitizer)
+        variables.emplace_back("ASAN_OPTIONS", std::string(sanitizer) + ":max_free_fill_size=4096:free_fill_byte=165");
+    auto const environment = EnvironmentWith(variables);
     m_process = ChildProcess(argv, environment, {}, m_stderrFile);
 }
 

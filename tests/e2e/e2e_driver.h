@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -104,6 +105,8 @@ public:
     std::string const& DisplayName() const { return m_display; }
     bool HasWindowManager() const { return m_manager == WindowManager::Openbox; }
 
+    // DISPLAY and XAUTHORITY for a client of this server.
+    std::vector<std::pair<std::string, std::string>> ClientVariables() const;
     // Runs an X client tool on this display and collects its stdout.
     ToolResult Run(std::vector<std::string> argv, Duration timeout = 10s) const;
 
@@ -149,6 +152,7 @@ private:
 
     WindowManager m_manager;
     std::filesystem::path m_folder;
+    std::filesystem::path m_authority;
     std::string m_display;
     ChildProcess m_xvfb;
     ChildProcess m_openbox;
