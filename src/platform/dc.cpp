@@ -113,11 +113,15 @@ std::unique_ptr<CDC> CDC::ForDevice(QPainter* painter)
     auto dc = std::make_unique<CDC>();
     dc->m_kind = Kind::Device;
     dc->m_painter = painter;
+    if (painter)
+        painter->save();
     return dc;
 }
 
 CDC::~CDC()
 {
+    if (m_kind == Kind::Device && m_painter)
+        m_painter->restore();
     if (m_kind == Kind::Window)
         --CGdiObject::Live().windowDCs;
     else if (m_kind == Kind::Memory)
@@ -357,10 +361,8 @@ bool CDC::LineTo(int x, int y)
         auto const from = LogicalToDevice(m_position.x, m_position.y);
         auto const to = LogicalToDevice(x, y);
         m_position = { x, y };
-        m_painter->save();
         m_painter->setPen(VectorPen());
         m_painter->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
-        m_painter->restore();
         return true;
     }
     auto const from = LPtoDP(m_position.x, m_position.y);
@@ -387,11 +389,8 @@ bool CDC::Polyline(std::span<CPoint const> points)
             auto const device = LogicalToDevice(point.x, point.y);
             line.append(QPointF(device.x, device.y));
         }
-        m_painter->save();
         m_painter->setPen(VectorPen());
-        m_painter->setBrush(Qt::NoBrush);
         m_painter->drawPolyline(line);
-        m_painter->restore();
         return true;
     }
     CPoint const position = m_position;
@@ -409,12 +408,10 @@ bool CDC::Rectangle(int x1, int y1, int x2, int y2)
             return false;
         auto const a = LogicalToDevice(x1, y1);
         auto const b = LogicalToDevice(x2, y2);
-        m_painter->save();
         m_painter->setPen(VectorPen());
         m_painter->setBrush(QColor(ToQRgb(m_brushColour)));
         m_painter->drawRect(QRectF(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
             QPointF(std::max(a.x, b.x), std::max(a.y, b.y))));
-        m_painter->restore();
         return true;
     }
     auto const a = LPtoDP(x1, y1);

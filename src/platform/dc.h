@@ -55,7 +55,9 @@ public:
     // the image's device pixel ratio tells how dense its pixels are.
     explicit CDC(QImage* surface);
     // A device context on whatever paint device the painter is active on,
-    // converting logical units with that device's resolution.
+    // converting logical units with that device's resolution. It sets the
+    // painter's pen and brush as it draws, and gives the painter back in the
+    // state it found it when it goes.
     static std::unique_ptr<CDC> ForDevice(QPainter* painter);
     CDC(CDC const&) = delete;
     CDC& operator=(CDC const&) = delete;
