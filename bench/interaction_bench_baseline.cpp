@@ -29,6 +29,7 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
+        button->setFlat(control.style & Flat);
         widget = button;
         break;
     }
@@ -40,7 +41,9 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
         break;
     case ControlKind::Static: {
         auto* label = new QLabel(text, parent);
-        if (control.style & (Border | Sunken | ClientEdge))
+        if (control.style & ModalFrame)
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        else if (control.style & (Border | Sunken | ClientEdge))
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment((control.style & Center) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         label->setWordWrap(control.cy >= 20);
