@@ -210,11 +210,8 @@ CPoint CDC::SetViewportOrg(int x, int y)
 
 CDC::DevicePixel CDC::LPtoDP(int x, int y) const
 {
-    // MM_LOENGLISH turns y upward; MM_TEXT keeps the device's direction.
-    bool const english = m_mapMode == MM_LOENGLISH;
-    double const deviceX = m_viewportOrg.x + (english ? LoEnglishToPixels(x) : static_cast<double>(x));
-    double const deviceY = m_viewportOrg.y + (english ? -LoEnglishToPixels(y) : static_cast<double>(y));
-    return { ToSurfacePixel(deviceX * m_pixelRatio), ToSurfacePixel(deviceY * m_pixelRatio) };
+    auto const device = LogicalToDevice(x, y);
+    return { ToSurfacePixel(device.x * m_pixelRatio), ToSurfacePixel(device.y * m_pixelRatio) };
 }
 
 double CDC::DeviceDotsPerInch() const
@@ -227,6 +224,9 @@ double CDC::DeviceDotsPerInch() const
 
 CPointF CDC::LogicalToDevice(double x, double y) const
 {
+    // MM_LOENGLISH turns y upward; MM_TEXT keeps the device's direction. A
+    // control's hundredths of an inch are the screen's (LoEnglishToPixels);
+    // any other device's are its own.
     if (m_mapMode != MM_LOENGLISH)
         return { m_viewportOrg.x + x, m_viewportOrg.y + y };
     if (m_kind == Kind::Device && m_painter && m_painter->device()) {
@@ -234,8 +234,7 @@ CPointF CDC::LogicalToDevice(double x, double y) const
         return { m_viewportOrg.x + x * device->logicalDpiX() / 100.0,
             m_viewportOrg.y - y * device->logicalDpiY() / 100.0 };
     }
-    double const perUnit = LoEnglishToPixels(1);
-    return { m_viewportOrg.x + x * perUnit, m_viewportOrg.y - y * perUnit };
+    return { m_viewportOrg.x + LoEnglishToPixels(x), m_viewportOrg.y - LoEnglishToPixels(y) };
 }
 
 QPen CDC::VectorPen() const

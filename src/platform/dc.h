@@ -1,7 +1,8 @@
 #pragma once
 
 // CDC: a device context. Drawing code speaks logical units; the mapping mode
-// set on the device context turns them into device pixels, in LPtoDP alone.
+// set on the device context turns them into device units, in LogicalToDevice
+// alone.
 //
 // Device units, as GetClientRect, SetViewportOrg and MM_TEXT see them, are the
 // control's pixels. The surface underneath may be denser (a device pixel ratio
@@ -108,7 +109,7 @@ private:
     // Device: a painter on any paint device, at that device's resolution.
     enum class Kind { Empty, Paint, Window, Memory, Device };
 
-    // The one mapping from a logical point to a surface pixel.
+    // A logical point on the surface's pixel grid: LogicalToDevice, rounded.
     DevicePixel LPtoDP(int x, int y) const;
     long long PenWidthInPixels() const;
     QPen VectorPen() const; // Device kind: the selected pen at the device's resolution

@@ -3,6 +3,7 @@
 #include "platform/dialog_units.h"
 #include "platform/resources.h"
 
+#include <QCursor>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCursor>
 #include <QToolTip>
 
 #include <algorithm>
@@ -76,6 +76,13 @@ void StaticControl::leaveEvent(QEvent* event)
     QLabel::leaveEvent(event);
 }
 
+// The tip is a window of its own: it must not outlive the dialog on screen.
+void StaticControl::hideEvent(QHideEvent* event)
+{
+    HideReadout();
+    QLabel::hideEvent(event);
+}
+
 void StaticControl::ShowReadoutAt(QPoint position)
 {
     if (!m_readout)
@@ -105,8 +112,8 @@ void StaticControl::ShowReadoutAt(QPoint position)
     }
     m_tip->setText(QString::fromStdString(readout->text));
     m_tip->adjustSize();
-    // Beside the pointer, on the side away from the panel's nearer edge, so
-    // that the tip never covers the curve right under the cursor line.
+    // Below the pointer, toward the panel's middle, so that the tip stays over
+    // the panel and never covers the pointer itself.
     QPoint const offset = position.x() < width() / 2 ? QPoint(16, 16) : QPoint(-16 - m_tip->width(), 16);
     m_tip->move(mapToGlobal(position) + offset);
     m_tip->show();

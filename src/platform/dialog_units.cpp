@@ -29,7 +29,7 @@ QRect MapDialogRect(int x, int y, int cx, int cy)
 
 QSize MapDialogSize(int cx, int cy) { return QSize(ToPixelsX(cx), ToPixelsY(cy)); }
 
-double LoEnglishToPixels(int units) { return units * kPixelsPerLoEnglishUnit * ScreenScale(); }
+double LoEnglishToPixels(double units) { return units * kPixelsPerLoEnglishUnit * ScreenScale(); }
 
 QFont DialogFont(int points)
 {

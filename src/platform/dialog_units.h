@@ -14,7 +14,7 @@ QSize MapDialogSize(int cx, int cy);
 
 // MM_LOENGLISH units (0.01 inch) in pixels, unrounded: half a vertical dialog
 // unit each, so that a curve panel 118 dialog units high is 236 units high.
-double LoEnglishToPixels(int units);
+double LoEnglishToPixels(double units);
 
 // The dialog font: Simplified Chinese glyph shapes whatever the user's locale.
 QFont DialogFont(int points);
