@@ -414,8 +414,8 @@ int main(int argc, char** argv)
     drel->ExitInstance();
     drel.reset();
 
-    std::printf("interaction_bench on %s: median of %d runs per experiment and variant, in ms\n",
-        qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("interaction_bench on %s: median of %d runs per experiment and variant, in ms%s\n",
+        qPrintable(QGuiApplication::platformName()), runs, runs < 20 ? " (under 20 runs: a rough look only)" : "");
     bool const met
         = PrintTable(driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press);
     PrintTable(driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
