@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog_builder.h"
+#include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -113,6 +114,7 @@ void CDialog::Build()
         }
     }
     DescribeForScreenReaders(dialogTemplate->controls, widgets);
+    NotifyDialogBuilt(*this);
 }
 
 void CDialog::Create()
@@ -224,8 +226,11 @@ CWnd* CDialog::GetDlgItem(int id) const
 
 void CDialog::OnNotification(Notification notification, int id)
 {
-    if (OnCmdMsg(notification, id))
+    if (OnCmdMsg(notification, id)) {
+        if (notification == Notification::Clicked)
+            NotifyButtonHandled(*this, id);
         return;
+    }
     // A button numbered IDOK or IDCANCEL sends that command, as the About box's "确定" does.
     if (notification == Notification::Clicked && id == IDOK && !OnCmdMsg(Notification::Command, IDOK))
         OnOK();

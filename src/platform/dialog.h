@@ -60,6 +60,7 @@ public:
     void EndDialog(int result);
     bool IsOpen() const;
     int Result() const { return m_result; }
+    int TemplateId() const { return m_templateId; }
 
     bool UpdateData(bool saveAndValidate = true);
     CWnd* GetDlgItem(int id) const;

@@ -1,0 +1,32 @@
+#pragma once
+
+// drel's context menu and shortcuts in a dialog. A right click on a number
+// field keeps the field's own edit menu; anywhere else the provider is asked
+// which items to show for the control under the mouse (nullptr: the dialog's
+// background) and the menu shows its sections with a line between them.
+// Shortcuts work wherever the focus is in the dialog, number fields included.
+
+#include "platform/dialog_template.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CDialog;
+
+struct ContextMenuItem {
+    QString text; // with its mnemonic after &
+    std::function<void()> action;
+    bool enabled { true };
+    QKeySequence shortcut {}; // only shown beside the text; AddDialogShortcut makes it work
+};
+
+using ContextMenuSection = std::vector<ContextMenuItem>;
+using ContextMenuProvider = std::function<std::vector<ContextMenuSection>(ControlTemplate const* under)>;
+
+// Call once the dialog's controls exist (DialogObserver::DialogBuilt).
+void InstallContextMenu(CDialog& dialog, ContextMenuProvider provider);
+
+void AddDialogShortcut(CDialog& dialog, QKeySequence const& keys, std::function<void()> action);

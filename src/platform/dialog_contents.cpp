@@ -1,0 +1,130 @@
+#include "platform/dialog_contents.h"
+
+#include "platform/dialog.h"
+#include "platform/dialog_builder.h"
+#include "platform/resources.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+std::span<ControlTemplate const> Controls(CDialog const& dialog)
+{
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    return dialogTemplate ? dialogTemplate->controls : std::span<ControlTemplate const> {};
+}
+
+// The builder creates one child of the window per template control, in order.
+QWidget* WidgetOf(CDialog const& dialog, ControlTemplate const& control)
+{
+    if (control.id != kNoId) {
+        auto* item = dialog.GetDlgItem(control.id);
+        return item ? item->Widget() : nullptr;
+    }
+    if (!dialog.Widget())
+        return nullptr;
+    auto const children = dialog.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto const controls = Controls(dialog);
+    auto const index = &control - controls.data();
+    if (children.size() != static_cast<qsizetype>(controls.size()) || index < 0
+        || index >= static_cast<qsizetype>(controls.size()))
+        return nullptr;
+    return children[index];
+}
+
+bool IsParagraph(ControlTemplate const& control)
+{
+    // The builder's rule: texts taller than two lines wrap in their box.
+    return control.kind == ControlKind::Static && control.text && *control.text && control.cy >= 20;
+}
+
+bool IsPlaceholder(ControlTemplate const& control)
+{
+    return control.kind == ControlKind::Static && (!control.text || !*control.text)
+        && (control.style & ControlStyle::Border);
+}
+
+}
+
+std::vector<ShownField> ShownFields(CDialog const& dialog)
+{
+    std::vector<ShownField> fields;
+    for (auto const& control : Controls(dialog)) {
+        if (control.kind != ControlKind::Edit)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(WidgetOf(dialog, control));
+        if (!edit)
+            continue;
+        fields.push_back({ control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
+            control.y });
+    }
+    return fields;
+}
+
+QString ButtonCaption(CDialog const& dialog, int id)
+{
+    auto* item = dialog.GetDlgItem(id);
+    auto* button = item ? qobject_cast<QAbstractButton*>(item->Widget()) : nullptr;
+    if (!button)
+        return {};
+    QString caption = button->text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption;
+}
+
+std::vector<QString> ShownParagraphs(CDialog const& dialog)
+{
+    std::vector<QString> paragraphs;
+    for (auto const& control : Controls(dialog))
+        if (IsParagraph(control))
+            paragraphs.push_back(QString::fromUtf8(control.text));
+    return paragraphs;
+}
+
+std::vector<ControlTemplate const*> CurvePanelControls(CDialog const& dialog)
+{
+    std::vector<ControlTemplate const*> panels;
+    for (auto const& control : Controls(dialog))
+        if (control.kind == ControlKind::BlackFrame)
+            panels.push_back(&control);
+    return panels;
+}
+
+std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog)
+{
+    std::vector<ControlTemplate const*> pictures;
+    for (auto const& control : Controls(dialog))
+        if (control.kind == ControlKind::Bitmap || IsPlaceholder(control))
+            pictures.push_back(&control);
+    return pictures;
+}
+
+QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
+{
+    // As the screen-reader names look for it: a label overlapping the control's
+    // columns that ends at most 10 units above it. Its text is read from the
+    // widget, since some captions change with the circuit chosen.
+    ControlTemplate const* nearest = nullptr;
+    int nearestGap = 11;
+    for (auto const& other : Controls(dialog)) {
+        if (other.kind != ControlKind::Static || IsPlaceholder(other))
+            continue;
+        bool const overlaps = other.x < control.x + control.cx && control.x < other.x + other.cx;
+        int const gap = control.y - (other.y + other.cy);
+        if (overlaps && gap >= 0 && gap < nearestGap) {
+            nearest = &other;
+            nearestGap = gap;
+        }
+    }
+    auto* label = nearest ? dynamic_cast<StaticControl*>(WidgetOf(dialog, *nearest)) : nullptr;
+    return label ? label->Text() : QString {};
+}
+
+QImage GrabControl(CDialog const& dialog, ControlTemplate const& control)
+{
+    auto* widget = WidgetOf(dialog, control);
+    return widget ? widget->grab().toImage() : QImage {};
+}

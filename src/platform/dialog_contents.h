@@ -1,0 +1,45 @@
+#pragma once
+
+// What a dialog shows, read back from its controls for records and reports:
+// the number fields with the names a sighted student reads around them (the
+// same names screen readers are given), the captions of its buttons and the
+// paragraphs of explanation, all in template order.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class CDialog;
+struct ControlTemplate;
+
+struct ShownField {
+    int id {};
+    QString label;   // the label to its left; for a table cell its row's label
+    QString heading; // a table cell's column heading, else empty
+    QString text;    // exactly as the field shows it
+    int x {}, y {};  // the field's position in dialog units
+
+    // The label, and for a table cell the row's label and the column's heading.
+    QString Name() const { return heading.isEmpty() ? label : label + QLatin1Char(' ') + heading; }
+};
+
+std::vector<ShownField> ShownFields(CDialog const& dialog);
+
+// A push button's caption without its mnemonic marker.
+QString ButtonCaption(CDialog const& dialog, int id);
+
+// Static texts that wrap inside their box: explanations and conclusions.
+std::vector<QString> ShownParagraphs(CDialog const& dialog);
+
+// The template controls of kind BlackFrame (curve panels) and of picture
+// placeholders (empty bordered statics) and static pictures, in template order.
+std::vector<ControlTemplate const*> CurvePanelControls(CDialog const& dialog);
+std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog);
+// The text shown right above a control (a curve panel's caption), empty when none.
+QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control);
+
+// The control as it is on screen now, at the screen's pixel density, and its
+// size in pixels. A control without an identifier is found by its place in
+// the template.
+QImage GrabControl(CDialog const& dialog, ControlTemplate const& control);

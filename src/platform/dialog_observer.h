@@ -1,0 +1,31 @@
+#pragma once
+
+// Something beside the framework that follows every dialog without the dialog
+// classes knowing: the lab report adds its context menu, shortcuts and
+// measurement record this way. The framework tells the one observer installed
+// when a dialog's controls have been built and after a push button's handler
+// ran (by a click, by Enter on the focused button or by the button's
+// keyboard activation); nothing else, so Esc and the OK command tell nothing.
+
+class CDialog;
+
+class DialogObserver {
+public:
+    virtual ~DialogObserver() = default;
+
+    // The window and every control of the template exist; OnInitDialog has
+    // not run yet.
+    virtual void DialogBuilt(CDialog&) { }
+    // A push button's handler has run and returned; the fields show what it
+    // wrote.
+    virtual void ButtonHandled(CDialog&, int /*id*/) { }
+};
+
+// Installs the observer (nullptr: none); returns the one it replaces. The
+// observer must outlive every dialog built while it is installed.
+DialogObserver* SetDialogObserver(DialogObserver* observer);
+DialogObserver* CurrentDialogObserver();
+
+// Called by CDialog.
+void NotifyDialogBuilt(CDialog& dialog);
+void NotifyButtonHandled(CDialog& dialog, int id);

@@ -1,0 +1,63 @@
+#include "platform/output_files.h"
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+bool SaveWholeFile(QString const& path, QByteArray const& contents)
+{
+    QSaveFile file(path);
+    bool const written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        AfxMessageBox(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString()),
+            MessageIcon::Exclamation);
+    }
+    return written;
+}
+
+bool AppendToFile(QString const& path, QByteArray const& header, QByteArray const& line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QByteArray const text = file.size() == 0 ? header + line : line;
+    bool const written = file.write(text) == text.size() && file.flush();
+    // The record must survive a crash or a power cut right after the press.
+    return written && ::fsync(file.handle()) == 0;
+}
+
+QString UserDataFolder()
+{
+    QString const folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+void CopyImageToClipboard(QImage const& image, QByteArray const& svg)
+{
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void CopyTextToClipboard(QString const& text) { QApplication::clipboard()->setText(text); }

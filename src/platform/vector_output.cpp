@@ -1,0 +1,211 @@
+#include "platform/vector_output.h"
+
+#include "platform/dc.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kScreenDpi = 96;
+
+CRect DeviceRect(QRectF const& rect)
+{
+    auto const round = [](double v) { return static_cast<int>(std::lround(v)); };
+    return { round(rect.left()), round(rect.top()), round(rect.right()), round(rect.bottom()) };
+}
+
+}
+
+QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kScreenDpi);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    auto dc = CDC::ForDevice(&painter);
+    draw(*dc, { 0, 0, size.width(), size.height() });
+    painter.end();
+    return svg;
+}
+
+QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    // Dots per metre: 96 x scale dots per inch.
+    int const dotsPerMetre = static_cast<int>(std::lround(kScreenDpi * scale / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    auto dc = CDC::ForDevice(&painter);
+    draw(*dc, { 0, 0, image.width(), image.height() });
+    painter.end();
+    return image;
+}
+
+QByteArray EncodePng(QImage const& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+PageCanvas::PageCanvas(QPainter& painter, QPagedPaintDevice& device)
+    : m_painter(painter)
+    , m_device(device)
+{
+    SetUpPoints();
+}
+
+void PageCanvas::SetUpPoints()
+{
+    m_painter.resetTransform();
+    double const perPoint = m_device.logicalDpiY() / 72.0;
+    m_painter.scale(m_device.logicalDpiX() / 72.0, perPoint);
+    m_size = QSizeF(m_device.width() * 72.0 / m_device.logicalDpiX(), m_device.height() * 72.0 / m_device.logicalDpiY());
+}
+
+void PageCanvas::NewPage()
+{
+    m_device.newPage();
+    SetUpPoints();
+}
+
+void PageCanvas::DrawThroughDC(QRectF target, DeviceDrawing const& draw)
+{
+    // The device context speaks the device's own units: the rectangle goes
+    // from points to those, and the painter's point scaling is set aside.
+    QRectF const device = m_painter.transform().mapRect(target);
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.setClipRect(device);
+    auto dc = CDC::ForDevice(&m_painter);
+    draw(*dc, DeviceRect(device));
+    m_painter.restore();
+}
+
+namespace {
+
+// The CJK font draws many radicals (U+2E80 to U+2FDF) with the same glyph as
+// the ideograph they stand for, and the PDF writer names each glyph after
+// the lowest character that uses it: "日" would be copied and searched as the
+// radical "⽇". This finds, per radical, the ideograph with the same glyph.
+QHash<uint, uint> const& IdeographsOfRadicals(QString const& family)
+{
+    static QHash<QString, QHash<uint, uint>> cache;
+    auto it = cache.find(family);
+    if (it != cache.end())
+        return *it;
+    QHash<uint, uint> radicals;
+    QRawFont const font = QRawFont::fromFont(QFont(family));
+    if (font.isValid()) {
+        auto const glyphOf = [&font](uint code) {
+            QChar const character(static_cast<char16_t>(code));
+            quint32 glyph = 0;
+            int count = 1;
+            return font.glyphIndexesForChars(&character, 1, &glyph, &count) && count == 1 ? glyph : 0u;
+        };
+        QHash<quint32, uint> ideographs;
+        for (uint code = 0x4E00; code <= 0x9FFF; ++code)
+            if (quint32 const glyph = glyphOf(code))
+                ideographs.insert(glyph, code);
+        for (uint code = 0x2E80; code <= 0x2FDF; ++code) {
+            auto const found = ideographs.find(glyphOf(code));
+            if (found != ideographs.end() && found.key() != 0)
+                radicals.insert(code, *found);
+        }
+    }
+    return *cache.insert(family, std::move(radicals));
+}
+
+// Rewrites the four-digit character codes of the ToUnicode maps in place
+// (same length, so no offset in the file moves).
+void NameGlyphsByTheirIdeographs(QByteArray& pdf, QString const& family)
+{
+    auto const& radicals = IdeographsOfRadicals(family);
+    if (radicals.isEmpty())
+        return;
+    qsizetype from = 0;
+    while ((from = pdf.indexOf("beginbfrange", from)) >= 0) {
+        qsizetype const end = pdf.indexOf("endcmap", from);
+        if (end < 0)
+            break;
+        for (qsizetype i = from; i + 6 <= end; ++i) {
+            if (pdf[i] != '<' || pdf[i + 5] != '>' || pdf[i + 1] != '2')
+                continue;
+            bool ok = false;
+            uint const code = pdf.mid(i + 1, 4).toUInt(&ok, 16);
+            auto const ideograph = ok ? radicals.find(code) : radicals.end();
+            if (ideograph != radicals.end())
+                pdf.replace(i + 1, 4, QByteArray::number(*ideograph, 16).toUpper().rightJustified(4, '0'));
+        }
+        from = end;
+    }
+}
+
+}
+
+QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("drel"));
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+            QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        PageCanvas canvas(painter, writer);
+        compose(canvas);
+        painter.end();
+    }
+    NameGlyphsByTheirIdeographs(pdf, cjkFamily);
+    return pdf;
+}
+
+bool PrintPages(QPrinter& printer, PageComposer const& compose)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PageCanvas canvas(painter, printer);
+    compose(canvas);
+    return painter.end();
+}
+
+void PrintWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
+{
+    QPrintDialog dialog(&printer, parent ? parent->Widget() : nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintPages(printer, compose);
+}
+
+void PreviewWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
+{
+    QPrintPreviewDialog preview(&printer, parent ? parent->Widget() : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&compose](QPrinter* target) { PrintPages(*target, compose); });
+    preview.exec();
+}

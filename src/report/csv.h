@@ -1,0 +1,20 @@
+#pragma once
+
+// CSV as spreadsheets read it: UTF-8 with a byte-order mark (so the Chinese
+// headers read right on any system), comma separated, lines ended by CRLF,
+// a field quoted when it holds a comma, a quote or a line break, and a quote
+// inside doubled (RFC 4180).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+QByteArray CsvLine(QStringList const& fields);
+// The same fields separated by tabs for the clipboard, one line.
+QString TabSeparatedLine(QStringList const& fields);
+// Reads CSV text (a leading byte-order mark is skipped); a last line without
+// its line break counts.
+QList<QStringList> ParseCsv(QByteArray const& text);

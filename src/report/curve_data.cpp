@@ -1,0 +1,55 @@
+#include "report/curve_data.h"
+
+#include "drawing/plot_curve.h"
+#include "platform/number_text.h"
+#include "report/csv.h"
+
+namespace {
+
+QString Number(double value) { return QString::fromStdString(FormatNumber(value)); }
+
+}
+
+CurveTable TabulateCurve(PlottedCurve const& curve)
+{
+    CurveTable table;
+    auto const* scale = curve.UsableScale();
+    table.header << QStringLiteral("n");
+    if (scale)
+        table.header << (scale->abscissa == CurveScale::Abscissa::Time ? QStringLiteral("t (s)")
+                                                                       : QStringLiteral("ω (rad/s)"));
+    table.header << QStringLiteral("y (panel units)");
+    if (scale)
+        table.header << QStringLiteral("%1 (%2)").arg(QString::fromStdString(scale->symbol),
+            QString::fromStdString(scale->unit));
+
+    for (int n = curve.firstSample; n <= kLastSample; ++n) {
+        QStringList row { QString::number(n) };
+        if (scale)
+            row << Number(scale->AbscissaAt(n));
+        auto const value = n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+        row << (value ? Number(*value) : QString());
+        if (scale)
+            row << (value ? Number(scale->ValueOf(*value)) : QString());
+        table.rows << row;
+    }
+    return table;
+}
+
+QByteArray CurveCsv(PlottedCurve const& curve)
+{
+    auto const table = TabulateCurve(curve);
+    QByteArray csv = QByteArray(kUtf8ByteOrderMark) + CsvLine(table.header);
+    for (auto const& row : table.rows)
+        csv += CsvLine(row);
+    return csv;
+}
+
+QString CurveTabSeparated(PlottedCurve const& curve)
+{
+    auto const table = TabulateCurve(curve);
+    QString text = TabSeparatedLine(table.header);
+    for (auto const& row : table.rows)
+        text += TabSeparatedLine(row);
+    return text;
+}

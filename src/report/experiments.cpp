@@ -1,0 +1,39 @@
+#include "report/experiments.h"
+
+#include "experiments/first_order/first_order_dialog.h"
+#include "experiments/impulse/impulse_dialog.h"
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "experiments/resonance/resonance_dialog.h"
+#include "experiments/second_order/second_order_dialog.h"
+#include "experiments/thevenin/thevenin_dialog.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kKirchhoffResults[] = {
+    kirchhoff::IDC_I1A, kirchhoff::IDC_I2A, kirchhoff::IDC_I3A, kirchhoff::IDC_I4A, kirchhoff::IDC_I5A, kirchhoff::IDC_I6A,
+    kirchhoff::IDC_I1B, kirchhoff::IDC_I2B, kirchhoff::IDC_I3B, kirchhoff::IDC_I4B, kirchhoff::IDC_I5B, kirchhoff::IDC_I6B,
+};
+constexpr int kResonanceResults[] = { resonance::IDC_OMEGA0, resonance::IDC_Q, resonance::IDC_IMAX, resonance::IDC_I };
+constexpr int kTheveninResults[] = { thevenin::IDC_UOC, thevenin::IDC_ISC, thevenin::IDC_RO };
+
+// In the menu's order.
+ExperimentInfo const kExperiments[] = {
+    { kirchhoff::IDD_KIRCHHOFF, "实验一 KL定律的验证", kKirchhoffResults },
+    { thevenin::IDD_THEVENIN, "实验二 戴维南定理的验证", kTheveninResults },
+    { first_order::IDD_FIRST_ORDER, "实验三 一阶电路的响应", {} },
+    { second_order::IDD_SECOND_ORDER, "实验四 二阶电路的响应", {} },
+    { resonance::IDD_RESONANCE, "实验五 串联谐振电路", kResonanceResults },
+    { impulse::IDD_IMPULSE, "实验六 冲激响应", {} },
+};
+
+}
+
+ExperimentInfo const* FindExperiment(int templateId)
+{
+    auto const it = std::ranges::find(kExperiments, templateId, &ExperimentInfo::templateId);
+    return it == std::end(kExperiments) ? nullptr : &*it;
+}
+
+std::span<ExperimentInfo const> AllExperiments() { return kExperiments; }

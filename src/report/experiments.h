@@ -1,0 +1,18 @@
+#pragma once
+
+// The six experiments as the lab report knows them: the dialog template each
+// runs on, its title (the header text and menu item) and which of its number
+// fields are results rather than inputs. Table cells are neither: they make
+// the measurement tables.
+
+#include <span>
+
+struct ExperimentInfo {
+    int templateId;
+    char const* title;
+    std::span<int const> resultFields;
+};
+
+// nullptr for a dialog that is not an experiment (the About box).
+ExperimentInfo const* FindExperiment(int templateId);
+std::span<ExperimentInfo const> AllExperiments();

@@ -1,0 +1,470 @@
+#include "report/lab_report.h"
+
+#include "drawing/circuit_picture.h"
+#include "drawing/curve_readout.h"
+#include "platform/dialog.h"
+#include "platform/dialog_contents.h"
+#include "platform/dialog_template.h"
+#include "platform/vector_output.h"
+#include "report/experiments.h"
+#include "report/measurement_record.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The plot's grid, as the curve panel draws it: vertical lines every 50
+// samples from x = 15, horizontal lines every 50 units from the zero line.
+constexpr int kFrameLeft = 15;
+constexpr int kGridStep = 50;
+constexpr int kVerticalLines = 8;
+constexpr int kHorizontalLines = 5;
+
+// Table cells of one measurement table lie 13 units apart; tables are further apart.
+constexpr int kTableRowGap = 20;
+
+bool Contains(std::span<int const> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+std::vector<ReportTable> CollectTables(std::vector<ShownField> const& cells)
+{
+    // Rows by their y, tables by the gaps between rows, columns by x.
+    std::map<int, std::vector<ShownField const*>> rows;
+    for (auto const& cell : cells)
+        rows[cell.y].push_back(&cell);
+    std::vector<ReportTable> tables;
+    int previousY = 0;
+    std::vector<int> columnXs;
+    for (auto& [y, row] : rows) {
+        std::ranges::sort(row, {}, &ShownField::x);
+        if (tables.empty() || y - previousY > kTableRowGap) {
+            tables.push_back({ QStringLiteral("测量表 %1").arg(tables.size() + 1), {}, {} });
+            columnXs.clear();
+            for (auto const* cell : row) {
+                tables.back().columns << cell->heading;
+                columnXs.push_back(cell->x);
+            }
+        }
+        QStringList texts;
+        for (int x : columnXs) {
+            auto const it = std::ranges::find(row, x, &ShownField::x);
+            texts << (it == row.end() ? QString() : (*it)->text);
+        }
+        tables.back().rows.push_back({ row.front()->label, texts });
+        previousY = y;
+    }
+    return tables;
+}
+
+std::optional<unsigned> PictureOf(CDialog const& dialog, ControlTemplate const& control)
+{
+    if (control.kind == ControlKind::Bitmap)
+        return QByteArray(control.text).toUInt();
+    return PictureOnPlaceholder(dialog, control.id);
+}
+
+}
+
+LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
+{
+    LabReport report;
+    report.title = QString::fromUtf8(experiment.title);
+    report.made = QDateTime::currentDateTime();
+    for (auto const* control : PictureControls(dialog))
+        if (auto const picture = PictureOf(dialog, *control))
+            report.pictures.push_back(*picture);
+
+    auto const fields = ShownFields(dialog);
+    auto const names = RecordColumns(fields);
+    std::vector<ShownField> cells;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto const& field = fields[i];
+        if (!field.heading.isEmpty())
+            cells.push_back(field);
+        else if (Contains(experiment.resultFields, field.id))
+            report.results.push_back({ names[qsizetype(i)], field.text });
+        else
+            report.inputs.push_back({ names[qsizetype(i)], field.text });
+    }
+    report.tables = CollectTables(cells);
+
+    for (auto const* panel : CurvePanelControls(dialog)) {
+        if (auto const* curve = CurveOnPanel(dialog, panel->id)) {
+            QString caption = CaptionAbove(dialog, *panel);
+            // A panel without a caption is named by what its curve shows.
+            if (caption.isEmpty() && curve->UsableScale())
+                caption = QString::fromStdString(curve->scale->name + " " + curve->scale->symbol);
+            if (caption.isEmpty())
+                caption = QStringLiteral("曲线 %1").arg(report.curves.size() + 1);
+            report.curves.push_back({ caption, *curve });
+        }
+    }
+    report.paragraphs = ShownParagraphs(dialog);
+
+    auto const& record = RecordOf(experiment);
+    report.recordHeader = record.HeaderLine();
+    for (auto const& row : record.Rows())
+        report.recordRows.push_back(QStringList { row.time, row.button } + row.texts);
+    return report;
+}
+
+QStringList AbscissaTicks(PlottedCurve const& curve)
+{
+    QStringList ticks;
+    auto const* scale = curve.UsableScale();
+    for (int line = 0; line < kVerticalLines; ++line) {
+        if (!scale) {
+            ticks << QString();
+            continue;
+        }
+        double const value = scale->AbscissaAt(line * kGridStep);
+        bool const time = scale->abscissa == CurveScale::Abscissa::Time;
+        ticks << QString::fromStdString(FormatSi(value, time ? "s" : "rad/s"));
+    }
+    return ticks;
+}
+
+QStringList OrdinateTicks(PlottedCurve const& curve)
+{
+    QStringList ticks;
+    auto const* scale = curve.UsableScale();
+    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
+    int const nearEdge = bottom ? 15 : -21;
+    int const away = bottom ? kGridStep : -kGridStep;
+    for (int line = 0; line < kHorizontalLines; ++line) {
+        if (!scale) {
+            ticks << QString();
+            continue;
+        }
+        ticks << QString::fromStdString(FormatSi(scale->ValueOf(nearEdge + line * away), scale->unit));
+    }
+    return ticks;
+}
+
+namespace {
+
+QFont ReportFont(int points, bool bold = false)
+{
+    QFont font(QString::fromUtf16(kReportFontFamily));
+    // The page's painter works in points, so a pixel of the font is a point.
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Contextual glyph variants (the CJK font has some for digits) have no
+    // character of their own, so a PDF reader could not tell what they say:
+    // every glyph drawn must be the plain one of its character.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setKerning(false);
+    return font;
+}
+
+// Lays blocks out from the top of the page down, starting a new page where a
+// block does not fit.
+class Flow {
+public:
+    explicit Flow(PageCanvas& canvas)
+        : m_canvas(canvas)
+    {
+    }
+
+    QPainter& Painter() { return m_canvas.Painter(); }
+    double Width() const { return m_canvas.Size().width(); }
+    double Y() const { return m_y; }
+    void Advance(double height) { m_y += height; }
+
+    // Makes room for height points, on a new page if need be.
+    void Reserve(double height)
+    {
+        if (m_y > 0 && m_y + height > m_canvas.Size().height()) {
+            m_canvas.NewPage();
+            m_y = 0;
+        }
+    }
+
+    double TextHeight(QString const& text, QFont const& font, double width, int wrap = Qt::TextWordWrap) const
+    {
+        QFontMetricsF const metrics(font);
+        return metrics.boundingRect(QRectF(0, 0, width, 1e6), wrap, text).height();
+    }
+
+    void Text(QString const& text, QFont const& font, double indent = 0, double after = 4)
+    {
+        double const width = Width() - indent;
+        double const height = TextHeight(text, font, width);
+        Reserve(height);
+        Painter().setFont(font);
+        Painter().setPen(Qt::black);
+        Painter().drawText(QRectF(indent, m_y, width, height), Qt::TextWordWrap, text);
+        m_y += height + after;
+    }
+
+    PageCanvas& Canvas() { return m_canvas; }
+
+private:
+    PageCanvas& m_canvas;
+    double m_y { 0 };
+};
+
+// A table with a heading row; the columns share the width in proportion to
+// their widest text, each at least minimum points wide.
+// Each column's widest text in the font.
+std::vector<double> NaturalWidths(QStringList const& header, std::vector<QStringList> const& rows, int points)
+{
+    QFontMetricsF const metrics(ReportFont(points));
+    QFontMetricsF const boldMetrics(ReportFont(points, true));
+    std::vector<double> natural(std::size_t(header.size()), 0.0);
+    for (qsizetype c = 0; c < header.size(); ++c) {
+        natural[std::size_t(c)] = std::max(double(points), boldMetrics.horizontalAdvance(header[c]));
+        for (auto const& row : rows)
+            if (c < row.size())
+                natural[std::size_t(c)] = std::max(natural[std::size_t(c)], metrics.horizontalAdvance(row[c]));
+    }
+    // Room for the rounding of the layout, so that a cell never wraps by a hair.
+    for (double& width : natural)
+        width += 1;
+    return natural;
+}
+
+void DrawTable(Flow& flow, QStringList const& header, std::vector<QStringList> const& rows, int points)
+{
+    qsizetype const columns = header.size();
+    if (columns == 0)
+        return;
+    constexpr double kPadding = 3;
+    // A table of long numbers takes a smaller font, down to 6 points, before
+    // its cells wrap.
+    constexpr int kSmallestPoints = 6;
+    auto natural = NaturalWidths(header, rows, points);
+    auto const fits = [&] {
+        double total = 0;
+        for (double width : natural)
+            total += width + 2 * kPadding;
+        return total <= flow.Width();
+    };
+    while (!fits() && points > kSmallestPoints)
+        natural = NaturalWidths(header, rows, --points);
+    QFont const font = ReportFont(points);
+    QFont const bold = ReportFont(points, true);
+    // Narrow columns keep their natural width; the wide ones share what is
+    // left and wrap their text.
+    double remaining = flow.Width() - double(columns) * 2 * kPadding;
+    std::vector<bool> fixed(std::size_t(columns), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        auto const flexible = std::ranges::count(fixed, false);
+        if (flexible == 0)
+            break;
+        double const share = remaining / double(flexible);
+        for (std::size_t c = 0; c < natural.size(); ++c) {
+            if (!fixed[c] && natural[c] <= share) {
+                fixed[c] = true;
+                remaining -= natural[c];
+                changed = true;
+            }
+        }
+    }
+    auto const flexible = std::ranges::count(fixed, false);
+    std::vector<double> widths;
+    for (std::size_t c = 0; c < natural.size(); ++c)
+        widths.push_back((fixed[c] ? natural[c] : remaining / double(flexible)) + 2 * kPadding);
+
+    auto const rowHeight = [&](QStringList const& cells, QFont const& cellFont) {
+        double height = 0;
+        for (qsizetype c = 0; c < columns; ++c)
+            height = std::max(height, flow.TextHeight(c < cells.size() ? cells[c] : QString(), cellFont,
+                                          widths[std::size_t(c)] - 2 * kPadding, Qt::TextWrapAnywhere));
+        return height + 2 * kPadding;
+    };
+    auto const drawRow = [&](QStringList const& cells, QFont const& cellFont, bool shaded) {
+        double const height = rowHeight(cells, cellFont);
+        auto& painter = flow.Painter();
+        painter.setFont(cellFont);
+        double x = 0;
+        for (qsizetype c = 0; c < columns; ++c) {
+            QRectF const cell(x, flow.Y(), widths[std::size_t(c)], height);
+            if (shaded)
+                painter.fillRect(cell, QColor(230, 230, 230));
+            painter.setPen(QPen(Qt::black, 0.5));
+            painter.drawRect(cell);
+            painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
+                Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignVCenter, c < cells.size() ? cells[c] : QString());
+            x += widths[std::size_t(c)];
+        }
+        flow.Advance(height);
+    };
+
+    double const headerHeight = rowHeight(header, bold);
+    flow.Reserve(headerHeight + (rows.empty() ? 0 : rowHeight(rows.front(), font)));
+    drawRow(header, bold, true);
+    for (auto const& row : rows) {
+        double const height = rowHeight(row, font);
+        double const before = flow.Y();
+        flow.Reserve(height);
+        if (flow.Y() < before) // a new page: the heading row again
+            drawRow(header, bold, true);
+        drawRow(row, font, false);
+    }
+    flow.Advance(8);
+}
+
+void DrawNamedValues(Flow& flow, QString const& heading, std::vector<std::pair<QString, QString>> const& values)
+{
+    if (values.empty())
+        return;
+    flow.Text(heading, ReportFont(11, true), 0, 3);
+    // Two name-and-value pairs side by side keep the table short.
+    QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("名称"),
+        QStringLiteral("显示值") };
+    std::vector<QStringList> rows;
+    for (std::size_t i = 0; i < values.size(); i += 2) {
+        QStringList row { values[i].first, values[i].second };
+        if (i + 1 < values.size())
+            row << values[i + 1].first << values[i + 1].second;
+        else
+            row << QString() << QString();
+        rows.push_back(row);
+    }
+    DrawTable(flow, header, rows, 9);
+}
+
+void DrawPictures(Flow& flow, std::vector<unsigned> const& pictures)
+{
+    if (pictures.empty())
+        return;
+    // A picture is 300 x 221 pixels on the screen: 225 x 166 points at 96 dpi.
+    double const gap = 12;
+    double width = 225;
+    if (pictures.size() > 1)
+        width = std::min(width, (flow.Width() - gap * double(pictures.size() - 1)) / double(pictures.size()));
+    double const height = width * 221.0 / 300.0;
+    flow.Reserve(height);
+    double x = 0;
+    for (unsigned picture : pictures) {
+        QRectF const target(x, flow.Y(), width, height);
+        flow.Canvas().DrawThroughDC(target, [picture](CDC& dc, CRect rect) { DrawCircuitPicture(dc, rect, picture); });
+        x += width + gap;
+    }
+    flow.Advance(height + 8);
+}
+
+void DrawCurve(Flow& flow, ReportCurve const& shown)
+{
+    auto const& curve = shown.curve;
+    auto const* scale = curve.UsableScale();
+    QFont const tickFont = ReportFont(7);
+    QFont const labelFont = ReportFont(8);
+    // The plot at its true size: 3.8 x 2.3 inches, room left of it for the
+    // values and below it for the abscissa.
+    constexpr double kLeft = 48, kPlotWidth = 3.8 * 72, kPlotHeight = 2.3 * 72, kBelow = 34;
+    double const captionHeight = flow.TextHeight(shown.caption, ReportFont(10, true), flow.Width());
+    flow.Reserve(captionHeight + 4 + kPlotHeight + kBelow);
+    flow.Text(shown.caption, ReportFont(10, true), 0, 4);
+
+    QRectF const target(kLeft, flow.Y(), kPlotWidth, kPlotHeight);
+    auto& painter = flow.Painter();
+    QTransform const toPoints = painter.transform().inverted();
+    PlotLayout layout;
+    flow.Canvas().DrawThroughDC(target, [&](CDC& dc, CRect rect) { layout = DrawPlot(dc, rect, curve); });
+
+    // Ticks at the grid lines, from the layout the plot was drawn with.
+    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
+    int const nearEdge = bottom ? 15 : -21;
+    int const away = bottom ? kGridStep : -kGridStep;
+    auto const point = [&](double panelX, double panelY) {
+        return toPoints.map(QPointF(layout.DeviceX(panelX), layout.DeviceY(panelY)));
+    };
+    QPointF const corner = point(kFrameLeft, nearEdge);
+    QPointF const far = point(kFrameLeft + (kVerticalLines - 1) * kGridStep, nearEdge + (kHorizontalLines - 1) * away);
+    double const frameBottom = std::max(corner.y(), far.y());
+    painter.setPen(Qt::black);
+    painter.setFont(tickFont);
+    auto const xTicks = AbscissaTicks(curve);
+    for (int line = 0; line < kVerticalLines; ++line) {
+        QPointF const at = point(kFrameLeft + line * kGridStep, nearEdge);
+        // Every other value one line lower, so wide values do not run together.
+        double const row = (line % 2) * 8;
+        painter.drawText(QRectF(at.x() - 30, frameBottom + 2 + row, 60, 10), Qt::AlignHCenter | Qt::AlignTop,
+            xTicks[line]);
+    }
+    auto const yTicks = OrdinateTicks(curve);
+    for (int line = 0; line < kHorizontalLines; ++line) {
+        QPointF const at = point(kFrameLeft, nearEdge + line * away);
+        painter.drawText(QRectF(at.x() - kLeft - 2, at.y() - 5, kLeft, 10), Qt::AlignRight | Qt::AlignVCenter,
+            yTicks[line]);
+    }
+    painter.setFont(labelFont);
+    QString xName = QStringLiteral("样本 n");
+    QString yName = QStringLiteral("面板单位");
+    if (scale) {
+        bool const time = scale->abscissa == CurveScale::Abscissa::Time;
+        xName = time ? QStringLiteral("时间 t") : QStringLiteral("角频率 ω");
+        yName = QStringLiteral("%1 %2 (%3)").arg(QString::fromStdString(scale->name),
+            QString::fromStdString(scale->symbol), QString::fromStdString(scale->unit));
+    }
+    double const right = std::max(corner.x(), far.x());
+    painter.drawText(QRectF(corner.x(), frameBottom + 20, right - corner.x(), 12), Qt::AlignHCenter, xName);
+    double const frameTop = std::min(corner.y(), far.y());
+    painter.drawText(QRectF(right + 4, frameTop, flow.Width() - right - 4, 24), Qt::AlignLeft | Qt::TextWordWrap,
+        yName);
+    flow.Advance(std::max(kPlotHeight, frameBottom - flow.Y() + kBelow));
+}
+
+}
+
+void ComposeReport(LabReport const& report, PageCanvas& canvas)
+{
+    Flow flow(canvas);
+    flow.Text(report.title + QStringLiteral(" 实验报告"), ReportFont(16, true), 0, 2);
+    flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), ReportFont(9),
+        0, 10);
+
+    DrawPictures(flow, report.pictures);
+    DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
+    DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
+    for (auto const& table : report.tables) {
+        flow.Text(table.caption, ReportFont(11, true), 0, 3);
+        QStringList header { QString() };
+        header += table.columns;
+        std::vector<QStringList> rows;
+        for (auto const& [label, cells] : table.rows)
+            rows.push_back(QStringList { label } + cells);
+        DrawTable(flow, header, rows, 8);
+    }
+    if (!report.curves.empty())
+        flow.Text(QStringLiteral("曲线"), ReportFont(11, true), 0, 3);
+    for (auto const& curve : report.curves)
+        DrawCurve(flow, curve);
+    if (!report.paragraphs.empty()) {
+        flow.Text(QStringLiteral("说明与结论"), ReportFont(11, true), 0, 3);
+        for (auto const& paragraph : report.paragraphs)
+            flow.Text(paragraph, ReportFont(9));
+        flow.Advance(6);
+    }
+
+    flow.Text(QStringLiteral("测量记录"), ReportFont(11, true), 0, 3);
+    if (report.recordRows.empty()) {
+        flow.Text(QStringLiteral("（尚无记录）"), ReportFont(9));
+        return;
+    }
+    // A record of many fields does not fit across a page as columns: each
+    // row then lists its fields as "name = text" in one wrapped cell.
+    constexpr qsizetype kMostColumns = 11;
+    if (report.recordHeader.size() <= kMostColumns) {
+        DrawTable(flow, report.recordHeader, report.recordRows, 7);
+        return;
+    }
+    std::vector<QStringList> rows;
+    for (auto const& row : report.recordRows) {
+        QStringList pairs;
+        for (qsizetype c = 2; c < row.size() && c < report.recordHeader.size(); ++c)
+            pairs << report.recordHeader[c] + QStringLiteral(" ") + row[c];
+        rows.push_back(QStringList { row.value(0), row.value(1), pairs.join(QStringLiteral("；  ")) });
+    }
+    DrawTable(flow, QStringList { report.recordHeader.value(0), report.recordHeader.value(1), QStringLiteral("各字段") },
+        rows, 7);
+}

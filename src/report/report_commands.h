@@ -1,0 +1,40 @@
+#pragma once
+
+// The lab report's commands in every experiment dialog, offered through
+// drel's context menu and shortcuts, and the measurement record kept from
+// each press of a computing or plotting button.
+//
+// On a curve panel that shows a curve: copy and save its image, copy and
+// export its data. On a circuit picture: copy and save its image. In the
+// whole dialog: export the report as PDF (Ctrl+Shift+S), print it (Ctrl+P),
+// preview it, and copy (Ctrl+Shift+C), export and clear the record.
+
+#include <QString>
+
+class CDialog;
+struct ControlTemplate;
+struct ExperimentInfo;
+
+// Installs the observer that adds all this to every experiment dialog built
+// from now on; the program calls it once at start.
+void InstallLabReport();
+
+// The commands themselves, for the menu and for tests. Each that writes a
+// file asks for its name first; a failure to write shows one message.
+void ExportReport(CDialog& dialog, ExperimentInfo const& experiment);
+void PrintReport(CDialog& dialog, ExperimentInfo const& experiment);
+void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment);
+void CopyRecord(ExperimentInfo const& experiment);
+void ExportRecord(ExperimentInfo const& experiment);
+void ClearRecord(ExperimentInfo const& experiment);
+void CopyImage(CDialog& dialog, ControlTemplate const& control);
+void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment);
+void CopyCurveData(CDialog& dialog, int panel);
+void ExportCurveData(CDialog& dialog, int panel, ExperimentInfo const& experiment);
+
+// The SVG of a panel's curve or of a picture as shown, drawn as vectors.
+QByteArray ControlSvg(CDialog& dialog, ControlTemplate const& control);
+
+// "<title> <yyyy-MM-dd HH-mm>.<ending>", in the folder last used for this
+// kind of file (profile section Settings), else the Documents folder.
+QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind);

@@ -1,0 +1,171 @@
+// The measurement record: one row per press of a computing or plotting
+// button, kept per experiment beyond the dialog and the program, in a CSV
+// file a spreadsheet reads.
+
+#include "report_test_support.h"
+
+#include "experiments/resonance/resonance_dialog.h"
+#include "experiments/second_order/second_order_dialog.h"
+#include "experiments/thevenin/thevenin_dialog.h"
+#include "platform/dialog_contents.h"
+#include "report/csv.h"
+#include "report/experiments.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using RecordTest = ReportFixture;
+
+QByteArray ReadFile(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePress)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    TypeInto(dialog, resonance::IDC_R, QStringLiteral("10"));
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    // Enter on the focused button counts as its press.
+    dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget()->setFocus();
+    PressKey(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), Qt::Key_Return);
+    // Neither Enter in a field (a command that does nothing here) nor Esc is a press.
+    Field(dialog, resonance::IDC_R)->setFocus();
+    PressKey(Field(dialog, resonance::IDC_R), Qt::Key_Return);
+
+    auto const& record = RecordOf(*FindExperiment(resonance::IDD_RESONANCE));
+    ASSERT_EQ(record.Rows().size(), 2u);
+    EXPECT_EQ(record.Rows()[0].button, QStringLiteral("则有"));
+    EXPECT_EQ(record.Rows()[1].button, QStringLiteral("仿真"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(record.Rows()[0].time).hasMatch());
+    EXPECT_EQ(record.Columns().front(), QStringLiteral("电阻R="));
+    auto const fields = ShownFields(dialog);
+    ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(record.Rows()[1].texts[qsizetype(i)], fields[i].text) << fields[i].label.toStdString();
+    // The first press already wrote omega0 for R = 10: what the field showed after it.
+    EXPECT_EQ(record.Rows()[0].texts[0], QStringLiteral("10"));
+    EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("品质因素Q="))], QStringLiteral("100"));
+
+    PressKey(Field(dialog, resonance::IDC_R), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(record.Rows().size(), 2u);
+}
+
+TEST_F(RecordTest, RadioButtonsAndButtonsWithoutBehaviourAddNothingButPushButtonsDo)
+{
+    CMyDlg5 dialog; // four pictures by radio button, and "GO" buttons that do nothing
+    Open(dialog);
+    Click(dialog, second_order::IDC_UNDERDAMPED);
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED);
+    auto const& record = RecordOf(*FindExperiment(second_order::IDD_SECOND_ORDER));
+    // A button with no handler is no computing or plotting button.
+    EXPECT_TRUE(record.Rows().empty());
+    dialog.EndDialog(IDCANCEL);
+}
+
+TEST_F(RecordTest, SurvivesEnterClosingTheDialogAReopeningAndARestart)
+{
+    auto const& experiment = *FindExperiment(thevenin::IDD_THEVENIN);
+    {
+        CMyDlg3 dialog;
+        Open(dialog);
+        TypeInto(dialog, thevenin::IDC_R1, QStringLiteral("100"));
+        Click(dialog, thevenin::IDC_COMPUTE);
+        Field(dialog, thevenin::IDC_R1)->setFocus();
+        PressKey(Field(dialog, thevenin::IDC_R1), Qt::Key_Return); // ends this dialog
+        EXPECT_FALSE(dialog.IsOpen());
+    }
+    ASSERT_EQ(RecordOf(experiment).Rows().size(), 1u);
+    {
+        CMyDlg3 dialog; // opens with its defaults, the record goes on
+        Open(dialog);
+        EXPECT_EQ(FieldText(dialog, thevenin::IDC_R1), QStringLiteral("0"));
+        Click(dialog, thevenin::IDC_MEASURE_NETWORK);
+        dialog.EndDialog(IDCANCEL);
+    }
+    ASSERT_EQ(RecordOf(experiment).Rows().size(), 2u);
+    QString const path = RecordOf(experiment).Path();
+    EXPECT_TRUE(path.startsWith(m_data.path()));
+
+    ForgetLoadedRecords(); // as a new start of the program
+    auto const& restarted = RecordOf(experiment);
+    ASSERT_EQ(restarted.Rows().size(), 2u);
+    EXPECT_EQ(restarted.Rows()[0].button, QStringLiteral("则有"));
+    EXPECT_EQ(restarted.Rows()[0].texts[restarted.Columns().indexOf(QStringLiteral("R1="))], QStringLiteral("100"));
+    EXPECT_EQ(restarted.Rows()[1].button, QStringLiteral("测量"));
+    // The file a spreadsheet opens: byte-order mark, header, one line per row.
+    auto const lines = ParseCsv(ReadFile(path));
+    ASSERT_TRUE(ReadFile(path).startsWith(kUtf8ByteOrderMark));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].mid(0, 3), (QStringList { QStringLiteral("时间"), QStringLiteral("按钮"), QStringLiteral("R1=") }));
+    // Both tables' cells are named by row and column; table b's repeat table a's names.
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("U(v) 100")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("U(v) 100 (2)")));
+    EXPECT_EQ(lines[0].size(), 2 + 57);
+}
+
+TEST_F(RecordTest, ClearingStartsAfreshAndKeepsTheOldFileRenamed)
+{
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    Click(dialog, resonance::IDC_COMPUTE_IMAX);
+    QString const path = RecordOf(experiment).Path();
+    QByteArray const before = ReadFile(path);
+
+    ClearRecord(experiment);
+    EXPECT_TRUE(RecordOf(experiment).Rows().empty());
+    EXPECT_FALSE(QFile::exists(path));
+    auto const kept = QDir(QFileInfo(path).absolutePath())
+                          .entryList({ QStringLiteral("实验五 串联谐振电路 测量记录 ????-??-?? ??-??-??.csv") });
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadFile(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.front()), before);
+
+    Click(dialog, resonance::IDC_COMPUTE_I);
+    ForgetLoadedRecords();
+    ASSERT_EQ(RecordOf(experiment).Rows().size(), 1u);
+    EXPECT_EQ(RecordOf(experiment).Rows()[0].button, QStringLiteral("则电流值="));
+    dialog.EndDialog(IDCANCEL);
+}
+
+TEST_F(RecordTest, CopyShortcutWorksFromANumberFieldAndPutsTheRowsTabSeparated)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    QApplication::clipboard()->clear();
+    auto* field = Field(dialog, resonance::IDC_R);
+    field->setFocus();
+    PressKey(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    auto const lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("时间\t按钮\t电阻R=\t")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\t则有\t5\t1e-007\t0.1\t10000\t200\t")));
+    // The field's own text was left alone by the shortcut.
+    EXPECT_EQ(field->text(), QStringLiteral("5"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// RFC 4180 quoting, as the record's texts can hold anything a student types.
+TEST(Csv, QuotesWhatNeedsItAndReadsItBack)
+{
+    QStringList const fields { QStringLiteral("plain"), QStringLiteral("a,b"), QStringLiteral("say \"hi\""),
+        QStringLiteral("two\nlines"), QString(), QStringLiteral("电阻R=") };
+    QByteArray const line = CsvLine(fields);
+    EXPECT_EQ(line, QByteArray("plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",,") + QStringLiteral("电阻R=").toUtf8() + "\r\n");
+    auto const read = ParseCsv(QByteArray(kUtf8ByteOrderMark) + line + line);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0], fields);
+    EXPECT_EQ(read[1], fields);
+}
+
+}

@@ -1,0 +1,159 @@
+// The exported lab report, read back with poppler's tools: every text is real
+// text, every font embedded, and nothing is lost on the way from the dialog.
+
+#include "report_test_support.h"
+
+#include "experiments/first_order/first_order_dialog.h"
+#include "experiments/impulse/impulse_dialog.h"
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "experiments/resonance/resonance_dialog.h"
+#include "experiments/second_order/second_order_dialog.h"
+#include "experiments/thevenin/thevenin_dialog.h"
+#include "platform/app.h"
+#include "platform/dialog_contents.h"
+#include "report/experiments.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString RunTool(QString const& tool, QStringList const& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool HaveTool(QString const& tool) { return !QStandardPaths::findExecutable(tool).isEmpty(); }
+
+// pdftotext breaks lines and spaces words where the layout does: compare
+// without any white space.
+QString WithoutSpaces(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+struct ExperimentCase {
+    char const* name;
+    std::function<std::unique_ptr<CDialog>()> make;
+};
+
+template<typename Dialog>
+ExperimentCase Case(char const* name)
+{
+    return { name, [] { return std::make_unique<Dialog>(); } };
+}
+
+class ReportPdfTest : public ReportFixture, public ::testing::WithParamInterface<ExperimentCase> { };
+
+TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")) || !HaveTool(QStringLiteral("pdffonts")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    auto dialog = GetParam().make();
+    Open(*dialog);
+    PressEveryButton(*dialog);
+    auto const* experiment = FindExperiment(dialog->TemplateId());
+    ASSERT_NE(experiment, nullptr);
+
+    QString const path = DataPath(QStringLiteral("report.pdf"));
+    {
+        FileAnswer answer(path);
+        ExportReport(*dialog, *experiment);
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+    ASSERT_FALSE(text.isEmpty());
+
+    EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
+    for (auto const& field : ShownFields(*dialog)) {
+        EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
+        if (!field.heading.isEmpty())
+            EXPECT_TRUE(text.contains(WithoutSpaces(field.heading))) << "heading of field " << field.id;
+        EXPECT_TRUE(text.contains(WithoutSpaces(field.text))) << "text of field " << field.id;
+    }
+    auto const& record = RecordOf(*experiment);
+    for (auto const& row : record.Rows()) {
+        EXPECT_TRUE(text.contains(row.time + WithoutSpaces(row.button)) || text.contains(row.time))
+            << row.time.toStdString();
+        EXPECT_TRUE(text.contains(WithoutSpaces(row.button)));
+    }
+
+    // pdffonts: two heading lines, then one line per font whose "emb" column
+    // (the fifth from the right: emb sub uni object ID) says yes.
+    auto const fonts = RunTool(QStringLiteral("pdffonts"), { path }).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (qsizetype i = 2; i < fonts.size(); ++i) {
+        auto const columns = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << fonts[i].toStdString();
+        EXPECT_TRUE(fonts[i].contains(QStringLiteral("NotoSansCJK"))) << fonts[i].toStdString();
+    }
+    dialog->EndDialog(IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExperiment, ReportPdfTest,
+    ::testing::Values(Case<CMydlg1>("kirchhoff"), Case<CMyDlg3>("thevenin"), Case<CMyDlg4>("first_order"),
+        Case<CMyDlg5>("second_order"), Case<CMyDlg2>("resonance"), Case<CMyDlg6>("impulse")),
+    [](auto const& info) { return std::string(info.param.name); });
+
+using ReportFileTest = ReportFixture;
+
+TEST_F(ReportFileTest, ASaveThatCannotBeWrittenShowsOneMessageAndLeavesNoFile)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const* experiment = FindExperiment(dialog.TemplateId());
+    // A missing folder, and a folder nobody may write in, root included.
+    for (QString const path : { DataPath(QStringLiteral("missing/folder/report.pdf")),
+             QStringLiteral("/proc/drel-report.pdf") }) {
+        MessageLog messages;
+        {
+            FileAnswer answer(path);
+            ExportReport(dialog, *experiment);
+        }
+        ASSERT_EQ(messages.requests.size(), 1u) << path.toStdString();
+        EXPECT_TRUE(messages.requests.front().text.contains(path)) << messages.requests.front().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_TRUE(QDir(DataPath({})).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    dialog.EndDialog(IDCANCEL);
+}
+
+TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
+{
+    CWinApp app; // its profile keeps the folders
+    app.SetRegistryKey(QStringLiteral("drel report test"));
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const* experiment = FindExperiment(dialog.TemplateId());
+    QString const path = DataPath(QStringLiteral("first.pdf"));
+    FileAnswer answer(path);
+    ExportReport(dialog, *experiment);
+    ExportReport(dialog, *experiment);
+    ASSERT_EQ(answer.requests.size(), 2u);
+    QRegularExpression const proposed(QStringLiteral("^(.*)/实验五 串联谐振电路 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.pdf$"));
+    auto const first = proposed.match(answer.requests[0].initialName);
+    ASSERT_TRUE(first.hasMatch()) << answer.requests[0].initialName.toStdString();
+    auto const second = proposed.match(answer.requests[1].initialName);
+    ASSERT_TRUE(second.hasMatch()) << answer.requests[1].initialName.toStdString();
+    EXPECT_NE(first.captured(1), QFileInfo(path).absolutePath());
+    EXPECT_EQ(second.captured(1), QFileInfo(path).absolutePath());
+    // Another kind of file keeps its own folder.
+    FileAnswer csv(DataPath(QStringLiteral("record.csv")));
+    RecordOf(*experiment).Append({ QStringLiteral("R") }, { QStringLiteral("10:00:00"), QStringLiteral("则有"), { QStringLiteral("5") } });
+    ExportRecord(*experiment);
+    ASSERT_EQ(csv.requests.size(), 1u);
+    EXPECT_FALSE(csv.requests[0].initialName.startsWith(QFileInfo(path).absolutePath()));
+    EXPECT_TRUE(answer.requests[0].filter.contains(QStringLiteral("*.pdf")));
+    dialog.EndDialog(IDCANCEL);
+}
+
+}

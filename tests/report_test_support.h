@@ -1,0 +1,69 @@
+#pragma once
+
+// A fixture for the lab-report tests: a private data folder for the
+// measurement records, the report's observer installed, and file prompts
+// answered with names the test chooses.
+
+#include "platform/dialog.h"
+#include "platform/dialog_observer.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "report/measurement_record.h"
+#include "report/report_commands.h"
+#include "test_support.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        m_previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+        ForgetLoadedRecords();
+        m_previousObserver = SetDialogObserver(nullptr);
+        InstallLabReport();
+    }
+
+    void TearDown() override
+    {
+        SetDialogObserver(m_previousObserver);
+        ForgetLoadedRecords();
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
+    }
+
+    QString DataPath(QString const& name) const { return m_data.filePath(name); }
+
+    // Presses every push button of the dialog once, in template order.
+    static void PressEveryButton(CDialog& dialog)
+    {
+        for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
+            if (control.kind == ControlKind::PushButton && control.id != kNoId)
+                Click(dialog, control.id);
+    }
+
+    QTemporaryDir m_data;
+
+private:
+    QByteArray m_previousDataHome;
+    DialogObserver* m_previousObserver { nullptr };
+};
+
+// Answers every file prompt with one name and keeps what was asked.
+class FileAnswer {
+public:
+    explicit FileAnswer(QString name)
+        : m_guard([this, name](FilePromptRequest const& request) -> std::optional<QString> {
+            requests.push_back(request);
+            return name;
+        })
+    {
+    }
+    std::vector<FilePromptRequest> requests;
+
+private:
+    ScopedFilePromptResponder m_guard;
+};
