@@ -91,7 +91,7 @@ void CDialog::Build()
         flags |= Qt::WindowMinimizeButtonHint;
     m_window->setWindowFlags(flags);
     m_window->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
-    m_window->setWindowIcon(LoadIcon(IDR_MAINFRAME));
+    // No icon of its own: it shows the application's (see CFrameWnd::LoadFrame).
     m_window->setFixedSize(MapDialogSize(dialogTemplate->cx, dialogTemplate->cy));
     auto const font = DialogFont(dialogTemplate->fontPoints);
     m_window->setFont(font);

@@ -5,6 +5,7 @@
 #include "platform/resources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -43,7 +44,10 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     Attach(m_window.get());
     m_view.reset(view);
     m_document = document;
-    m_window->setWindowIcon(LoadIcon(resourceId));
+    // The program's icon is the application's: every window without one of
+    // its own (each experiment dialog) shows it, and the window system is
+    // handed one icon rather than a new one per dialog.
+    QApplication::setWindowIcon(LoadIcon(resourceId));
     m_window->setCentralWidget(view->Widget());
     m_window->resize(800, 600);
 

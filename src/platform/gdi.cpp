@@ -70,10 +70,10 @@ bool CBitmap::LoadBitmap(unsigned id)
         return false;
     auto const* screen = QGuiApplication::primaryScreen();
     qreal const ratio = screen ? screen->devicePixelRatio() : 1.0;
-    QPixmap const picture = ::LoadBitmap(static_cast<int>(id), ratio);
+    QImage picture = LoadBitmapImage(static_cast<int>(id), ratio);
     if (picture.isNull())
         return false;
-    m_image = std::make_unique<QImage>(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    m_image = std::make_unique<QImage>(std::move(picture));
     Acquire(&GdiCounts::bitmaps);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <cassert>
 
 namespace {
@@ -11,6 +13,31 @@ namespace {
 ResourceTable g_resources;
 
 QString BitmapPath(int id) { return QStringLiteral(":/pictures/%1.svg").arg(id); }
+
+// Drawing a picture from its SVG takes longer than anything else in opening a
+// dialog or choosing a circuit, and gives the same pixels every time: each
+// picture is drawn once per pixel ratio and kept. An image is plain memory,
+// free of the window system, so keeping it for the whole run is safe.
+QImage const& RenderedBitmap(int id, qreal devicePixelRatio)
+{
+    static std::map<std::pair<int, qreal>, QImage> rendered;
+    auto const key = std::pair { id, devicePixelRatio };
+    if (auto const it = rendered.find(key); it != rendered.end())
+        return it->second;
+    QImage image;
+    QSvgRenderer renderer(BitmapPath(id));
+    if (renderer.isValid()) {
+        auto const size = renderer.defaultSize();
+        image = QImage((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        image.setDevicePixelRatio(devicePixelRatio);
+    }
+    return rendered.emplace(key, std::move(image)).first->second;
+}
 
 }
 
@@ -38,8 +65,8 @@ DialogTemplate const* FindDialogTemplate(int id)
 
 QSize BitmapSize(int id)
 {
-    QSvgRenderer renderer(BitmapPath(id));
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    auto const& image = RenderedBitmap(id, 1.0);
+    return image.isNull() ? QSize() : image.size();
 }
 
 bool RenderBitmap(int id, QPainter& painter, QRectF const& target)
@@ -51,21 +78,9 @@ bool RenderBitmap(int id, QPainter& painter, QRectF const& target)
     return true;
 }
 
-QPixmap LoadBitmap(int id, qreal devicePixelRatio)
-{
-    QSvgRenderer renderer(BitmapPath(id));
-    if (!renderer.isValid())
-        return {};
-    auto const size = renderer.defaultSize();
-    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(image);
-}
+QPixmap LoadBitmap(int id, qreal devicePixelRatio) { return QPixmap::fromImage(RenderedBitmap(id, devicePixelRatio)); }
+
+QImage LoadBitmapImage(int id, qreal devicePixelRatio) { return RenderedBitmap(id, devicePixelRatio); }
 
 QIcon LoadIcon(int id)
 {

@@ -7,6 +7,7 @@
 #include "platform/dialog_template.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -62,6 +63,9 @@ DialogTemplate const* FindDialogTemplate(int id);
 // circuit pictures) and at the given device pixel ratio, so they stay sharp on
 // high-density screens.
 QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
+// The same picture as an opaque image in the premultiplied ARGB format that
+// drawing code works in; null when there is no such picture.
+QImage LoadBitmapImage(int id, qreal devicePixelRatio = 1.0);
 QSize BitmapSize(int id);
 // Draws picture id as vectors into target through painter, stretched to fill
 // it; false when there is no such picture.
