@@ -25,6 +25,17 @@ std::string Contents(std::filesystem::path const& path)
     return text.str();
 }
 
+// Exit status 0, no sanitizer report, and the document as the one entry of
+// the recent-file list on disk.
+void ExpectEndedCleanly(Drel& drel, Student const& student, std::filesystem::path const& document)
+{
+    auto const outcome = drel.WaitForExit();
+    EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
+    EXPECT_FALSE(outcome.HasSanitizerReport()) << outcome.Describe();
+    EXPECT_EQ(student.RecentFiles().join('\n').toStdString(), document.string())
+        << "the recent-file list in " << student.ProfileFile();
+}
+
 class WayOut : public testing::Test {
 protected:
     // Starts the program on its own X server with lab1.txt open.
@@ -38,14 +49,7 @@ protected:
         m_main = *main;
     }
 
-    void ExpectCleanEnd()
-    {
-        auto const outcome = m_drel->WaitForExit();
-        EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
-        EXPECT_FALSE(outcome.HasSanitizerReport()) << outcome.Describe();
-        EXPECT_EQ(m_student.RecentFiles().join('\n').toStdString(), m_document.string())
-            << "the recent-file list in " << m_student.ProfileFile();
-    }
+    void ExpectCleanEnd() { ExpectEndedCleanly(*m_drel, m_student, m_document); }
 
     XServer& Server() { return *m_server; }
 
@@ -132,11 +136,7 @@ TEST_F(WayOut, FirstOrderPictureThenEscThenAltF4)
         ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
         ASSERT_TRUE(server.WaitForActiveWindow(*main));
         server.Key({ "alt+F4" });
-
-        auto const outcome = drel.WaitForExit();
-        EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
-        EXPECT_FALSE(outcome.HasSanitizerReport()) << outcome.Describe();
-        EXPECT_EQ(student.RecentFiles().join('\n').toStdString(), document.string());
+        ExpectEndedCleanly(drel, student, document);
     }
 }
 
