@@ -463,12 +463,21 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
         long long const y1 = std::min({ sourceTop + down, (long long)from.height(), to->height() - shiftY });
         if (x0 >= x1 || y0 >= y1)
             return true;
-        QImage part = from.copy(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
-        if (part.format() != to->format())
-            part.convertTo(to->format());
+        // Rows are copied straight from the source when both surfaces share
+        // a format (a loaded picture onto a placeholder), else from a
+        // converted copy of the part that is copied.
+        QImage part;
+        long long partLeft = x0;
+        long long partTop = y0;
+        if (from.format() != to->format()) {
+            part = from.copy(int(x0), int(y0), int(x1 - x0), int(y1 - y0)).convertToFormat(to->format());
+            partLeft = 0;
+            partTop = 0;
+        }
+        QImage const& rows = part.isNull() ? from : part;
         std::size_t const rowBytes = std::size_t(x1 - x0) * 4;
         for (long long row = 0; row < y1 - y0; ++row)
-            std::copy_n(part.constScanLine(int(row)), rowBytes,
+            std::copy_n(rows.constScanLine(int(partTop + row)) + partLeft * 4, rowBytes,
                 to->scanLine(int(y0 + shiftY + row)) + (x0 + shiftX) * 4);
         return true;
     }
