@@ -126,8 +126,10 @@ TEST_F(RecordTest, ClearingStartsAfreshAndKeepsTheOldFileRenamed)
     EXPECT_TRUE(RecordOf(experiment).Rows().empty());
     EXPECT_FALSE(QFile::exists(path));
     auto const kept = QDir(QFileInfo(path).absolutePath())
-                          .entryList({ QStringLiteral("实验五 串联谐振电路 测量记录 ????-??-?? ??-??-??.csv") });
+                          .entryList({ QStringLiteral("实验五 串联谐振电路 测量记录 2*.csv") });
     ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.csv$")).match(kept.front()).hasMatch())
+        << kept.front().toStdString();
     EXPECT_EQ(ReadFile(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.front()), before);
 
     Click(dialog, resonance::IDC_COMPUTE_I);

@@ -11,11 +11,14 @@
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "platform/app.h"
 #include "platform/dialog_contents.h"
+#include "platform/vector_output.h"
 #include "report/experiments.h"
+#include "report/lab_report.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -75,8 +78,9 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
     EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
     for (auto const& field : ShownFields(*dialog)) {
         EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
-        if (!field.heading.isEmpty())
+        if (!field.heading.isEmpty()) {
             EXPECT_TRUE(text.contains(WithoutSpaces(field.heading))) << "heading of field " << field.id;
+        }
         EXPECT_TRUE(text.contains(WithoutSpaces(field.text))) << "text of field " << field.id;
     }
     auto const& record = RecordOf(*experiment);
@@ -112,7 +116,7 @@ TEST_F(ReportFileTest, ASaveThatCannotBeWrittenShowsOneMessageAndLeavesNoFile)
     Open(dialog);
     auto const* experiment = FindExperiment(dialog.TemplateId());
     // A missing folder, and a folder nobody may write in, root included.
-    for (QString const path : { DataPath(QStringLiteral("missing/folder/report.pdf")),
+    for (QString const& path : { DataPath(QStringLiteral("missing/folder/report.pdf")),
              QStringLiteral("/proc/drel-report.pdf") }) {
         MessageLog messages;
         {
@@ -153,6 +157,29 @@ TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
     ASSERT_EQ(csv.requests.size(), 1u);
     EXPECT_FALSE(csv.requests[0].initialName.startsWith(QFileInfo(path).absolutePath()));
     EXPECT_TRUE(answer.requests[0].filter.contains(QStringLiteral("*.pdf")));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The printer runs the same composition: printed to a PDF file, the pages say
+// what the exported report says.
+TEST_F(ReportFileTest, PrintingComposesTheSamePagesOnThePrinter)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_SIMULATE);
+    auto const* experiment = FindExperiment(dialog.TemplateId());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QString const path = DataPath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(path);
+    auto const report = CollectReport(dialog, *experiment);
+    ASSERT_TRUE(PrintPages(printer, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); }));
+    QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
+    EXPECT_TRUE(text.contains(QStringLiteral("实验五串联谐振电路实验报告")));
+    EXPECT_TRUE(text.contains(QStringLiteral("电阻R=5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("16.67mA")) || text.contains(QStringLiteral("1.000A")));
     dialog.EndDialog(IDCANCEL);
 }
 

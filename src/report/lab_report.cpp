@@ -26,6 +26,10 @@ constexpr int kGridStep = 50;
 constexpr int kVerticalLines = 8;
 constexpr int kHorizontalLines = 5;
 
+// A section's heading is not left alone at the foot of a page: it goes on
+// with room for its first lines.
+constexpr double kHeadingWithFirstLines = 56;
+
 // Table cells of one measurement table lie 13 units apart; tables are further apart.
 constexpr int kTableRowGap = 20;
 
@@ -316,6 +320,7 @@ void DrawNamedValues(Flow& flow, QString const& heading, std::vector<std::pair<Q
 {
     if (values.empty())
         return;
+    flow.Reserve(kHeadingWithFirstLines);
     flow.Text(heading, ReportFont(11, true), 0, 3);
     // Two name-and-value pairs side by side keep the table short.
     QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("名称"),
@@ -427,6 +432,7 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
     DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
     DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
     for (auto const& table : report.tables) {
+        flow.Reserve(kHeadingWithFirstLines);
         flow.Text(table.caption, ReportFont(11, true), 0, 3);
         QStringList header { QString() };
         header += table.columns;
@@ -440,12 +446,14 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
     if (!report.paragraphs.empty()) {
+        flow.Reserve(kHeadingWithFirstLines);
         flow.Text(QStringLiteral("说明与结论"), ReportFont(11, true), 0, 3);
         for (auto const& paragraph : report.paragraphs)
             flow.Text(paragraph, ReportFont(9));
         flow.Advance(6);
     }
 
+    flow.Reserve(kHeadingWithFirstLines);
     flow.Text(QStringLiteral("测量记录"), ReportFont(11, true), 0, 3);
     if (report.recordRows.empty()) {
         flow.Text(QStringLiteral("（尚无记录）"), ReportFont(9));
