@@ -77,7 +77,10 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
 
     EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
     for (auto const& field : ShownFields(*dialog)) {
-        EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
+        // A panel's caption field is shown as the caption of its curve.
+        if (!field.panelCaption) {
+            EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
+        }
         if (!field.heading.isEmpty()) {
             EXPECT_TRUE(text.contains(WithoutSpaces(field.heading))) << "heading of field " << field.id;
         }
@@ -157,6 +160,27 @@ TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
     ASSERT_EQ(csv.requests.size(), 1u);
     EXPECT_FALSE(csv.requests[0].initialName.startsWith(QFileInfo(path).absolutePath()));
     EXPECT_TRUE(answer.requests[0].filter.contains(QStringLiteral("*.pdf")));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The first-order panels are captioned by the fields above them, whose text
+// changes with the circuit: the report's curves carry those texts, and the
+// caption fields are not listed as inputs.
+TEST_F(ReportFileTest, CurvesCarryTheCaptionsShownAboveTheirPanels)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_INPUT);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_INDUCTOR);
+    auto const report = CollectReport(dialog, *FindExperiment(dialog.TemplateId()));
+    ASSERT_EQ(report.curves.size(), 2u);
+    EXPECT_EQ(report.curves[0].caption, FieldText(dialog, first_order::IDC_LEFT_CAPTION));
+    EXPECT_EQ(report.curves[1].caption, FieldText(dialog, first_order::IDC_RIGHT_CAPTION));
+    EXPECT_NE(report.curves[0].caption, report.curves[1].caption);
+    for (auto const& [name, text] : report.inputs)
+        EXPECT_NE(text, report.curves[0].caption) << name.toStdString();
+    EXPECT_EQ(report.inputs.size(), 8u); // L, C, R1 to R3, Us, Us1, Us2
     dialog.EndDialog(IDCANCEL);
 }
 

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 std::span<ControlTemplate const> Controls(CDialog const& dialog)
@@ -47,19 +49,50 @@ bool IsPlaceholder(ControlTemplate const& control)
         && (control.style & ControlStyle::Border);
 }
 
+// The label or field a sighted student reads as a control's caption: it
+// overlaps the control's columns and ends at most 10 units above it.
+ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls, ControlTemplate const& control)
+{
+    ControlTemplate const* nearest = nullptr;
+    int nearestGap = 11;
+    for (auto const& other : controls) {
+        bool const text = (other.kind == ControlKind::Static && !IsPlaceholder(other)) || other.kind == ControlKind::Edit;
+        if (!text || &other == &control)
+            continue;
+        bool const overlaps = other.x < control.x + control.cx && control.x < other.x + other.cx;
+        int const gap = control.y - (other.y + other.cy);
+        if (overlaps && gap >= 0 && gap < nearestGap) {
+            nearest = &other;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+bool IsPanelCaption(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+{
+    return std::ranges::any_of(controls, [&](ControlTemplate const& control) {
+        return control.kind == ControlKind::BlackFrame && CaptionControl(controls, control) == &field;
+    });
+}
+
 }
 
 std::vector<ShownField> ShownFields(CDialog const& dialog)
 {
     std::vector<ShownField> fields;
-    for (auto const& control : Controls(dialog)) {
+    auto const controls = Controls(dialog);
+    for (auto const& control : controls) {
         if (control.kind != ControlKind::Edit)
             continue;
         auto* edit = qobject_cast<QLineEdit*>(WidgetOf(dialog, control));
         if (!edit)
             continue;
-        fields.push_back({ control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
-            control.y });
+        ShownField field { control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
+            control.y, IsPanelCaption(controls, control) };
+        if (field.label.isEmpty() && field.panelCaption)
+            field.label = QStringLiteral("曲线标题");
+        fields.push_back(std::move(field));
     }
     return fields;
 }
@@ -104,22 +137,12 @@ std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog)
 
 QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
 {
-    // As the screen-reader names look for it: a label overlapping the control's
-    // columns that ends at most 10 units above it. Its text is read from the
-    // widget, since some captions change with the circuit chosen.
-    ControlTemplate const* nearest = nullptr;
-    int nearestGap = 11;
-    for (auto const& other : Controls(dialog)) {
-        if (other.kind != ControlKind::Static || IsPlaceholder(other))
-            continue;
-        bool const overlaps = other.x < control.x + control.cx && control.x < other.x + other.cx;
-        int const gap = control.y - (other.y + other.cy);
-        if (overlaps && gap >= 0 && gap < nearestGap) {
-            nearest = &other;
-            nearestGap = gap;
-        }
-    }
-    auto* label = nearest ? dynamic_cast<StaticControl*>(WidgetOf(dialog, *nearest)) : nullptr;
+    // Some captions change with the circuit chosen: the text is read from the widget.
+    auto const* caption = CaptionControl(Controls(dialog), control);
+    QWidget* widget = caption ? WidgetOf(dialog, *caption) : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    auto* label = dynamic_cast<StaticControl*>(widget);
     return label ? label->Text() : QString {};
 }
 

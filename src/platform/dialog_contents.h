@@ -19,6 +19,9 @@ struct ShownField {
     QString heading; // a table cell's column heading, else empty
     QString text;    // exactly as the field shows it
     int x {}, y {};  // the field's position in dialog units
+    // A field right above a curve panel that shows the panel's caption
+    // rather than a number; named "曲线标题" when nothing else names it.
+    bool panelCaption { false };
 
     // The label, and for a table cell the row's label and the column's heading.
     QString Name() const { return heading.isEmpty() ? label : label + QLatin1Char(' ') + heading; }

@@ -88,6 +88,8 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     std::vector<ShownField> cells;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         auto const& field = fields[i];
+        if (field.panelCaption)
+            continue; // shown with its curve
         if (!field.heading.isEmpty())
             cells.push_back(field);
         else if (Contains(experiment.resultFields, field.id))
