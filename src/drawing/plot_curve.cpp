@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kFrameLeft = 15;
-constexpr int kFrameRight = 365;
-constexpr int kGridStep = 50;
-constexpr int kHorizontalLines = 5;
-constexpr int kVerticalLines = 8;
+constexpr int kFrameLeft = kPlotFrameLeft;
+constexpr int kFrameRight = kPlotFrameRight;
+constexpr int kGridStep = kPlotGridStep;
+constexpr int kHorizontalLines = kPlotHorizontalLines;
+constexpr int kVerticalLines = kPlotVerticalLines;
 
 // The plot coordinate of a curve value, or nothing when the value cannot
 // become one (truncating a value outside the range of int is undefined).

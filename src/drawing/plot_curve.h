@@ -25,6 +25,16 @@ class CDialog;
 
 inline constexpr int kLastSample = 334;
 
+// The plot frame and its grid in logical units: vertical lines every 50
+// samples from x = 15 to 365, horizontal lines every 50 units from the
+// frame's edge at the zero line. The report redraws the same grid with its
+// axis labels.
+inline constexpr int kPlotFrameLeft = 15;
+inline constexpr int kPlotFrameRight = 365;
+inline constexpr int kPlotGridStep = 50;
+inline constexpr int kPlotHorizontalLines = 5;
+inline constexpr int kPlotVerticalLines = 8;
+
 struct PlotRequest {
     int panel;
     // Bottom: the origin is the client area's bottom-left corner and the curve

@@ -2,6 +2,7 @@
 
 #include "drawing/circuit_picture.h"
 #include "drawing/curve_readout.h"
+#include "drawing/plot_curve.h"
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
@@ -19,12 +20,11 @@
 
 namespace {
 
-// The plot's grid, as the curve panel draws it: vertical lines every 50
-// samples from x = 15, horizontal lines every 50 units from the zero line.
-constexpr int kFrameLeft = 15;
-constexpr int kGridStep = 50;
-constexpr int kVerticalLines = 8;
-constexpr int kHorizontalLines = 5;
+// The plot's grid, as the curve panel draws it.
+constexpr int kFrameLeft = kPlotFrameLeft;
+constexpr int kGridStep = kPlotGridStep;
+constexpr int kVerticalLines = kPlotVerticalLines;
+constexpr int kHorizontalLines = kPlotHorizontalLines;
 
 // A section's heading is not left alone at the foot of a page: it goes on
 // with room for its first lines.
