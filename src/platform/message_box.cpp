@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -74,12 +76,18 @@ std::optional<QString> PromptForFileName(FilePromptRequest const& request)
     // "*.*" would hide every file without an extension on this system.
     QString filter = request.filter;
     filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-    QString const name = request.kind == FilePromptKind::Open
+    QString chosenFilter;
+    QString name = request.kind == FilePromptKind::Open
         ? QFileDialog::getOpenFileName(parent, request.title, request.initialName, filter)
-        : QFileDialog::getSaveFileName(parent, request.title, request.initialName, filter, nullptr,
+        : QFileDialog::getSaveFileName(parent, request.title, request.initialName, filter, &chosenFilter,
               QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
+    // A name typed without an ending takes that of the chosen kind of file
+    // ("PNG 图像 (*.png)"), as the file prompts of desktop programs do.
+    static QRegularExpression const singleEnding(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    if (auto const match = singleEnding.match(chosenFilter); match.hasMatch() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + match.captured(1);
     return name;
 }
 
