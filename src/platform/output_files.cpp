@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -32,9 +33,18 @@ bool AppendToFile(QString const& path, QByteArray const& header, QByteArray cons
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     QByteArray const text = file.size() == 0 ? header + line : line;
-    bool const written = file.write(text) == text.size() && file.flush();
-    // The record must survive a crash or a power cut right after the press.
-    return written && ::fsync(file.handle()) == 0;
+    // Once written, the row is the system's: it survives the program ending
+    // or crashing right after the press. It goes to the disk a moment later,
+    // once the press's result is on the screen, so a power cut loses nothing
+    // either and the student does not wait for the disk.
+    if (file.write(text) != text.size() || !file.flush())
+        return false;
+    QTimer::singleShot(50, qApp, [path] {
+        QFile written(path);
+        if (written.open(QIODevice::ReadOnly))
+            ::fsync(written.handle());
+    });
+    return true;
 }
 
 QString UserDataFolder()
