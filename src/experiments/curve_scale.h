@@ -74,3 +74,34 @@ struct CurveScale {
     // The quantity a plotted value (panel units) stands for, in SI units.
     double ValueOf(double panelValue) const { return (panelValue - zeroLine) * siPerUnit; }
 };
+
+// The time curves of experiments 3 and 6 sample t = n / 30000 s.
+inline constexpr double kSecondsPerSample = 1.0 / 30000;
+
+// A time curve with siPerUnit of its quantity per panel unit from zeroLine.
+inline CurveScale TimeCurveScale(char const* symbol, char const* unit, char const* name, double zeroLine,
+    double siPerUnit, double timeConstant)
+{
+    CurveScale scale;
+    scale.perSample = kSecondsPerSample;
+    scale.symbol = symbol;
+    scale.unit = unit;
+    scale.name = name;
+    scale.zeroLine = zeroLine;
+    scale.siPerUnit = siPerUnit;
+    scale.timeConstant = timeConstant;
+    return scale;
+}
+
+// A time curve of fixed height: 200 units from zeroLine stand for the named
+// value. A curve drawn downward (zero line at the top) stands for the
+// quantity's sign as its curve function gives it: -200 units there are the
+// value.
+inline CurveScale FixedHeightTimeCurveScale(char const* symbol, char const* unit, char const* name, double zeroLine,
+    char const* reference, double value, double timeConstant)
+{
+    double const direction = zeroLine < 0 ? -1.0 : 1.0;
+    auto scale = TimeCurveScale(symbol, unit, name, zeroLine, direction * value / 200, timeConstant);
+    scale.reference = CurveScale::Reference { reference, value };
+    return scale;
+}

@@ -44,38 +44,6 @@ double StepResponseCurve(const FirstOrderCircuit& c, int n)
 // The scales. Every curve samples t = n / 30000 s; its ordinate is counted
 // from the frame edge it leaves (15 at the bottom, -21 at the top).
 
-namespace {
-
-constexpr double kSecondsPerSample = 1.0 / 30000;
-
-CurveScale TimeScale(char const* symbol, char const* unit, char const* name, double zeroLine, double siPerUnit,
-    double timeConstant)
-{
-    CurveScale scale;
-    scale.perSample = kSecondsPerSample;
-    scale.symbol = symbol;
-    scale.unit = unit;
-    scale.name = name;
-    scale.zeroLine = zeroLine;
-    scale.siPerUnit = siPerUnit;
-    scale.timeConstant = timeConstant;
-    return scale;
-}
-
-// "200 units = the named value": a curve of fixed height.
-CurveScale FixedHeightScale(char const* symbol, char const* unit, char const* name, double zeroLine,
-    char const* reference, double value, double timeConstant)
-{
-    // A curve drawn downward (zero line at the top) stands for the quantity's
-    // sign as the curve function gives it: -200 units there are the value.
-    double const direction = zeroLine < 0 ? -1.0 : 1.0;
-    auto scale = TimeScale(symbol, unit, name, zeroLine, direction * value / 200, timeConstant);
-    scale.reference = CurveScale::Reference { reference, value };
-    return scale;
-}
-
-}
-
 // Picture 139 before the switching: the capacitor blocks, so the source drives
 // Us / (R1 + R2) through R2, the inductor and R1; the capacitor, whose right
 // plate reaches the bottom wire through R3, holds the voltage across R1,
@@ -85,14 +53,14 @@ CurveScale FixedHeightScale(char const* symbol, char const* unit, char const* na
 CurveScale ZeroInputCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const initialVoltage = c.Us * c.R1 / (c.R1 + c.R2);
-    return FixedHeightScale("i_C", "A", "电容电流", -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
+    return FixedHeightTimeCurveScale("i_C", "A", "电容电流", -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
 }
 
 // The inductor carries the same Us / (R1 + R2) before the switching and then
 // decays through R1 alone, with the time constant L / R1.
 CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 {
-    return FixedHeightScale("i_L", "A", "电感电流", 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
+    return FixedHeightTimeCurveScale("i_L", "A", "电感电流", 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
 }
 
 // Picture 140 seen from the capacitor: a source Us·R2 / (R1 + R2) behind
@@ -101,23 +69,23 @@ CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 CurveScale ZeroStateCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const current = c.Us * c.R2 / (c.R1 * c.R2 + (c.R1 + c.R2) * c.R3);
-    return FixedHeightScale("i_C", "A", "电容电流", 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
+    return FixedHeightTimeCurveScale("i_C", "A", "电容电流", 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
 }
 
 CurveScale ZeroStateCapacitorVoltageScale(const FirstOrderCircuit& c)
 {
     double const finalVoltage = c.Us * c.R2 / (c.R1 + c.R2);
-    return FixedHeightScale("u_C", "V", "电容电压", 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
+    return FixedHeightTimeCurveScale("u_C", "V", "电容电压", 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
 }
 
 CurveScale FullResponseScale(const FirstOrderCircuit& c)
 {
-    return TimeScale("u_C", "V", "电容电压", 15, 1 / 10.0, c.R1 * c.C);
+    return TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 10.0, c.R1 * c.C);
 }
 
 CurveScale StepResponseScale(const FirstOrderCircuit& c)
 {
-    auto scale = TimeScale("u_C", "V", "电容电压", 15, 1 / 3.16, c.C * c.R1);
+    auto scale = TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 3.16, c.C * c.R1);
     scale.reference = CurveScale::Reference { "Us", c.Us };
     return scale;
 }
