@@ -31,6 +31,22 @@ QString TabSeparatedLine(QStringList const& fields)
     return cleaned.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
+QByteArray CsvTable(QStringList const& header, QList<QStringList> const& rows)
+{
+    QByteArray csv = QByteArray(kUtf8ByteOrderMark) + CsvLine(header);
+    for (auto const& row : rows)
+        csv += CsvLine(row);
+    return csv;
+}
+
+QString TabSeparatedTable(QStringList const& header, QList<QStringList> const& rows)
+{
+    QString text = TabSeparatedLine(header);
+    for (auto const& row : rows)
+        text += TabSeparatedLine(row);
+    return text;
+}
+
 QList<QStringList> ParseCsv(QByteArray const& bytes)
 {
     QString const text = QString::fromUtf8(bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes);

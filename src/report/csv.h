@@ -15,6 +15,10 @@ inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 QByteArray CsvLine(QStringList const& fields);
 // The same fields separated by tabs for the clipboard, one line.
 QString TabSeparatedLine(QStringList const& fields);
+// A whole table: the byte-order mark, the header line and a line per row;
+// and the same lines tab-separated for the clipboard.
+QByteArray CsvTable(QStringList const& header, QList<QStringList> const& rows);
+QString TabSeparatedTable(QStringList const& header, QList<QStringList> const& rows);
 // Reads CSV text (a leading byte-order mark is skipped); a last line without
 // its line break counts.
 QList<QStringList> ParseCsv(QByteArray const& text);

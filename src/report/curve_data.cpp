@@ -39,17 +39,11 @@ CurveTable TabulateCurve(PlottedCurve const& curve)
 QByteArray CurveCsv(PlottedCurve const& curve)
 {
     auto const table = TabulateCurve(curve);
-    QByteArray csv = QByteArray(kUtf8ByteOrderMark) + CsvLine(table.header);
-    for (auto const& row : table.rows)
-        csv += CsvLine(row);
-    return csv;
+    return CsvTable(table.header, table.rows);
 }
 
 QString CurveTabSeparated(PlottedCurve const& curve)
 {
     auto const table = TabulateCurve(curve);
-    QString text = TabSeparatedLine(table.header);
-    for (auto const& row : table.rows)
-        text += TabSeparatedLine(row);
-    return text;
+    return TabSeparatedTable(table.header, table.rows);
 }

@@ -61,11 +61,10 @@ bool MeasurementRecord::Append(QStringList const& columns, RecordRow row)
             Clear();
         m_columns = columns;
     }
-    QStringList line { row.time, row.button };
-    line += row.texts;
+    QByteArray const line = CsvLine(row.Line());
     m_rows.push_back(std::move(row));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return AppendToFile(m_path, QByteArray(kUtf8ByteOrderMark) + CsvLine(HeaderLine()), CsvLine(line));
+    return AppendToFile(m_path, CsvTable(HeaderLine(), {}), line);
 }
 
 void MeasurementRecord::Clear()
@@ -89,21 +88,17 @@ QStringList MeasurementRecord::HeaderLine() const
     return header;
 }
 
-QByteArray MeasurementRecord::ToCsv() const
+QList<QStringList> MeasurementRecord::Lines() const
 {
-    QByteArray csv = QByteArray(kUtf8ByteOrderMark) + CsvLine(HeaderLine());
+    QList<QStringList> lines;
     for (auto const& row : m_rows)
-        csv += CsvLine(QStringList { row.time, row.button } + row.texts);
-    return csv;
+        lines << row.Line();
+    return lines;
 }
 
-QString MeasurementRecord::ToTabSeparated() const
-{
-    QString text = TabSeparatedLine(HeaderLine());
-    for (auto const& row : m_rows)
-        text += TabSeparatedLine(QStringList { row.time, row.button } + row.texts);
-    return text;
-}
+QByteArray MeasurementRecord::ToCsv() const { return CsvTable(HeaderLine(), Lines()); }
+
+QString MeasurementRecord::ToTabSeparated() const { return TabSeparatedTable(HeaderLine(), Lines()); }
 
 QStringList RecordColumns(std::vector<ShownField> const& fields)
 {

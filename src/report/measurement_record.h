@@ -7,6 +7,7 @@
 // folder as it is made, and the next opening or start continues from there.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ struct RecordRow {
     QString time;   // hh:mm:ss, local
     QString button; // the caption pressed
     QStringList texts; // one per column, as the fields showed them
+
+    // The row as the record's file has it: the time, the button, the texts.
+    QStringList Line() const { return QStringList { time, button } + texts; }
 };
 
 class MeasurementRecord {
@@ -40,6 +44,8 @@ public:
     void Clear();
 
     QStringList HeaderLine() const;
+    // Every row's Line(), in order.
+    QList<QStringList> Lines() const;
     QByteArray ToCsv() const;
     QString ToTabSeparated() const;
 
