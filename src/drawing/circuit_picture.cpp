@@ -2,15 +2,18 @@
 
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/dialog_template.h"
 #include "platform/panel.h"
+
+#include <charconv>
+#include <cstring>
 
 namespace {
 
 constexpr int kCopyWidth = 320;
 constexpr int kCopyHeight = 220;
 
-// The circuit pictures are drawn for 300 x 221 pixels.
-constexpr double kPictureAspect = 300.0 / 221.0;
+constexpr double kPictureAspect = double(kCircuitPictureWidth) / kCircuitPictureHeight;
 
 }
 
@@ -65,4 +68,18 @@ std::optional<unsigned> PictureOnPlaceholder(CDialog const& dialog, int placehol
     auto const* record = PanelRecord(dialog.GetDlgItem(placeholder));
     auto const* picture = record ? std::any_cast<unsigned>(record) : nullptr;
     return picture ? std::optional(*picture) : std::nullopt;
+}
+
+std::optional<unsigned> PictureShown(CDialog const& dialog, ControlTemplate const& control)
+{
+    if (control.kind == ControlKind::Bitmap) {
+        // A static picture's text is its resource number.
+        unsigned number = 0;
+        if (control.text)
+            std::from_chars(control.text, control.text + std::strlen(control.text), number);
+        return number;
+    }
+    if (control.kind == ControlKind::Static)
+        return PictureOnPlaceholder(dialog, control.id);
+    return std::nullopt;
 }

@@ -12,6 +12,11 @@
 
 class CDC;
 class CDialog;
+struct ControlTemplate;
+
+// The circuit pictures are drawn for 300 x 221 pixels.
+inline constexpr int kCircuitPictureWidth = 300;
+inline constexpr int kCircuitPictureHeight = 221;
 
 void ShowCircuitPicture(CDialog& dialog, int placeholder, unsigned picture);
 
@@ -22,3 +27,8 @@ void DrawCircuitPicture(CDC& dc, CRect target, unsigned picture);
 
 // The picture a placeholder shows, or nothing before one is painted.
 std::optional<unsigned> PictureOnPlaceholder(CDialog const& dialog, int placeholder);
+
+// The picture a picture control shows: a static picture's own, or the one
+// painted over a placeholder; nothing for another control or before a
+// placeholder is painted.
+std::optional<unsigned> PictureShown(CDialog const& dialog, ControlTemplate const& control);

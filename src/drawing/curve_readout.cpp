@@ -1,9 +1,9 @@
 #include "drawing/curve_readout.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr int kFrameLeft = kPlotFrameLeft;
-constexpr int kFrameRight = kPlotFrameRight;
-constexpr int kGridStep = kPlotGridStep;
-constexpr int kHorizontalLines = kPlotHorizontalLines;
-constexpr int kVerticalLines = kPlotVerticalLines;
-
 // The plot coordinate of a curve value, or nothing when the value cannot
 // become one (truncating a value outside the range of int is undefined).
 std::optional<int> PlotY(double value)
@@ -51,7 +45,7 @@ std::optional<PanelReadout> ReadoutAt(PanelPlot const& plot, int x)
     auto text = ReadoutText(plot.curve, *n);
     if (!text)
         return std::nullopt;
-    int const column = static_cast<int>(std::floor(plot.layout.DeviceX(kFrameLeft + *n) + 0.5));
+    int const column = static_cast<int>(std::floor(plot.layout.DeviceX(kPlotFrameLeft + *n) + 0.5));
     return PanelReadout { column, std::move(*text) };
 }
 
@@ -64,7 +58,7 @@ std::optional<int> PlotLayout::SampleAt(double deviceX) const
     // Where samples are denser than columns (0.81 pixels per unit on the
     // screen) a column shows the sample whose x rounds to it.
     double const panelX = (deviceX - originX) / unitsX;
-    double const n = std::floor(panelX - kFrameLeft + 0.5);
+    double const n = std::floor(panelX - kPlotFrameLeft + 0.5);
     if (!(n >= 0 && n <= kLastSample))
         return std::nullopt;
     return static_cast<int>(n);
@@ -82,11 +76,9 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
     bool const bottom = placement == PlotRequest::Placement::Bottom;
     CPoint const oldOrigin = dc.SetViewportOrg(target.left, bottom ? target.bottom : target.top);
 
-    // The frame's edge nearest the origin is the curve's zero line; the grid
-    // runs from it away from the origin, upward or downward.
-    int const nearEdge = bottom ? 15 : -21;
+    int const nearEdge = PlotZeroLine(placement);
     int const farEdge = bottom ? 215 : -221;
-    int const away = bottom ? kGridStep : -kGridStep;
+    int const away = PlotGridStepAway(placement);
 
     CPen pen;
     pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -95,25 +87,25 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
     CPen* oldPen = dc.SelectObject(&pen);
     CBrush* oldBrush = dc.SelectObject(&brush);
 
-    dc.Rectangle(kFrameLeft, nearEdge, kFrameRight, farEdge);
+    dc.Rectangle(kPlotFrameLeft, nearEdge, kPlotFrameRight, farEdge);
 
     // Only the frame and the first horizontal line, which lies on it, take the
     // new pen; the rest of the grid and the curve use the default pen.
-    for (int line = 0; line < kHorizontalLines; ++line) {
+    for (int line = 0; line < kPlotHorizontalLines; ++line) {
         int const y = nearEdge + line * away;
-        dc.MoveTo(kFrameLeft, y);
-        dc.LineTo(kFrameRight, y);
+        dc.MoveTo(kPlotFrameLeft, y);
+        dc.LineTo(kPlotFrameRight, y);
         if (line == 0)
             dc.SelectObject(oldPen);
     }
-    for (int line = 0; line < kVerticalLines; ++line) {
-        int const x = kFrameLeft + line * kGridStep;
+    for (int line = 0; line < kPlotVerticalLines; ++line) {
+        int const x = kPlotFrameLeft + line * kPlotGridStep;
         dc.MoveTo(x, nearEdge);
         dc.LineTo(x, farEdge);
     }
 
     // One polyline per stretch between gaps, the first from the frame's corner.
-    std::vector<CPoint> stretch { { kFrameLeft, nearEdge } };
+    std::vector<CPoint> stretch { { kPlotFrameLeft, nearEdge } };
     for (int n = firstSample; n <= kLastSample; ++n) {
         auto const value = sample(n);
         auto const y = value ? PlotY(*value) : std::nullopt;
@@ -122,7 +114,7 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
             stretch.clear();
             continue;
         }
-        stretch.push_back({ kFrameLeft + n, *y });
+        stretch.push_back({ kPlotFrameLeft + n, *y });
     }
     dc.Polyline(stretch);
 
@@ -137,8 +129,8 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
     layout.originY = origin.y;
     layout.unitsX = dc.LogicalToDevice(1, 0).x - origin.x;
     layout.unitsY = dc.LogicalToDevice(0, 1).y - origin.y;
-    auto const corner = dc.LogicalToDevice(kFrameLeft, nearEdge);
-    auto const opposite = dc.LogicalToDevice(kFrameRight, farEdge);
+    auto const corner = dc.LogicalToDevice(kPlotFrameLeft, nearEdge);
+    auto const opposite = dc.LogicalToDevice(kPlotFrameRight, farEdge);
     auto const round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     layout.frame = { round(std::min(corner.x, opposite.x)), round(std::min(corner.y, opposite.y)),
         round(std::max(corner.x, opposite.x)), round(std::max(corner.y, opposite.y)) };

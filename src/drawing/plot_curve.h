@@ -48,6 +48,18 @@ struct PlotRequest {
     std::optional<CurveScale> scale {};
 };
 
+// The frame edge nearest the origin is the curve's zero line (y = 15 at the
+// bottom, -21 at the top); the grid runs from it away from the origin,
+// upward or downward, one kPlotGridStep per line.
+constexpr int PlotZeroLine(PlotRequest::Placement placement)
+{
+    return placement == PlotRequest::Placement::Bottom ? 15 : -21;
+}
+constexpr int PlotGridStepAway(PlotRequest::Placement placement)
+{
+    return placement == PlotRequest::Placement::Bottom ? kPlotGridStep : -kPlotGridStep;
+}
+
 // What one plot drew: the values are taken once, when the curve is plotted.
 struct PlottedCurve {
     PlotRequest::Placement placement { PlotRequest::Placement::Bottom };

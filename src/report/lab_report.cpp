@@ -20,12 +20,6 @@
 
 namespace {
 
-// The plot's grid, as the curve panel draws it.
-constexpr int kFrameLeft = kPlotFrameLeft;
-constexpr int kGridStep = kPlotGridStep;
-constexpr int kVerticalLines = kPlotVerticalLines;
-constexpr int kHorizontalLines = kPlotHorizontalLines;
-
 // A section's heading is not left alone at the foot of a page: it goes on
 // with room for its first lines.
 constexpr double kHeadingWithFirstLines = 56;
@@ -65,13 +59,6 @@ std::vector<ReportTable> CollectTables(std::vector<ShownField> const& cells)
     return tables;
 }
 
-std::optional<unsigned> PictureOf(CDialog const& dialog, ControlTemplate const& control)
-{
-    if (control.kind == ControlKind::Bitmap)
-        return QByteArray(control.text).toUInt();
-    return PictureOnPlaceholder(dialog, control.id);
-}
-
 }
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
@@ -80,7 +67,7 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     report.title = QString::fromUtf8(experiment.title);
     report.made = QDateTime::currentDateTime();
     for (auto const* control : PictureControls(dialog))
-        if (auto const picture = PictureOf(dialog, *control))
+        if (auto const picture = PictureShown(dialog, *control))
             report.pictures.push_back(*picture);
 
     auto const fields = ShownFields(dialog);
@@ -115,7 +102,7 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     auto const& record = RecordOf(experiment);
     report.recordHeader = record.HeaderLine();
     for (auto const& row : record.Rows())
-        report.recordRows.push_back(QStringList { row.time, row.button } + row.texts);
+        report.recordRows.push_back(row.Line());
     return report;
 }
 
@@ -123,12 +110,12 @@ QStringList AbscissaTicks(PlottedCurve const& curve)
 {
     QStringList ticks;
     auto const* scale = curve.UsableScale();
-    for (int line = 0; line < kVerticalLines; ++line) {
+    for (int line = 0; line < kPlotVerticalLines; ++line) {
         if (!scale) {
             ticks << QString();
             continue;
         }
-        double const value = scale->AbscissaAt(line * kGridStep);
+        double const value = scale->AbscissaAt(line * kPlotGridStep);
         bool const time = scale->abscissa == CurveScale::Abscissa::Time;
         ticks << QString::fromStdString(FormatSi(value, time ? "s" : "rad/s"));
     }
@@ -139,10 +126,9 @@ QStringList OrdinateTicks(PlottedCurve const& curve)
 {
     QStringList ticks;
     auto const* scale = curve.UsableScale();
-    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
-    int const nearEdge = bottom ? 15 : -21;
-    int const away = bottom ? kGridStep : -kGridStep;
-    for (int line = 0; line < kHorizontalLines; ++line) {
+    int const nearEdge = PlotZeroLine(curve.placement);
+    int const away = PlotGridStepAway(curve.placement);
+    for (int line = 0; line < kPlotHorizontalLines; ++line) {
         if (!scale) {
             ticks << QString();
             continue;
@@ -216,9 +202,7 @@ private:
     double m_y { 0 };
 };
 
-// A table with a heading row; the columns share the width in proportion to
-// their widest text, each at least minimum points wide.
-// Each column's widest text in the font.
+// Each column's widest text in the font, at least its size in points wide.
 std::vector<double> NaturalWidths(QStringList const& header, std::vector<QStringList> const& rows, int points)
 {
     QFontMetricsF const metrics(ReportFont(points));
@@ -236,6 +220,7 @@ std::vector<double> NaturalWidths(QStringList const& header, std::vector<QString
     return natural;
 }
 
+// A table with a heading row, which is repeated at the top of each new page.
 void DrawTable(Flow& flow, QStringList const& header, std::vector<QStringList> const& rows, int points)
 {
     qsizetype const columns = header.size();
@@ -345,10 +330,10 @@ void DrawPictures(Flow& flow, std::vector<unsigned> const& pictures)
         return;
     // A picture is 300 x 221 pixels on the screen: 225 x 166 points at 96 dpi.
     double const gap = 12;
-    double width = 225;
+    double width = kCircuitPictureWidth * 72.0 / 96.0;
     if (pictures.size() > 1)
         width = std::min(width, (flow.Width() - gap * double(pictures.size() - 1)) / double(pictures.size()));
-    double const height = width * 221.0 / 300.0;
+    double const height = width * kCircuitPictureHeight / kCircuitPictureWidth;
     flow.Reserve(height);
     double x = 0;
     for (unsigned picture : pictures) {
@@ -379,28 +364,28 @@ void DrawCurve(Flow& flow, ReportCurve const& shown)
     flow.Canvas().DrawThroughDC(target, [&](CDC& dc, CRect rect) { layout = DrawPlot(dc, rect, curve); });
 
     // Ticks at the grid lines, from the layout the plot was drawn with.
-    bool const bottom = curve.placement == PlotRequest::Placement::Bottom;
-    int const nearEdge = bottom ? 15 : -21;
-    int const away = bottom ? kGridStep : -kGridStep;
+    int const nearEdge = PlotZeroLine(curve.placement);
+    int const away = PlotGridStepAway(curve.placement);
     auto const point = [&](double panelX, double panelY) {
         return toPoints.map(QPointF(layout.DeviceX(panelX), layout.DeviceY(panelY)));
     };
-    QPointF const corner = point(kFrameLeft, nearEdge);
-    QPointF const far = point(kFrameLeft + (kVerticalLines - 1) * kGridStep, nearEdge + (kHorizontalLines - 1) * away);
+    QPointF const corner = point(kPlotFrameLeft, nearEdge);
+    QPointF const far = point(kPlotFrameLeft + (kPlotVerticalLines - 1) * kPlotGridStep,
+        nearEdge + (kPlotHorizontalLines - 1) * away);
     double const frameBottom = std::max(corner.y(), far.y());
     painter.setPen(Qt::black);
     painter.setFont(tickFont);
     auto const xTicks = AbscissaTicks(curve);
-    for (int line = 0; line < kVerticalLines; ++line) {
-        QPointF const at = point(kFrameLeft + line * kGridStep, nearEdge);
+    for (int line = 0; line < kPlotVerticalLines; ++line) {
+        QPointF const at = point(kPlotFrameLeft + line * kPlotGridStep, nearEdge);
         // Every other value one line lower, so wide values do not run together.
         double const row = (line % 2) * 8;
         painter.drawText(QRectF(at.x() - 30, frameBottom + 2 + row, 60, 10), Qt::AlignHCenter | Qt::AlignTop,
             xTicks[line]);
     }
     auto const yTicks = OrdinateTicks(curve);
-    for (int line = 0; line < kHorizontalLines; ++line) {
-        QPointF const at = point(kFrameLeft, nearEdge + line * away);
+    for (int line = 0; line < kPlotHorizontalLines; ++line) {
+        QPointF const at = point(kPlotFrameLeft, nearEdge + line * away);
         painter.drawText(QRectF(at.x() - kLeft - 2, at.y() - 5, kLeft, 10), Qt::AlignRight | Qt::AlignVCenter,
             yTicks[line]);
     }

@@ -38,7 +38,7 @@ QKeySequence const kCopyRecordKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 // A picture as shown is 300 x 221 pixels from the control's top-left corner,
 // clipped by the control.
-constexpr CRect kPictureShown { 0, 0, 300, 221 };
+constexpr CRect kPictureShown { 0, 0, kCircuitPictureWidth, kCircuitPictureHeight };
 
 Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
 
@@ -85,15 +85,6 @@ bool IsPicture(ControlTemplate const& control)
     return control.kind == ControlKind::Bitmap
         || (control.kind == ControlKind::Static && control.id != kNoId && (!control.text || !*control.text)
             && (control.style & ControlStyle::Border));
-}
-
-std::optional<unsigned> PictureShown(CDialog const& dialog, ControlTemplate const& control)
-{
-    if (control.kind == ControlKind::Bitmap)
-        return QByteArray(control.text).toUInt();
-    if (control.kind == ControlKind::Static)
-        return PictureOnPlaceholder(dialog, control.id);
-    return std::nullopt;
 }
 
 bool ShowsSomething(CDialog const& dialog, ControlTemplate const& control)
