@@ -6,13 +6,9 @@
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
-#include "platform/vector_output.h"
+#include "platform/page_flow.h"
 #include "report/experiments.h"
 #include "report/measurement_record.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -140,175 +136,12 @@ QStringList OrdinateTicks(PlottedCurve const& curve)
 
 namespace {
 
-QFont ReportFont(int points, bool bold = false)
-{
-    QFont font(QString::fromUtf16(kReportFontFamily));
-    // The page's painter works in points, so a pixel of the font is a point.
-    font.setPixelSize(points);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    // Contextual glyph variants (the CJK font has some for digits) have no
-    // character of their own, so a PDF reader could not tell what they say:
-    // every glyph drawn must be the plain one of its character.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setKerning(false);
-    return font;
-}
-
-// Lays blocks out from the top of the page down, starting a new page where a
-// block does not fit.
-class Flow {
-public:
-    explicit Flow(PageCanvas& canvas)
-        : m_canvas(canvas)
-    {
-    }
-
-    QPainter& Painter() { return m_canvas.Painter(); }
-    double Width() const { return m_canvas.Size().width(); }
-    double Y() const { return m_y; }
-    void Advance(double height) { m_y += height; }
-
-    // Makes room for height points, on a new page if need be.
-    void Reserve(double height)
-    {
-        if (m_y > 0 && m_y + height > m_canvas.Size().height()) {
-            m_canvas.NewPage();
-            m_y = 0;
-        }
-    }
-
-    double TextHeight(QString const& text, QFont const& font, double width, int wrap = Qt::TextWordWrap) const
-    {
-        QFontMetricsF const metrics(font);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e6), wrap, text).height();
-    }
-
-    void Text(QString const& text, QFont const& font, double indent = 0, double after = 4)
-    {
-        double const width = Width() - indent;
-        double const height = TextHeight(text, font, width);
-        Reserve(height);
-        Painter().setFont(font);
-        Painter().setPen(Qt::black);
-        Painter().drawText(QRectF(indent, m_y, width, height), Qt::TextWordWrap, text);
-        m_y += height + after;
-    }
-
-    PageCanvas& Canvas() { return m_canvas; }
-
-private:
-    PageCanvas& m_canvas;
-    double m_y { 0 };
-};
-
-// Each column's widest text in the font, at least its size in points wide.
-std::vector<double> NaturalWidths(QStringList const& header, std::vector<QStringList> const& rows, int points)
-{
-    QFontMetricsF const metrics(ReportFont(points));
-    QFontMetricsF const boldMetrics(ReportFont(points, true));
-    std::vector<double> natural(std::size_t(header.size()), 0.0);
-    for (qsizetype c = 0; c < header.size(); ++c) {
-        natural[std::size_t(c)] = std::max(double(points), boldMetrics.horizontalAdvance(header[c]));
-        for (auto const& row : rows)
-            if (c < row.size())
-                natural[std::size_t(c)] = std::max(natural[std::size_t(c)], metrics.horizontalAdvance(row[c]));
-    }
-    // Room for the rounding of the layout, so that a cell never wraps by a hair.
-    for (double& width : natural)
-        width += 1;
-    return natural;
-}
-
-// A table with a heading row, which is repeated at the top of each new page.
-void DrawTable(Flow& flow, QStringList const& header, std::vector<QStringList> const& rows, int points)
-{
-    qsizetype const columns = header.size();
-    if (columns == 0)
-        return;
-    constexpr double kPadding = 3;
-    // A table of long numbers takes a smaller font, down to 6 points, before
-    // its cells wrap.
-    constexpr int kSmallestPoints = 6;
-    auto natural = NaturalWidths(header, rows, points);
-    auto const fits = [&] {
-        double total = 0;
-        for (double width : natural)
-            total += width + 2 * kPadding;
-        return total <= flow.Width();
-    };
-    while (!fits() && points > kSmallestPoints)
-        natural = NaturalWidths(header, rows, --points);
-    QFont const font = ReportFont(points);
-    QFont const bold = ReportFont(points, true);
-    // Narrow columns keep their natural width; the wide ones share what is
-    // left and wrap their text.
-    double remaining = flow.Width() - double(columns) * 2 * kPadding;
-    std::vector<bool> fixed(std::size_t(columns), false);
-    for (bool changed = true; changed;) {
-        changed = false;
-        auto const flexible = std::ranges::count(fixed, false);
-        if (flexible == 0)
-            break;
-        double const share = remaining / double(flexible);
-        for (std::size_t c = 0; c < natural.size(); ++c) {
-            if (!fixed[c] && natural[c] <= share) {
-                fixed[c] = true;
-                remaining -= natural[c];
-                changed = true;
-            }
-        }
-    }
-    auto const flexible = std::ranges::count(fixed, false);
-    std::vector<double> widths;
-    for (std::size_t c = 0; c < natural.size(); ++c)
-        widths.push_back((fixed[c] ? natural[c] : remaining / double(flexible)) + 2 * kPadding);
-
-    auto const rowHeight = [&](QStringList const& cells, QFont const& cellFont) {
-        double height = 0;
-        for (qsizetype c = 0; c < columns; ++c)
-            height = std::max(height, flow.TextHeight(c < cells.size() ? cells[c] : QString(), cellFont,
-                                          widths[std::size_t(c)] - 2 * kPadding, Qt::TextWrapAnywhere));
-        return height + 2 * kPadding;
-    };
-    auto const drawRow = [&](QStringList const& cells, QFont const& cellFont, bool shaded) {
-        double const height = rowHeight(cells, cellFont);
-        auto& painter = flow.Painter();
-        painter.setFont(cellFont);
-        double x = 0;
-        for (qsizetype c = 0; c < columns; ++c) {
-            QRectF const cell(x, flow.Y(), widths[std::size_t(c)], height);
-            if (shaded)
-                painter.fillRect(cell, QColor(230, 230, 230));
-            painter.setPen(QPen(Qt::black, 0.5));
-            painter.drawRect(cell);
-            painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
-                Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignVCenter, c < cells.size() ? cells[c] : QString());
-            x += widths[std::size_t(c)];
-        }
-        flow.Advance(height);
-    };
-
-    double const headerHeight = rowHeight(header, bold);
-    flow.Reserve(headerHeight + (rows.empty() ? 0 : rowHeight(rows.front(), font)));
-    drawRow(header, bold, true);
-    for (auto const& row : rows) {
-        double const height = rowHeight(row, font);
-        double const before = flow.Y();
-        flow.Reserve(height);
-        if (flow.Y() < before) // a new page: the heading row again
-            drawRow(header, bold, true);
-        drawRow(row, font, false);
-    }
-    flow.Advance(8);
-}
-
-void DrawNamedValues(Flow& flow, QString const& heading, std::vector<std::pair<QString, QString>> const& values)
+void DrawNamedValues(PageFlow& flow, QString const& heading, std::vector<std::pair<QString, QString>> const& values)
 {
     if (values.empty())
         return;
     flow.Reserve(kHeadingWithFirstLines);
-    flow.Text(heading, ReportFont(11, true), 0, 3);
+    flow.Text(heading, { 11, true }, 0, 3);
     // Two name-and-value pairs side by side keep the table short.
     QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("名称"),
         QStringLiteral("显示值") };
@@ -321,10 +154,10 @@ void DrawNamedValues(Flow& flow, QString const& heading, std::vector<std::pair<Q
             row << QString() << QString();
         rows.push_back(row);
     }
-    DrawTable(flow, header, rows, 9);
+    flow.Table(header, rows, 9);
 }
 
-void DrawPictures(Flow& flow, std::vector<unsigned> const& pictures)
+void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures)
 {
     if (pictures.empty())
         return;
@@ -338,58 +171,54 @@ void DrawPictures(Flow& flow, std::vector<unsigned> const& pictures)
     double x = 0;
     for (unsigned picture : pictures) {
         QRectF const target(x, flow.Y(), width, height);
-        flow.Canvas().DrawThroughDC(target, [picture](CDC& dc, CRect rect) { DrawCircuitPicture(dc, rect, picture); });
+        flow.Drawing(target, [picture](CDC& dc, CRect rect) { DrawCircuitPicture(dc, rect, picture); });
         x += width + gap;
     }
     flow.Advance(height + 8);
 }
 
-void DrawCurve(Flow& flow, ReportCurve const& shown)
+void DrawCurve(PageFlow& flow, ReportCurve const& shown)
 {
     auto const& curve = shown.curve;
     auto const* scale = curve.UsableScale();
-    QFont const tickFont = ReportFont(7);
-    QFont const labelFont = ReportFont(8);
+    TextStyle const tickStyle { 7 };
+    TextStyle const labelStyle { 8 };
+    TextStyle const captionStyle { 10, true };
     // The plot at its true size: 3.8 x 2.3 inches, room left of it for the
     // values and below it for the abscissa.
     constexpr double kLeft = 48, kPlotWidth = 3.8 * 72, kPlotHeight = 2.3 * 72, kBelow = 34;
-    double const captionHeight = flow.TextHeight(shown.caption, ReportFont(10, true), flow.Width());
+    double const captionHeight = flow.TextHeight(shown.caption, captionStyle, flow.Width());
     flow.Reserve(captionHeight + 4 + kPlotHeight + kBelow);
-    flow.Text(shown.caption, ReportFont(10, true), 0, 4);
+    flow.Text(shown.caption, captionStyle, 0, 4);
 
     QRectF const target(kLeft, flow.Y(), kPlotWidth, kPlotHeight);
-    auto& painter = flow.Painter();
-    QTransform const toPoints = painter.transform().inverted();
     PlotLayout layout;
-    flow.Canvas().DrawThroughDC(target, [&](CDC& dc, CRect rect) { layout = DrawPlot(dc, rect, curve); });
+    flow.Drawing(target, [&](CDC& dc, CRect rect) { layout = DrawPlot(dc, rect, curve); });
 
     // Ticks at the grid lines, from the layout the plot was drawn with.
     int const nearEdge = PlotZeroLine(curve.placement);
     int const away = PlotGridStepAway(curve.placement);
     auto const point = [&](double panelX, double panelY) {
-        return toPoints.map(QPointF(layout.DeviceX(panelX), layout.DeviceY(panelY)));
+        return flow.PointFromDevice(QPointF(layout.DeviceX(panelX), layout.DeviceY(panelY)));
     };
     QPointF const corner = point(kPlotFrameLeft, nearEdge);
     QPointF const far = point(kPlotFrameLeft + (kPlotVerticalLines - 1) * kPlotGridStep,
         nearEdge + (kPlotHorizontalLines - 1) * away);
     double const frameBottom = std::max(corner.y(), far.y());
-    painter.setPen(Qt::black);
-    painter.setFont(tickFont);
     auto const xTicks = AbscissaTicks(curve);
     for (int line = 0; line < kPlotVerticalLines; ++line) {
         QPointF const at = point(kPlotFrameLeft + line * kPlotGridStep, nearEdge);
         // Every other value one line lower, so wide values do not run together.
         double const row = (line % 2) * 8;
-        painter.drawText(QRectF(at.x() - 30, frameBottom + 2 + row, 60, 10), Qt::AlignHCenter | Qt::AlignTop,
-            xTicks[line]);
+        flow.Label(QRectF(at.x() - 30, frameBottom + 2 + row, 60, 10), Qt::AlignHCenter | Qt::AlignTop, xTicks[line],
+            tickStyle);
     }
     auto const yTicks = OrdinateTicks(curve);
     for (int line = 0; line < kPlotHorizontalLines; ++line) {
         QPointF const at = point(kPlotFrameLeft, nearEdge + line * away);
-        painter.drawText(QRectF(at.x() - kLeft - 2, at.y() - 5, kLeft, 10), Qt::AlignRight | Qt::AlignVCenter,
-            yTicks[line]);
+        flow.Label(QRectF(at.x() - kLeft - 2, at.y() - 5, kLeft, 10), Qt::AlignRight | Qt::AlignVCenter, yTicks[line],
+            tickStyle);
     }
-    painter.setFont(labelFont);
     QString xName = QStringLiteral("样本 n");
     QString yName = QStringLiteral("面板单位");
     if (scale) {
@@ -399,10 +228,10 @@ void DrawCurve(Flow& flow, ReportCurve const& shown)
             QString::fromStdString(scale->symbol), QString::fromStdString(scale->unit));
     }
     double const right = std::max(corner.x(), far.x());
-    painter.drawText(QRectF(corner.x(), frameBottom + 20, right - corner.x(), 12), Qt::AlignHCenter, xName);
+    flow.Label(QRectF(corner.x(), frameBottom + 20, right - corner.x(), 12), Qt::AlignHCenter, xName, labelStyle);
     double const frameTop = std::min(corner.y(), far.y());
-    painter.drawText(QRectF(right + 4, frameTop, flow.Width() - right - 4, 24), Qt::AlignLeft | Qt::TextWordWrap,
-        yName);
+    flow.Label(QRectF(right + 4, frameTop, flow.Width() - right - 4, 24), Qt::AlignLeft | Qt::TextWordWrap, yName,
+        labelStyle);
     flow.Advance(std::max(kPlotHeight, frameBottom - flow.Y() + kBelow));
 }
 
@@ -410,47 +239,46 @@ void DrawCurve(Flow& flow, ReportCurve const& shown)
 
 void ComposeReport(LabReport const& report, PageCanvas& canvas)
 {
-    Flow flow(canvas);
-    flow.Text(report.title + QStringLiteral(" 实验报告"), ReportFont(16, true), 0, 2);
-    flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), ReportFont(9),
-        0, 10);
+    PageFlow flow(canvas, QString::fromUtf16(kReportFontFamily));
+    flow.Text(report.title + QStringLiteral(" 实验报告"), { 16, true }, 0, 2);
+    flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), { 9 }, 0, 10);
 
     DrawPictures(flow, report.pictures);
     DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
     DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
     for (auto const& table : report.tables) {
         flow.Reserve(kHeadingWithFirstLines);
-        flow.Text(table.caption, ReportFont(11, true), 0, 3);
+        flow.Text(table.caption, { 11, true }, 0, 3);
         QStringList header { QString() };
         header += table.columns;
         std::vector<QStringList> rows;
         for (auto const& [label, cells] : table.rows)
             rows.push_back(QStringList { label } + cells);
-        DrawTable(flow, header, rows, 8);
+        flow.Table(header, rows, 8);
     }
     if (!report.curves.empty())
-        flow.Text(QStringLiteral("曲线"), ReportFont(11, true), 0, 3);
+        flow.Text(QStringLiteral("曲线"), { 11, true }, 0, 3);
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
     if (!report.paragraphs.empty()) {
         flow.Reserve(kHeadingWithFirstLines);
-        flow.Text(QStringLiteral("说明与结论"), ReportFont(11, true), 0, 3);
+        flow.Text(QStringLiteral("说明与结论"), { 11, true }, 0, 3);
         for (auto const& paragraph : report.paragraphs)
-            flow.Text(paragraph, ReportFont(9));
+            flow.Text(paragraph, { 9 });
         flow.Advance(6);
     }
 
     flow.Reserve(kHeadingWithFirstLines);
-    flow.Text(QStringLiteral("测量记录"), ReportFont(11, true), 0, 3);
+    flow.Text(QStringLiteral("测量记录"), { 11, true }, 0, 3);
     if (report.recordRows.empty()) {
-        flow.Text(QStringLiteral("（尚无记录）"), ReportFont(9));
+        flow.Text(QStringLiteral("（尚无记录）"), { 9 });
         return;
     }
     // A record of many fields does not fit across a page as columns: each
     // row then lists its fields as "name = text" in one wrapped cell.
     constexpr qsizetype kMostColumns = 11;
     if (report.recordHeader.size() <= kMostColumns) {
-        DrawTable(flow, report.recordHeader, report.recordRows, 7);
+        flow.Table(report.recordHeader, report.recordRows, 7);
         return;
     }
     std::vector<QStringList> rows;
@@ -460,6 +288,6 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
             pairs << report.recordHeader[c] + QStringLiteral(" ") + row[c];
         rows.push_back(QStringList { row.value(0), row.value(1), pairs.join(QStringLiteral("；  ")) });
     }
-    DrawTable(flow, QStringList { report.recordHeader.value(0), report.recordHeader.value(1), QStringLiteral("各字段") },
-        rows, 7);
+    flow.Table(QStringList { report.recordHeader.value(0), report.recordHeader.value(1), QStringLiteral("各字段") }, rows,
+        7);
 }
