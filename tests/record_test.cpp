@@ -21,12 +21,6 @@ namespace {
 
 using RecordTest = ReportFixture;
 
-QByteArray ReadFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePress)
 {
     CMyDlg2 dialog;

@@ -34,12 +34,6 @@ inline void WriteFile(QString const& path, QByteArray const& contents)
     file.write(contents);
 }
 
-inline QByteArray ReadFile(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 class RunningShell : public testing::Test {
 protected:
     void SetUp() override { ClearProfile(); }

@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +53,13 @@ public:
 private:
     ScopedMessageResponder m_guard;
 };
+
+// A file's whole contents; a file that cannot be read differs from an empty one.
+inline QByteArray ReadFile(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 inline QLineEdit* Field(CDialog const& dialog, int id)
 {
