@@ -4,12 +4,7 @@
 // back through Qt's accessibility interface, the one an assistive technology
 // queries, on the real templates.
 
-#include "experiments/first_order/first_order_dialog.h"
-#include "experiments/impulse/impulse_dialog.h"
-#include "experiments/kirchhoff/kirchhoff_dialog.h"
-#include "experiments/resonance/resonance_dialog.h"
-#include "experiments/second_order/second_order_dialog.h"
-#include "experiments/thevenin/thevenin_dialog.h"
+#include "experiment_dialogs.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -20,25 +15,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<CDialog> MakeExperiment(int templateId)
-{
-    switch (templateId) {
-    case kirchhoff::IDD_KIRCHHOFF:
-        return std::make_unique<CMydlg1>();
-    case resonance::IDD_RESONANCE:
-        return std::make_unique<CMyDlg2>();
-    case thevenin::IDD_THEVENIN:
-        return std::make_unique<CMyDlg3>();
-    case first_order::IDD_FIRST_ORDER:
-        return std::make_unique<CMyDlg4>();
-    case second_order::IDD_SECOND_ORDER:
-        return std::make_unique<CMyDlg5>();
-    case impulse::IDD_IMPULSE:
-        return std::make_unique<CMyDlg6>();
-    }
-    return nullptr;
-}
 
 constexpr int kExperiments[] = { kirchhoff::IDD_KIRCHHOFF, resonance::IDD_RESONANCE, thevenin::IDD_THEVENIN,
     first_order::IDD_FIRST_ORDER, second_order::IDD_SECOND_ORDER, impulse::IDD_IMPULSE };

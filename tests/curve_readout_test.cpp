@@ -8,9 +8,7 @@
 
 #include "drawing/curve_readout.h"
 #include "drawing/plot_curve.h"
-#include "experiments/first_order/first_order_dialog.h"
-#include "experiments/impulse/impulse_dialog.h"
-#include "experiments/resonance/resonance_dialog.h"
+#include "experiment_dialogs.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/panel.h"
@@ -79,7 +77,7 @@ struct Sample {
 
 struct PlotCase {
     char const* name;
-    int dialog;  // 3, 5 or 6
+    int dialog; // the template of experiment 3, 5 or 6
     int button;
     int panel;
     std::vector<Sample> samples;
@@ -88,17 +86,11 @@ struct PlotCase {
 
 void PrintTo(PlotCase const& c, std::ostream* out) { *out << c.name; }
 
-std::unique_ptr<CDialog> OpenExperiment(int number)
+std::unique_ptr<CDialog> OpenExperiment(int templateId)
 {
-    std::unique_ptr<CDialog> dialog;
-    if (number == 3)
-        dialog = std::make_unique<CMyDlg4>();
-    else if (number == 5)
-        dialog = std::make_unique<CMyDlg2>();
-    else
-        dialog = std::make_unique<CMyDlg6>();
+    auto dialog = MakeExperiment(templateId);
     Open(*dialog);
-    if (number == 6) {
+    if (templateId == impulse::IDD_IMPULSE) {
         // Experiment 6 opens with R = L = 0, which draws no curve; tau = 2 ms.
         TypeInto(*dialog, impulse::IDC_R, "1000");
         TypeInto(*dialog, impulse::IDC_L, "2");
@@ -114,24 +106,28 @@ class DefaultPlot : public testing::TestWithParam<PlotCase> { };
 // Imax = 1 A, and 5 V / |5 + j(1200 - 833.3)| ohms = 13.64 mA at 1.2 omega0;
 // i(0+) = 1 V·s / 2 H = 0.5 A and u_L(0+) = -1000 / 2 V.
 PlotCase const kPlots[] = {
-    { "FirstOrderZeroInputCapacitorCurrent", 3, first_order::IDC_GO_ZERO_INPUT_CAPACITOR, first_order::IDC_LEFT_PANEL,
+    { "FirstOrderZeroInputCapacitorCurrent", first_order::IDD_FIRST_ORDER,
+        first_order::IDC_GO_ZERO_INPUT_CAPACITOR, first_order::IDC_LEFT_PANEL,
         { { 0, "t = 0 s，i_C = −240.0 mA（i_C(0+) 的 100 %）" }, { 60, "t = 2.000 ms，i_C = −88.29 mA（i_C(0+) 的 36.8 %）" } },
         "电容电流 i_C 从 −240.0 mA 衰减到 −917.6 µA，时间常数 2.000 ms" },
-    { "FirstOrderZeroStateCapacitorVoltage", 3, first_order::IDC_GO_ZERO_STATE_VOLTAGE, first_order::IDC_RIGHT_PANEL,
+    { "FirstOrderZeroStateCapacitorVoltage", first_order::IDD_FIRST_ORDER,
+        first_order::IDC_GO_ZERO_STATE_VOLTAGE, first_order::IDC_RIGHT_PANEL,
         { { 96, "t = 3.200 ms，u_C = 22.76 V（u_C(∞) 的 63.2 %）" } },
         "电容电压 u_C 从 0 V 上升到 34.89 V，时间常数 3.200 ms" },
-    { "FirstOrderFullResponse", 3, first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_LEFT_PANEL,
+    { "FirstOrderFullResponse", first_order::IDD_FIRST_ORDER, first_order::IDC_GO_FULL_RESPONSE,
+        first_order::IDC_LEFT_PANEL,
         { { 60, "t = 2.000 ms，u_C = 5.000 V" } }, "电容电压 u_C 保持为 5.000 V，时间常数 2.000 ms" },
-    { "Resonance", 5, resonance::IDC_SIMULATE, resonance::IDC_CURVE_PANEL,
+    { "Resonance", resonance::IDD_RESONANCE, resonance::IDC_SIMULATE, resonance::IDC_CURVE_PANEL,
         { { 1, "ω = 0.02000 ω0 = 200 rad/s，I = 100.0 µA（Imax 的 0.0100 %）" },
             { 50, "ω = 1.000 ω0 = 10000 rad/s，I = 1.000 A（Imax 的 100 %）" },
             { 60, "ω = 1.200 ω0 = 12000 rad/s，I = 13.64 mA（Imax 的 1.36 %）" } },
         "回路电流 I 从 100.0 µA 升至最大 1.000 A（ω = 10000 rad/s），再降到 765.7 µA；"
         "谐振角频率 ω0 = 10000 rad/s，半功率带宽 50 rad/s" },
-    { "ImpulseCurrent", 6, impulse::IDC_PLOT_CURRENT, impulse::IDC_CURRENT_PANEL,
+    { "ImpulseCurrent", impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT, impulse::IDC_CURRENT_PANEL,
         { { 0, "t = 0 s，i = 500.0 mA（i(0+) 的 100 %）" }, { 60, "t = 2.000 ms，i = 183.9 mA（i(0+) 的 36.8 %）" } },
         "回路电流 i 从 500.0 mA 衰减到 1.912 mA，时间常数 2.000 ms" },
-    { "ImpulseInductorVoltage", 6, impulse::IDC_PLOT_INDUCTOR_VOLTAGE, impulse::IDC_INDUCTOR_VOLTAGE_PANEL,
+    { "ImpulseInductorVoltage", impulse::IDD_IMPULSE, impulse::IDC_PLOT_INDUCTOR_VOLTAGE,
+        impulse::IDC_INDUCTOR_VOLTAGE_PANEL,
         { { 60, "t = 2.000 ms，u_L = −183.9 V（u_L(0+) 的 36.8 %）" } },
         "电感电压 u_L 从 −500.0 V 衰减到 −1.912 V，时间常数 2.000 ms" },
 };

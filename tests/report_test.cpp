@@ -1,14 +1,9 @@
 // The exported lab report, read back with poppler's tools: every text is real
 // text, every font embedded, and nothing is lost on the way from the dialog.
 
+#include "experiment_dialogs.h"
 #include "report_test_support.h"
 
-#include "experiments/first_order/first_order_dialog.h"
-#include "experiments/impulse/impulse_dialog.h"
-#include "experiments/kirchhoff/kirchhoff_dialog.h"
-#include "experiments/resonance/resonance_dialog.h"
-#include "experiments/second_order/second_order_dialog.h"
-#include "experiments/thevenin/thevenin_dialog.h"
 #include "platform/app.h"
 #include "platform/dialog_contents.h"
 #include "platform/vector_output.h"
@@ -23,7 +18,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -45,14 +39,10 @@ QString WithoutSpaces(QString text) { return text.remove(QRegularExpression(QStr
 
 struct ExperimentCase {
     char const* name;
-    std::function<std::unique_ptr<CDialog>()> make;
+    int templateId;
 };
 
-template<typename Dialog>
-ExperimentCase Case(char const* name)
-{
-    return { name, [] { return std::make_unique<Dialog>(); } };
-}
+void PrintTo(ExperimentCase const& c, std::ostream* out) { *out << c.name; }
 
 class ReportPdfTest : public ReportFixture, public ::testing::WithParamInterface<ExperimentCase> { };
 
@@ -60,7 +50,7 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
 {
     if (!HaveTool(QStringLiteral("pdftotext")) || !HaveTool(QStringLiteral("pdffonts")))
         GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
-    auto dialog = GetParam().make();
+    auto dialog = MakeExperiment(GetParam().templateId);
     Open(*dialog);
     PressEveryButton(*dialog);
     auto const* experiment = FindExperiment(dialog->TemplateId());
@@ -107,8 +97,12 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExperiment, ReportPdfTest,
-    ::testing::Values(Case<CMydlg1>("kirchhoff"), Case<CMyDlg3>("thevenin"), Case<CMyDlg4>("first_order"),
-        Case<CMyDlg5>("second_order"), Case<CMyDlg2>("resonance"), Case<CMyDlg6>("impulse")),
+    ::testing::Values(ExperimentCase { "kirchhoff", kirchhoff::IDD_KIRCHHOFF },
+        ExperimentCase { "thevenin", thevenin::IDD_THEVENIN },
+        ExperimentCase { "first_order", first_order::IDD_FIRST_ORDER },
+        ExperimentCase { "second_order", second_order::IDD_SECOND_ORDER },
+        ExperimentCase { "resonance", resonance::IDD_RESONANCE },
+        ExperimentCase { "impulse", impulse::IDD_IMPULSE }),
     [](auto const& info) { return std::string(info.param.name); });
 
 using ReportFileTest = ReportFixture;
