@@ -78,8 +78,7 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
     }
     auto const& record = RecordOf(*experiment);
     for (auto const& row : record.Rows()) {
-        EXPECT_TRUE(text.contains(row.time + WithoutSpaces(row.button)) || text.contains(row.time))
-            << row.time.toStdString();
+        EXPECT_TRUE(text.contains(row.time)) << row.time.toStdString();
         EXPECT_TRUE(text.contains(WithoutSpaces(row.button)));
     }
 
