@@ -10,13 +10,13 @@
 #include "platform/dialog_builder.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
+#include "svg_shapes.h"
 #include "test_support.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -43,48 +43,6 @@ QByteArray Svg(int dotsPerInch, QSize size, Draw draw)
     return buffer.data();
 }
 
-struct SvgShapes {
-    std::vector<QRectF> rects;
-    std::vector<std::vector<QPointF>> polylines;
-    std::vector<double> strokeWidths; // of the groups that hold shapes
-    int images = 0;
-    int paths = 0;
-};
-
-SvgShapes Parse(QByteArray const& svg)
-{
-    SvgShapes shapes;
-    QXmlStreamReader xml(svg);
-    double stroke = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        auto const a = xml.attributes();
-        auto const name = xml.name();
-        if (name == u"g" && a.hasAttribute("stroke-width"))
-            stroke = a.value("stroke-width").toDouble();
-        if (name == u"rect") {
-            shapes.rects.emplace_back(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
-                a.value("height").toDouble());
-            shapes.strokeWidths.push_back(stroke);
-        } else if (name == u"polyline") {
-            std::vector<QPointF> points;
-            for (auto const& pair : a.value("points").toString().split(u' ', Qt::SkipEmptyParts)) {
-                auto const xy = pair.split(u',');
-                points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
-            }
-            shapes.polylines.push_back(std::move(points));
-            shapes.strokeWidths.push_back(stroke);
-        } else if (name == u"image") {
-            ++shapes.images;
-        } else if (name == u"path") {
-            ++shapes.paths;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return shapes;
-}
-
 // A curve with a gap at samples 100 to 149 and values that truncate.
 PlottedCurve GappedCurve(PlotRequest::Placement placement)
 {
@@ -108,7 +66,7 @@ TEST_P(SvgPlot, PolylinePointsAreTheDrawnPoints)
     PlotLayout layout;
     auto const svg = Svg(96, { 400, 240 }, [&](CDC& dc) { layout = DrawPlot(dc, CRect { 20, 10, 420, 250 }, curve); });
     ASSERT_TRUE(QSvgRenderer(svg).isValid());
-    auto const shapes = Parse(svg);
+    auto const shapes = ParseSvgShapes(svg);
 
     ASSERT_EQ(shapes.rects.size(), 1u);
     EXPECT_EQ(shapes.images, 0);
@@ -151,7 +109,7 @@ TEST(DeviceResolution, FrameKeepsItsSizeInInchesOnA1200DpiDevice)
         EXPECT_EQ(dc.DeviceDotsPerInch(), 1200);
         layout = DrawPlot(dc, CRect { 0, 0, 5000, 3000 }, curve);
     });
-    auto const shapes = Parse(svg);
+    auto const shapes = ParseSvgShapes(svg);
     ASSERT_EQ(shapes.rects.size(), 1u);
     EXPECT_NEAR(shapes.rects[0].width(), 4200, 1e-3);
     EXPECT_NEAR(shapes.rects[0].height(), 2400, 1e-3);
@@ -219,7 +177,7 @@ TEST(CircuitPictureOnADevice, SvgIsVectorsOfThePictureShown)
     for (unsigned picture : { 139u, 147u }) {
         SCOPED_TRACE(picture);
         auto const svg = Svg(96, { 300, 221 }, [&](CDC& dc) { DrawCircuitPicture(dc, CRect { 0, 0, 300, 221 }, picture); });
-        auto const shapes = Parse(svg);
+        auto const shapes = ParseSvgShapes(svg);
         EXPECT_EQ(shapes.images, 0);
         EXPECT_GT(shapes.paths + int(shapes.polylines.size()) + int(shapes.rects.size()), 10);
 

@@ -2,6 +2,7 @@
 // and SVG, the clipboard, and the context menus that offer them.
 
 #include "report_test_support.h"
+#include "svg_shapes.h"
 
 #include "drawing/plot_curve.h"
 #include "experiments/first_order/first_order_dialog.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -122,16 +122,13 @@ TEST_F(ExportTest, PanelSvgLoadsAndItsPolylineRunsThroughTheDrawnPoints)
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
 
-    QString const text = QString::fromUtf8(svg);
-    QStringList longest;
-    QRegularExpression const polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
-    for (auto const& match : polyline.globalMatch(text)) {
-        auto const points = match.captured(1).simplified().split(' ');
+    auto const shapes = ParseSvgShapes(svg);
+    std::vector<QPointF> longest;
+    for (auto const& points : shapes.polylines)
         if (points.size() > longest.size())
             longest = points;
-    }
     // A frame and a grid, not a rectangle per pixel.
-    EXPECT_LT(text.count(QStringLiteral("<rect")), 20);
+    EXPECT_LT(shapes.rects.size(), 20u);
 
     auto const* curve = CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL);
     ASSERT_NE(curve, nullptr);
@@ -139,14 +136,12 @@ TEST_F(ExportTest, PanelSvgLoadsAndItsPolylineRunsThroughTheDrawnPoints)
     // of an inch, from the panel's bottom-left corner.
     CRect client;
     dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->GetClientRect(&client);
-    ASSERT_EQ(longest.size(), 1 + kLastSample); // the frame's corner, then samples 1 to 334
+    ASSERT_EQ(longest.size(), std::size_t(1 + kLastSample)); // the frame's corner, then samples 1 to 334
     for (int n = 1; n <= kLastSample; ++n) {
-        auto const xy = longest[n].split(',');
-        ASSERT_EQ(xy.size(), 2);
         double const x = 0.96 * (15 + n);
         double const y = client.Height() - 0.96 * std::trunc(*curve->values[std::size_t(n)]);
-        EXPECT_NEAR(xy[0].toDouble(), x, 0.01) << "n = " << n;
-        EXPECT_NEAR(xy[1].toDouble(), y, 0.01) << "n = " << n;
+        EXPECT_NEAR(longest[std::size_t(n)].x(), x, 0.01) << "n = " << n;
+        EXPECT_NEAR(longest[std::size_t(n)].y(), y, 0.01) << "n = " << n;
     }
     dialog.EndDialog(IDCANCEL);
 }
