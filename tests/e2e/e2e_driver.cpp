@@ -72,14 +72,6 @@ std::vector<std::string> EnvironmentWith(std::vector<std::pair<std::string, std:
     return result;
 }
 
-std::string ReadWholeFile(std::filesystem::path const& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string Trimmed(std::string text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
@@ -98,11 +90,19 @@ std::optional<int> ReportValue(std::string const& report, std::string const& nam
 
 }
 
-Rect DialogUnitsToPixels(int x, int y, int cx, int cy)
+std::string ReadWholeFile(std::filesystem::path const& path)
 {
-    auto const across = [](int units) { return static_cast<int>(std::lround(units * 1.5)); };
-    auto const down = [](int units) { return static_cast<int>(std::lround(units * 1.625)); };
-    return { across(x), down(y), across(cx), down(cy) };
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Rect DialogUnitsToPixels(Rect const& units)
+{
+    auto const across = [](int value) { return static_cast<int>(std::lround(value * 1.5)); };
+    auto const down = [](int value) { return static_cast<int>(std::lround(value * 1.625)); };
+    return { across(units.x), down(units.y), across(units.width), down(units.height) };
 }
 
 // ---- ChildProcess ----------------------------------------------------------
@@ -447,9 +447,9 @@ void XServer::Click(WindowId window, int x, int y) const
         "1" });
 }
 
-void XServer::ClickControl(WindowId dialog, int x, int y, int cx, int cy) const
+void XServer::ClickControl(WindowId dialog, Rect const& units) const
 {
-    auto const control = DialogUnitsToPixels(x, y, cx, cy);
+    auto const control = DialogUnitsToPixels(units);
     Click(dialog, control.CentreX(), control.CentreY());
 }
 

@@ -52,7 +52,10 @@ struct Rect {
 // A rectangle of a dialog template, in dialog units, as pixels of the
 // dialog's client area (1.5 pixels across and 1.625 down per unit at 96 dpi,
 // the framework's own mapping).
-Rect DialogUnitsToPixels(int x, int y, int cx, int cy);
+Rect DialogUnitsToPixels(Rect const& units);
+
+// A file's whole contents, "" if it cannot be read.
+std::string ReadWholeFile(std::filesystem::path const& path);
 
 // One process of our own. Destroying it kills the process (by its id) if it
 // still runs and reaps it.
@@ -69,7 +72,6 @@ public:
     ~ChildProcess();
 
     pid_t Pid() const { return m_pid; }
-    bool Started() const { return m_pid > 0; }
     void Signal(int signal) const;
     // The wait status once the process has ended, nullopt if it still runs
     // when the timeout passes.
@@ -102,7 +104,6 @@ public:
     XServer& operator=(XServer const&) = delete;
     ~XServer();
 
-    std::string const& DisplayName() const { return m_display; }
     bool HasWindowManager() const { return m_manager == WindowManager::Openbox; }
 
     // DISPLAY and XAUTHORITY for a client of this server.
@@ -138,8 +139,8 @@ public:
     void Key(std::vector<std::string> const& keys) const;
     // A left click at client-area pixel (x, y) of the window.
     void Click(WindowId window, int x, int y) const;
-    // Clicks the centre of a template control given in dialog units.
-    void ClickControl(WindowId dialog, int x, int y, int cx, int cy) const;
+    // Clicks the centre of a template control's rectangle in dialog units.
+    void ClickControl(WindowId dialog, Rect const& units) const;
 
     // What the screen shows of the window's client area.
     QImage Grab(WindowId window) const;

@@ -35,7 +35,7 @@ void PrintTo(Experiment const& experiment, std::ostream* out) { *out << experime
 
 QImage Part(QImage const& image, Rect const& units)
 {
-    auto const pixels = DialogUnitsToPixels(units.x, units.y, units.width, units.height);
+    auto const pixels = DialogUnitsToPixels(units);
     return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
@@ -107,8 +107,7 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
     ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
-    auto const& button = experiment.button;
-    server.ClickControl(*dialog, button.x, button.y, button.width, button.height);
+    server.ClickControl(*dialog, experiment.button);
     QImage after;
     bool changed = false;
     for (int attempt = 0; attempt < 40 && !changed; ++attempt) {

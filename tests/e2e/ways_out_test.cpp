@@ -8,22 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 using namespace e2e;
 using WindowManager = XServer::WindowManager;
 
 namespace {
-
-std::string Contents(std::filesystem::path const& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Exit status 0, no sanitizer report, and the document as the one entry of
 // the recent-file list on disk.
@@ -74,7 +64,7 @@ TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
     Server().Activate(*question);
     Server().Key({ "Escape" });
     ASSERT_TRUE(Server().WaitForNoWindow("drel"));
-    EXPECT_EQ(Contents(m_document), measurements) << "No must keep the file as it was";
+    EXPECT_EQ(ReadWholeFile(m_document), measurements) << "No must keep the file as it was";
 
     Server().Activate(m_main);
     ASSERT_TRUE(m_drel->QuitFromFileMenu());
@@ -131,7 +121,7 @@ TEST_F(WayOut, FirstOrderPictureThenEscThenAltF4)
         auto const dialog = drel.OpenExperiment(3);
         ASSERT_TRUE(dialog) << "实验三 did not open: " << drel.Describe();
         server.Activate(*dialog);
-        server.ClickControl(*dialog, 221, 36, 88, 10); // "一阶电路零输入响应"
+        server.ClickControl(*dialog, { 221, 36, 88, 10 }); // "一阶电路零输入响应"
         server.Key({ "Escape" });
         ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
         ASSERT_TRUE(server.WaitForActiveWindow(*main));
