@@ -22,6 +22,7 @@
 // widget of the pass is painted and the pass flushed to the window. That
 // moment ends the measurement.
 
+#include "bench_timing.h"
 #include "interaction_bench_baseline.h"
 
 #include "experiments/first_order/first_order_dialog.h"
@@ -56,10 +57,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 // The processor time of this process, all threads, in ms. Beside the wall
 // time it shows how much of a wait was our own work: on a busy machine the
@@ -182,15 +179,6 @@ struct Samples {
     std::vector<double> opening, press;       // wall time
     std::vector<double> openingCpu, pressCpu; // processor time
 };
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    auto const middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // Runs open, press, close for each (experiment, variant) in turn, from the
 // main window's event loop and, once a dialog is open, from its modal loop.

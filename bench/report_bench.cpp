@@ -12,6 +12,8 @@
 // usage: report_bench [RUNS]   (default 20; Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise)
 
+#include "bench_timing.h"
+
 #include "drawing/plot_curve.h"
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -44,17 +46,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    auto const middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 template<typename Action>
 double Time(Action&& action)
