@@ -1,31 +1,27 @@
 #include "platform/context_menu.h"
 
 #include "platform/dialog.h"
-#include "platform/resources.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 
-#include <algorithm>
 
 namespace {
 
 // Sits on the dialog window. Controls other than number fields leave a right
 // click unhandled, so it reaches the window with the position in the window's
-// coordinates; the control under it is found from the template, whose order
-// is the order the builder created the window's children in.
+// coordinates; the dialog knows which template control the widget under it
+// was built from.
 class ContextMenuFilter : public QObject {
 public:
-    ContextMenuFilter(QWidget* window, std::span<ControlTemplate const> controls, ContextMenuProvider provider)
-        : QObject(window)
-        , m_window(window)
-        , m_controls(controls)
+    ContextMenuFilter(CDialog& dialog, ContextMenuProvider provider)
+        : QObject(dialog.Widget())
+        , m_dialog(dialog)
+        , m_window(dialog.Widget())
         , m_provider(std::move(provider))
     {
-        for (auto* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            m_children.push_back(child);
     }
 
 protected:
@@ -38,7 +34,7 @@ protected:
         // A number field that passed the click on (none does today) keeps it unhandled.
         if (qobject_cast<QLineEdit*>(child))
             return false;
-        auto sections = m_provider(ControlUnder(child));
+        auto sections = m_provider(m_dialog.ControlOf(child));
         auto* menu = new QMenu(m_window);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (auto& section : sections) {
@@ -64,17 +60,8 @@ protected:
     }
 
 private:
-    ControlTemplate const* ControlUnder(QWidget* child) const
-    {
-        if (!child || m_children.size() != m_controls.size())
-            return nullptr;
-        auto const it = std::ranges::find(m_children, child);
-        return it == m_children.end() ? nullptr : &m_controls[it - m_children.begin()];
-    }
-
+    CDialog& m_dialog;
     QWidget* m_window;
-    std::span<ControlTemplate const> m_controls;
-    std::vector<QWidget*> m_children;
     ContextMenuProvider m_provider;
 };
 
@@ -82,11 +69,8 @@ private:
 
 void InstallContextMenu(CDialog& dialog, ContextMenuProvider provider)
 {
-    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
-    QWidget* window = dialog.Widget();
-    if (!dialogTemplate || !window)
-        return;
-    window->installEventFilter(new ContextMenuFilter(window, dialogTemplate->controls, std::move(provider)));
+    if (QWidget* window = dialog.Widget())
+        window->installEventFilter(new ContextMenuFilter(dialog, std::move(provider)));
 }
 
 void AddDialogShortcut(CDialog& dialog, QKeySequence const& keys, std::function<void()> action)

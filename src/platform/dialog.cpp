@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cassert>
+#include <functional>
 #include <vector>
 
 // The Qt window of a CDialog. It only forwards: keys and button clicks go to
@@ -96,10 +98,11 @@ void CDialog::Build()
     auto const font = DialogFont(dialogTemplate->fontPoints);
     m_window->setFont(font);
 
-    std::vector<QWidget*> widgets;
-    for (auto const& control : dialogTemplate->controls) {
+    m_controls = dialogTemplate->controls;
+    m_controlWidgets.clear();
+    for (auto const& control : m_controls) {
         QWidget* widget = CreateControl(control, m_window.get(), font);
-        widgets.push_back(widget);
+        m_controlWidgets.push_back(widget);
         if (control.id == kNoId)
             continue;
         assert(!m_items.contains(control.id) && "duplicate control id in a dialog template");
@@ -113,7 +116,7 @@ void CDialog::Build()
                 [this, id] { OnNotification(Notification::Changed, id); });
         }
     }
-    DescribeForScreenReaders(dialogTemplate->controls, widgets);
+    DescribeForScreenReaders(m_controls, m_controlWidgets);
     NotifyDialogBuilt(*this);
 }
 
@@ -175,6 +178,7 @@ int CDialog::DoModal()
     int const result = m_result;
     Attach(nullptr);
     m_items.clear();
+    m_controlWidgets.clear();
     m_window.reset();
     return result;
 }
@@ -222,6 +226,21 @@ CWnd* CDialog::GetDlgItem(int id) const
 {
     auto const it = m_items.find(id);
     return it == m_items.end() ? nullptr : it->second.get();
+}
+
+QWidget* CDialog::ControlWidget(ControlTemplate const& control) const
+{
+    ControlTemplate const* const first = m_controls.data();
+    std::less<> const before;
+    if (m_controlWidgets.empty() || before(&control, first) || !before(&control, first + m_controlWidgets.size()))
+        return nullptr;
+    return m_controlWidgets[std::size_t(&control - first)];
+}
+
+ControlTemplate const* CDialog::ControlOf(QWidget const* widget) const
+{
+    auto const it = std::ranges::find(m_controlWidgets, widget);
+    return it == m_controlWidgets.end() ? nullptr : &m_controls[std::size_t(it - m_controlWidgets.begin())];
 }
 
 void CDialog::OnNotification(Notification notification, int id)

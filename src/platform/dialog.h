@@ -13,11 +13,14 @@
 // the focused push button, otherwise it sends the OK command, which a dialog
 // may map to a handler of its own (the default reads all fields and closes).
 
+#include "platform/dialog_template.h"
 #include "platform/wnd.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class CDialog;
 class DialogWindow;
@@ -64,6 +67,11 @@ public:
 
     bool UpdateData(bool saveAndValidate = true);
     CWnd* GetDlgItem(int id) const;
+    // The widget built from a control of this dialog's template, with or
+    // without an identifier, and the other way round; nullptr for anything
+    // else (another template's control, a menu or message over the dialog).
+    QWidget* ControlWidget(ControlTemplate const& control) const;
+    ControlTemplate const* ControlOf(QWidget const* widget) const;
 
     // Called by the dialog window.
     void OnNotification(Notification notification, int id);
@@ -85,5 +93,7 @@ private:
     CWnd* m_parent;
     std::unique_ptr<DialogWindow> m_window;
     std::map<int, std::unique_ptr<CWnd>> m_items;
+    std::span<ControlTemplate const> m_controls;
+    std::vector<QWidget*> m_controlWidgets; // m_controlWidgets[i] is built from m_controls[i]
     int m_result { 0 };
 };

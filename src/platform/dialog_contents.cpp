@@ -19,24 +19,6 @@ std::span<ControlTemplate const> Controls(CDialog const& dialog)
     return dialogTemplate ? dialogTemplate->controls : std::span<ControlTemplate const> {};
 }
 
-// The builder creates one child of the window per template control, in order.
-QWidget* WidgetOf(CDialog const& dialog, ControlTemplate const& control)
-{
-    if (control.id != kNoId) {
-        auto* item = dialog.GetDlgItem(control.id);
-        return item ? item->Widget() : nullptr;
-    }
-    if (!dialog.Widget())
-        return nullptr;
-    auto const children = dialog.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    auto const controls = Controls(dialog);
-    auto const index = &control - controls.data();
-    if (children.size() != static_cast<qsizetype>(controls.size()) || index < 0
-        || index >= static_cast<qsizetype>(controls.size()))
-        return nullptr;
-    return children[index];
-}
-
 bool IsParagraph(ControlTemplate const& control)
 {
     // The builder's rule: texts taller than two lines wrap in their box.
@@ -85,7 +67,7 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
     for (auto const& control : controls) {
         if (control.kind != ControlKind::Edit)
             continue;
-        auto* edit = qobject_cast<QLineEdit*>(WidgetOf(dialog, control));
+        auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
         ShownField field { control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
@@ -139,7 +121,7 @@ QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
 {
     // Some captions change with the circuit chosen: the text is read from the widget.
     auto const* caption = CaptionControl(Controls(dialog), control);
-    QWidget* widget = caption ? WidgetOf(dialog, *caption) : nullptr;
+    QWidget* widget = caption ? dialog.ControlWidget(*caption) : nullptr;
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return edit->text();
     auto* label = dynamic_cast<StaticControl*>(widget);
@@ -148,6 +130,6 @@ QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
 
 QImage GrabControl(CDialog const& dialog, ControlTemplate const& control)
 {
-    auto* widget = WidgetOf(dialog, control);
+    auto* widget = dialog.ControlWidget(control);
     return widget ? widget->grab().toImage() : QImage {};
 }
