@@ -171,8 +171,7 @@ QWidget* CreateStatic(ControlTemplate const& control, QWidget* parent, QFont con
     label->setFocusPolicy(Qt::NoFocus);
     ApplyFrame(label, control.style);
     Qt::Alignment alignment = (control.style & Center) ? Qt::AlignHCenter : Qt::AlignLeft;
-    // Texts taller than two lines are paragraphs: they wrap inside their box.
-    bool const paragraph = control.cy >= 20;
+    bool const paragraph = IsParagraphText(control);
     alignment |= (control.style & CenterImage) || !paragraph ? Qt::AlignVCenter : Qt::AlignTop;
     label->setAlignment(alignment);
     label->setWordWrap(paragraph);
@@ -204,6 +203,8 @@ QWidget* CreatePicture(ControlTemplate const& control, QWidget* parent, QRect& g
 }
 
 }
+
+bool IsParagraphText(ControlTemplate const& control) { return control.cy >= 20; }
 
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font)
 {

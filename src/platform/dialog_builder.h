@@ -69,6 +69,10 @@ private:
 
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font);
 
+// Whether a static text is a paragraph, taller than two lines: it wraps
+// inside its box and reads from the top.
+bool IsParagraphText(ControlTemplate const& control);
+
 // Tells a screen reader what a sighted student reads around each control, from
 // the template's geometry: a number field is named by the label (or the button
 // text) on its row just to its left, looking past the other fields of a table

@@ -21,8 +21,7 @@ std::span<ControlTemplate const> Controls(CDialog const& dialog)
 
 bool IsParagraph(ControlTemplate const& control)
 {
-    // The builder's rule: texts taller than two lines wrap in their box.
-    return control.kind == ControlKind::Static && control.text && *control.text && control.cy >= 20;
+    return control.kind == ControlKind::Static && control.text && *control.text && IsParagraphText(control);
 }
 
 bool IsPlaceholder(ControlTemplate const& control)
