@@ -1,9 +1,9 @@
 #include "platform/output_files.h"
 
 #include "platform/message_box.h"
+#include "platform/vector_output.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -60,11 +60,7 @@ void CopyImageToClipboard(QImage const& image, QByteArray const& svg)
 {
     auto* data = new QMimeData;
     data->setImageData(image);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
+    data->setData(QStringLiteral("image/png"), EncodePng(image));
     if (!svg.isEmpty())
         data->setData(QStringLiteral("image/svg+xml"), svg);
     QApplication::clipboard()->setMimeData(data);

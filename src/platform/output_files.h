@@ -12,8 +12,10 @@
 bool SaveWholeFile(QString const& path, QByteArray const& contents);
 
 // Appends to a file, creating it with `header` first when it is missing or
-// empty; false when it cannot be written. Each call reaches the disk before
-// it returns, so a crash loses nothing appended.
+// empty; false when it cannot be written. Each call has handed its line to
+// the system when it returns, so a crash of the program loses nothing
+// appended; the line is forced to the disk a moment later, from the event
+// loop.
 bool AppendToFile(QString const& path, QByteArray const& header, QByteArray const& line);
 
 // The user's data folder for drel (created when missing) and Documents folder.
