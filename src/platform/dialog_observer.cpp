@@ -14,8 +14,6 @@ DialogObserver* g_observer = nullptr;
 
 DialogObserver* SetDialogObserver(DialogObserver* observer) { return std::exchange(g_observer, observer); }
 
-DialogObserver* CurrentDialogObserver() { return g_observer; }
-
 void NotifyDialogBuilt(CDialog& dialog)
 {
     if (g_observer)

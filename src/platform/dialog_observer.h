@@ -24,7 +24,6 @@ public:
 // Installs the observer (nullptr: none); returns the one it replaces. The
 // observer must outlive every dialog built while it is installed.
 DialogObserver* SetDialogObserver(DialogObserver* observer);
-DialogObserver* CurrentDialogObserver();
 
 // Called by CDialog.
 void NotifyDialogBuilt(CDialog& dialog);
