@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,14 @@ bool HasDisplay()
         return value && *value;
     };
     return has("QT_QPA_PLATFORM") || has("DISPLAY") || has("WAYLAND_DISPLAY");
+}
+
+// The recent-file list entry a command opens, if it is a recent-file command.
+std::optional<qsizetype> RecentFileEntry(Notification notification, int id)
+{
+    if (notification != Notification::Command || id < ID_FILE_MRU_FILE1 || id > ID_FILE_MRU_LAST)
+        return std::nullopt;
+    return id - ID_FILE_MRU_FILE1;
 }
 
 }
@@ -56,10 +65,10 @@ void CWinApp::CloseWindows()
 
 bool CWinApp::OnCmdMsg(Notification notification, int id)
 {
-    if (notification == Notification::Command && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+    if (auto const entry = RecentFileEntry(notification, id)) {
         if (!HasHandler(notification, id))
             return false;
-        OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
+        OnOpenRecentFile(int(*entry));
         return true;
     }
     return CCmdTarget::OnCmdMsg(notification, id);
@@ -67,8 +76,8 @@ bool CWinApp::OnCmdMsg(Notification notification, int id)
 
 bool CWinApp::HasHandler(Notification notification, int id) const
 {
-    if (notification == Notification::Command && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST)
-        return id - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size();
+    if (auto const entry = RecentFileEntry(notification, id))
+        return *entry < m_recentFiles.Entries().size();
     return CCmdTarget::HasHandler(notification, id);
 }
 
