@@ -4,6 +4,9 @@
 
 #include "test_support.h"
 
+#include "platform/dialog_contents.h"
+
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -236,6 +239,25 @@ TEST_F(DialogConventions, ButtonsAreNeverDefault)
     auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_COMPUTE)->Widget());
     EXPECT_FALSE(button->autoDefault());
     EXPECT_FALSE(button->isDefault());
+}
+
+// A context menu is a child of the dialog's window while its item runs; every
+// control, with an identifier or without, is still found by its template entry.
+TEST_F(DialogConventions, ControlsAreFoundByTheirTemplateEntryWhileAMenuIsOverTheDialog)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    QMenu menu(dialog.Widget());
+    for (auto const& control : kControls) {
+        QWidget* widget = dialog.ControlWidget(control);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(dialog.ControlOf(widget), &control);
+        if (control.id != kNoId) {
+            EXPECT_EQ(widget, dialog.GetDlgItem(control.id)->Widget());
+        }
+        EXPECT_FALSE(GrabControl(dialog, control).isNull());
+    }
+    EXPECT_EQ(dialog.ControlOf(&menu), nullptr);
 }
 
 TEST_F(DialogConventions, DoModalReturnsWhenTheDialogEnds)
