@@ -42,7 +42,6 @@ std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog);
 // The text shown right above a control (a curve panel's caption), empty when none.
 QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control);
 
-// The control as it is on screen now, at the screen's pixel density, and its
-// size in pixels. A control without an identifier is found by its place in
-// the template.
+// The control as it is on screen now, at the screen's pixel density; any
+// control of the dialog's template, with an identifier or without.
 QImage GrabControl(CDialog const& dialog, ControlTemplate const& control);
