@@ -104,7 +104,7 @@ int CWinApp::ExitInstance()
             m_profile.WriteInt(kSettingsSection, QStringLiteral("PreviewPages"), m_previewPages);
         if (!m_profile.Sync() && !m_profileFailureReported) {
             m_profileFailureReported = true;
-            AfxMessageBox(QStringLiteral("The settings cannot be saved in \"%1\", so the list of recent files "
+            AfxMessageBox(FrameworkText("The settings cannot be saved in \"%1\", so the list of recent files "
                                          "will not be kept.")
                               .arg(m_profile.FileName()),
                 MessageIcon::Exclamation);
@@ -241,6 +241,7 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     QApplication application(argc, argv);
     InitializeNumberLocale();
     auto const translator = InstallQtTranslations(QLocale::system());
+    auto const frameworkTranslator = InstallFrameworkTranslations(QLocale::system());
     ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
     QFont font(QStringLiteral("Noto Sans CJK SC"));

@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/translations.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -48,20 +49,20 @@ bool CDocument::OnOpenDocument(QString const& path)
     // folder, a file that is gone and one without permission apart.
     QFileInfo const info(path);
     if (info.isDir()) {
-        AfxMessageBox(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(path), MessageIcon::Exclamation);
+        AfxMessageBox(FrameworkText("Cannot open \"%1\": it is a folder.").arg(path), MessageIcon::Exclamation);
         return false;
     }
     // Opening a pipe would wait for a writer for ever, and a device or socket
     // holds no document: only regular files are read.
     if (info.exists() && !info.isFile()) {
-        AfxMessageBox(QStringLiteral("Cannot open \"%1\": it is not a regular file (it is a pipe, a device or a socket).")
+        AfxMessageBox(FrameworkText("Cannot open \"%1\": it is not a regular file (it is a pipe, a device or a socket).")
                           .arg(path),
             MessageIcon::Exclamation);
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(QStringLiteral("Cannot open the file \"%1\": %2.").arg(path, file.errorString()),
+        AfxMessageBox(FrameworkText("Cannot open the file \"%1\": %2.").arg(path, file.errorString()),
             MessageIcon::Exclamation);
         return false;
     }
@@ -83,7 +84,7 @@ bool CDocument::OnSaveDocument(QString const& path)
         ok = file.commit();
     }
     if (!ok) {
-        AfxMessageBox(QStringLiteral("Cannot save the file \"%1\": %2.").arg(path, file.errorString()),
+        AfxMessageBox(FrameworkText("Cannot save the file \"%1\": %2.").arg(path, file.errorString()),
             MessageIcon::Exclamation);
         return false;
     }
@@ -124,7 +125,7 @@ bool CDocument::DoSave(QString path)
     QFileInfo const existing(path);
     if (existing.exists() && existing.isFile() && existing.size() > 0) {
         auto const answer = AfxMessageBox(
-            QStringLiteral("\"%1\" is not empty. Saving replaces its contents with an empty document.\n"
+            FrameworkText("\"%1\" is not empty. Saving replaces its contents with an empty document.\n"
                            "Do you want to replace it?")
                 .arg(existing.fileName()),
             MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
@@ -188,7 +189,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox(QStringLiteral("The printer could not be started."), MessageIcon::Exclamation);
+        AfxMessageBox(FrameworkText("The printer could not be started."), MessageIcon::Exclamation);
         return false;
     }
     bool printed = true;
@@ -207,7 +208,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
         OnEndPrinting(&dc, info);
     }
     if (!printed)
-        AfxMessageBox(QStringLiteral("The document could not be printed: the printer stopped before the end."),
+        AfxMessageBox(FrameworkText("The document could not be printed: the printer stopped before the end."),
             MessageIcon::Exclamation);
     return printed;
 }

@@ -1,5 +1,7 @@
 #include "platform/resources.h"
 
+#include "platform/translations.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -54,7 +56,9 @@ ResourceTable const& Resources() { return g_resources; }
 QString LoadString(int id)
 {
     auto const it = std::ranges::find(g_resources.strings, id, &StringResource::id);
-    return it == g_resources.strings.end() ? QString() : QString::fromUtf8(it->text);
+    // The framework's own strings (its messages, the file prompts' titles)
+    // come in the user's language where a translation is installed.
+    return it == g_resources.strings.end() ? QString() : FrameworkText(it->text);
 }
 
 DialogTemplate const* FindDialogTemplate(int id)

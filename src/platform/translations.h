@@ -2,7 +2,13 @@
 
 // The dialogs that Qt itself supplies (file prompts, print and page set-up,
 // the standard buttons of message boxes) speak the user's language, from the
-// translations installed with Qt. The program's own texts are not translated.
+// translations installed with Qt. So do the framework's own texts: the
+// reading pass's "Please enter a number.", the file prompts' titles and
+// filter, an untitled document's name and the file and printing messages,
+// in Simplified Chinese under a Chinese locale and as written (English)
+// under any other. The program's own texts are Chinese and not translated.
+
+#include <QString>
 
 #include <memory>
 
@@ -13,3 +19,10 @@ class QTranslator;
 // translation stays in use as long as the returned object lives. Null when
 // there is none (English, or the translations are not installed).
 std::unique_ptr<QTranslator> InstallQtTranslations(QLocale const& locale);
+
+// Installs the framework's Chinese texts for a Chinese locale, for as long
+// as the returned object lives; null for every other language.
+std::unique_ptr<QTranslator> InstallFrameworkTranslations(QLocale const& locale);
+
+// A framework text (UTF-8, as written in the code) in the language installed.
+QString FrameworkText(char const* text);
