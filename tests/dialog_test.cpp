@@ -14,7 +14,7 @@
 
 namespace {
 
-enum : int { IDD_TEST = 9001, IDD_TEST_NO_OK = 9002, IDC_A = 1001, IDC_B = 1002, IDC_C = 1003, IDC_COMPUTE = 1010 };
+enum : int { IDD_TEST = 9001, IDD_TEST_NO_OK = 9002, IDD_TEST_DEFAULT_OK = 9003, IDC_A = 1001, IDC_B = 1002, IDC_C = 1003, IDC_COMPUTE = 1010 };
 
 using enum ControlKind;
 using namespace ControlStyle;
@@ -31,6 +31,15 @@ constexpr ControlTemplate kControls[] = {
 
 DialogTemplate const kTestTemplate { IDD_TEST, "Dialog", 160, 60, true, 8, kControls };
 DialogTemplate const kTestTemplateNoOk { IDD_TEST_NO_OK, "Dialog", 160, 60, true, 8, kControls };
+
+// The same fields with an OK button that is the default button.
+constexpr ControlTemplate kControlsWithOk[] = {
+    { IDC_A, Edit, nullptr, 25, 7, 36, 13, TabStop },
+    { IDC_B, Edit, nullptr, 25, 24, 36, 13, TabStop },
+    { IDC_C, Edit, nullptr, 25, 41, 36, 13, TabStop },
+    { IDOK, PushButton, "确定", 70, 7, 64, 15, TabStop | DefaultButton },
+};
+DialogTemplate const kTestTemplateDefaultOk { IDD_TEST_DEFAULT_OK, "Dialog", 160, 60, true, 8, kControlsWithOk };
 
 class ThreeFieldDialog : public CDialog {
 public:
@@ -83,7 +92,7 @@ MessageMap const NoOkDialog::messageMap { &ThreeFieldDialog::messageMap, kNoOkEn
 
 class DialogConventions : public testing::Test {
 protected:
-    ScopedTestTemplates m_templates { &kTestTemplate, &kTestTemplateNoOk };
+    ScopedTestTemplates m_templates { &kTestTemplate, &kTestTemplateNoOk, &kTestTemplateDefaultOk };
     MessageLog m_messages;
 };
 
@@ -149,9 +158,45 @@ TEST_F(DialogConventions, NonFiniteTextReadsAsTheNumberBeforeTheHash)
     EXPECT_EQ(FieldText(dialog, IDC_B), "1");
 }
 
-TEST_F(DialogConventions, EnterInFieldWithDefaultOkClosesWhenAllFieldsRead)
+// Enter in a number field of a dialog without a default button (every
+// experiment) is no command: the dialog stays open, nothing is read, and the
+// field keeps its text, whether it reads or not, and the focus.
+TEST_F(DialogConventions, EnterInAFieldKeepsTheDialogTheTextAndTheFocus)
 {
+    struct Press {
+        int field;
+        char const* text;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    Press const presses[] = {
+        { IDC_A, "47", Qt::Key_Return, Qt::NoModifier },
+        { IDC_B, "7", Qt::Key_Enter, Qt::KeypadModifier },
+        { IDC_C, "abc", Qt::Key_Return, Qt::NoModifier },
+        { IDC_A, "", Qt::Key_Enter, Qt::KeypadModifier },
+    };
     ThreeFieldDialog dialog;
+    Open(dialog);
+    for (auto const& press : presses) {
+        SCOPED_TRACE(press.text);
+        TypeInto(dialog, press.field, press.text);
+        PressKey(Field(dialog, press.field), press.key, press.modifiers);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Result(), 0);
+        EXPECT_EQ(FieldText(dialog, press.field), press.text);
+        EXPECT_EQ(QApplication::focusWidget(), Field(dialog, press.field));
+    }
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(dialog.m_computations, 0);
+    EXPECT_EQ(dialog.m_A, 1);
+    EXPECT_EQ(dialog.m_B, 2);
+}
+
+// A dialog that shows a default button gets it pressed by Enter in a field,
+// as every desktop dialog with one does: here the OK button reads and closes.
+TEST_F(DialogConventions, EnterInAFieldPressesTheDefaultButtonWhereThereIsOne)
+{
+    ThreeFieldDialog dialog(IDD_TEST_DEFAULT_OK);
     Open(dialog);
     TypeInto(dialog, IDC_B, "7");
     PressKey(Field(dialog, IDC_B), Qt::Key_Return);
@@ -159,17 +204,6 @@ TEST_F(DialogConventions, EnterInFieldWithDefaultOkClosesWhenAllFieldsRead)
     EXPECT_EQ(dialog.Result(), IDOK);
     EXPECT_EQ(dialog.m_B, 7);
     EXPECT_TRUE(m_messages.requests.empty());
-}
-
-TEST_F(DialogConventions, EnterWithBadFieldShowsMessageAndStaysOpen)
-{
-    ThreeFieldDialog dialog;
-    Open(dialog);
-    TypeInto(dialog, IDC_C, "abc");
-    PressKey(Field(dialog, IDC_A), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_C));
 }
 
 TEST_F(DialogConventions, EnterInFieldDoesNothingWhenOkIsMappedToNothing)

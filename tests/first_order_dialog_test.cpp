@@ -101,11 +101,14 @@ TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawn)
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_LEFT_CAPTION));
 }
 
-// The radio buttons are no tab stops; Tab visits the captions, the left-hand
-// buttons, the fields (R3 before R2) and then the right-hand buttons.
+// Tab visits the captions, the left-hand buttons, the fields (R3 before R2),
+// the right-hand buttons and then the radio group, once, on its first button
+// while none is checked.
 TEST_F(FirstOrderDialog, TabVisitsCaptionsButtonsAndFieldsInTemplateOrder)
 {
-    ExpectTabOrder(m_dialog, kTabOrder);
+    std::vector<int> order(std::begin(kTabOrder), std::end(kTabOrder));
+    order.push_back(IDC_ZERO_INPUT);
+    ExpectTabOrder(m_dialog, order);
 }
 
 // ---- Choosing a circuit ---------------------------------------------------
@@ -133,7 +136,8 @@ TEST_P(FirstOrderCircuitChoice, PaintsItsPictureAndNamesTheLeftCurve)
     EXPECT_TRUE(Radio(choice.radio).isChecked());
     ExpectPicture(choice.picture);
     EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), choice.leftCaption);
-    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "我的曲线");
+    // A circuit other than the one shown (none) starts with empty captions.
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "");
     EXPECT_TRUE(NothingDrawnOn(IDC_LEFT_PANEL));
     EXPECT_TRUE(NothingDrawnOn(IDC_RIGHT_PANEL));
     EXPECT_TRUE(m_messages.requests.empty());

@@ -55,9 +55,14 @@ TEST_F(KirchhoffDialog, OpensWithZeroEverywhereAndFocusOnCircuitAR1)
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1A));
 }
 
+// The two circuit pictures come last in the template: Tab reaches them after
+// circuit b, for their context menus.
 TEST_F(KirchhoffDialog, TabVisitsCircuitAThenCircuitB)
 {
-    ExpectTabOrder(m_dialog, kTabOrder);
+    std::vector<FocusStop> order(std::begin(kTabOrder), std::end(kTabOrder));
+    order.push_back(StaticPicture(131));
+    order.push_back(StaticPicture(132));
+    ExpectTabOrder(m_dialog, order);
 }
 
 // Worked examples: circuit a's node voltages are the sources themselves; circuit b's
@@ -141,13 +146,14 @@ TEST_F(KirchhoffDialog, UnreadableCircuitAFieldKeepsCircuitBFromBeingRead)
     ExpectShown(kCircuitBResults, { "0.25", "0.25", "0", "0.25", "0.25", "0.5" });
 }
 
-TEST_F(KirchhoffDialog, EnterInAFieldClosesWhenAllFieldsRead)
+// A student "confirms" a value with Enter: the dialog and the value stay.
+TEST_F(KirchhoffDialog, EnterInAFieldKeepsTheDialogAndTheText)
 {
-    TypeInto(m_dialog, IDC_I6B, "2.5");
-    PressKey(Field(m_dialog, IDC_I6B), Qt::Key_Return);
-    EXPECT_FALSE(m_dialog.IsOpen());
-    EXPECT_EQ(m_dialog.Result(), IDOK);
-    EXPECT_EQ(m_dialog.m_I6b, 2.5);
+    TypeInto(m_dialog, IDC_R1A, "47");
+    PressKey(Field(m_dialog, IDC_R1A), Qt::Key_Return);
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "47");
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1A));
     EXPECT_TRUE(m_messages.requests.empty());
 }
 

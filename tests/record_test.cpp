@@ -30,7 +30,7 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
     // Enter on the focused button counts as its press.
     dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget()->setFocus();
     PressKey(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), Qt::Key_Return);
-    // Neither Enter in a field (a command that does nothing here) nor Esc is a press.
+    // Neither Enter in a field nor Esc is a press.
     Field(dialog, resonance::IDC_R)->setFocus();
     PressKey(Field(dialog, resonance::IDC_R), Qt::Key_Return);
 
@@ -65,7 +65,7 @@ TEST_F(RecordTest, RadioButtonsAndButtonsWithoutBehaviourAddNothingButPushButton
     dialog.EndDialog(IDCANCEL);
 }
 
-TEST_F(RecordTest, SurvivesEnterClosingTheDialogAReopeningAndARestart)
+TEST_F(RecordTest, SurvivesClosingTheDialogAReopeningAndARestart)
 {
     auto const& experiment = *FindExperiment(thevenin::IDD_THEVENIN);
     {
@@ -74,7 +74,7 @@ TEST_F(RecordTest, SurvivesEnterClosingTheDialogAReopeningAndARestart)
         TypeInto(dialog, thevenin::IDC_R1, QStringLiteral("100"));
         Click(dialog, thevenin::IDC_COMPUTE);
         Field(dialog, thevenin::IDC_R1)->setFocus();
-        PressKey(Field(dialog, thevenin::IDC_R1), Qt::Key_Return); // ends this dialog
+        PressKey(Field(dialog, thevenin::IDC_R1), Qt::Key_Escape); // ends this dialog
         EXPECT_FALSE(dialog.IsOpen());
     }
     ASSERT_EQ(RecordOf(experiment).Rows().size(), 1u);

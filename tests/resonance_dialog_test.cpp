@@ -51,8 +51,10 @@ TEST_F(ResonanceDialog, OpensWithConsistentDefaultsAndTheFocusOnR)
 
 TEST_F(ResonanceDialog, TabVisitsFieldsAndButtonsInCreationOrder)
 {
-    constexpr int kTabOrder[] = { IDC_R, IDC_C, IDC_L, IDC_OMEGA0, IDC_Q, IDC_COMPUTE_RESONANCE, IDC_US,
-        IDC_SIMULATE, IDC_OMEGA, IDC_COMPUTE_IMAX, IDC_IMAX, IDC_COMPUTE_I, IDC_I };
+    // The circuit picture takes the focus too, in its place in the template.
+    FocusStop const kTabOrder[] = { { IDC_R }, { IDC_C }, { IDC_L }, { IDC_OMEGA0 }, { IDC_Q },
+        { IDC_COMPUTE_RESONANCE }, StaticPicture(134), { IDC_US }, { IDC_SIMULATE }, { IDC_OMEGA },
+        { IDC_COMPUTE_IMAX }, { IDC_IMAX }, { IDC_COMPUTE_I }, { IDC_I } };
     ExpectTabOrder(m_dialog, kTabOrder);
 }
 
@@ -129,8 +131,8 @@ TEST_F(ResonanceDialog, UnreadableFieldIsReportedAndTheButtonComputesAllTheSame)
     EXPECT_EQ(FieldText(m_dialog, IDC_Q), "20");
 }
 
-// Enter in a number field sends the OK command, which this dialog ignores: it
-// neither reads the fields (no message, the text stays) nor closes.
+// Enter in a number field neither reads the fields (no message, the text
+// stays) nor closes the dialog.
 TEST_F(ResonanceDialog, EnterInAFieldDoesNothing)
 {
     for (int id : { IDC_R, IDC_I }) {

@@ -102,13 +102,49 @@ inline void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifie
     QTest::keyClick(target, key, modifiers);
 }
 
+// A tab stop in a dialog: a control by its id, or a static picture (which
+// has none) by its picture number.
+struct FocusStop {
+    FocusStop(int control)
+        : id(control)
+    {
+    }
+
+    int id { kNoId };
+    int picture { 0 };
+
+    QWidget* Widget(CDialog const& dialog) const
+    {
+        if (id != kNoId)
+            return dialog.GetDlgItem(id) ? dialog.GetDlgItem(id)->Widget() : nullptr;
+        for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
+            if (control.kind == ControlKind::Bitmap && QByteArray(control.text).toInt() == picture)
+                return dialog.ControlWidget(control);
+        return nullptr;
+    }
+};
+
+inline FocusStop StaticPicture(int picture)
+{
+    FocusStop stop(kNoId);
+    stop.picture = picture;
+    return stop;
+}
+
 // Presses Tab once per control, starting from the focus at opening (the
-// first id), and expects the focus to visit the ids in order and wrap round.
-inline void ExpectTabOrder(CDialog const& dialog, std::span<int const> order)
+// first stop), and expects the focus to visit the stops in order and wrap round.
+inline void ExpectTabOrder(CDialog const& dialog, std::span<FocusStop const> order)
 {
     for (std::size_t i = 1; i <= order.size(); ++i) {
         PressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        int const expected = order[i % order.size()];
-        ASSERT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(expected)->Widget()) << "step " << i;
+        auto const& expected = order[i % order.size()];
+        ASSERT_EQ(QApplication::focusWidget(), expected.Widget(dialog))
+            << "step " << i << ": control " << expected.id << ", picture " << expected.picture;
     }
+}
+
+inline void ExpectTabOrder(CDialog const& dialog, std::span<int const> order)
+{
+    std::vector<FocusStop> const stops(order.begin(), order.end());
+    ExpectTabOrder(dialog, stops);
 }

@@ -234,11 +234,12 @@ TEST_F(TheveninDialog, ShortCircuitCellIsReadAtTheStartOfItsRow)
 }
 
 // Tab follows the order in which the controls were laid out: Ro comes after the labels of table a,
-// and each table's short-circuit column after the rest of that table.
+// and each table's short-circuit column after the rest of that table; the circuit picture, first in
+// the template, comes round before R1.
 TEST_F(TheveninDialog, TabFollowsCreationOrder)
 {
     struct Step {
-        int from, to;
+        FocusStop from, to;
     };
     Step const steps[] = {
         { IDC_R3, IDC_R4 },
@@ -252,14 +253,15 @@ TEST_F(TheveninDialog, TabFollowsCreationOrder)
         { IDC_Pb[kLoadSteps - 1], IDC_Ub[0] },
         { IDC_Pb[0], IDC_MEASURE_NETWORK },
         { IDC_MEASURE_NETWORK, IDC_MEASURE_EQUIVALENT },
-        { IDC_MEASURE_EQUIVALENT, IDC_R1 },
+        { IDC_MEASURE_EQUIVALENT, StaticPicture(137) },
+        { StaticPicture(137), IDC_R1 },
     };
     for (auto const& step : steps) {
-        SCOPED_TRACE(testing::Message() << step.from << " -> " << step.to);
-        auto* from = m_dialog.GetDlgItem(step.from)->Widget();
+        SCOPED_TRACE(testing::Message() << step.from.id << " -> " << step.to.id);
+        auto* from = step.from.Widget(m_dialog);
         from->setFocus(Qt::OtherFocusReason);
         PressKey(from, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(step.to)->Widget());
+        EXPECT_EQ(QApplication::focusWidget(), step.to.Widget(m_dialog));
     }
 }
 

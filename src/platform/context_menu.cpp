@@ -30,7 +30,11 @@ protected:
         if (watched != m_window || event->type() != QEvent::ContextMenu)
             return false;
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        // From the keyboard (the Menu key, Shift+F10) the menu is the focused
+        // control's, wherever the mouse is.
         QWidget* child = m_window->childAt(menuEvent->pos());
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard && m_window->focusWidget())
+            child = m_window->focusWidget();
         // A number field that passed the click on (none does today) keeps it unhandled.
         if (qobject_cast<QLineEdit*>(child))
             return false;

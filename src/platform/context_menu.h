@@ -3,7 +3,8 @@
 // drel's context menu and shortcuts in a dialog. A right click on a number
 // field keeps the field's own edit menu; anywhere else the provider is asked
 // which items to show for the control under the mouse (nullptr: the dialog's
-// background) and the menu shows its sections with a line between them.
+// background) and the menu shows its sections with a line between them. The
+// Menu key and Shift+F10 do the same for the focused control.
 // Shortcuts work wherever the focus is in the dialog, number fields included.
 
 #include "platform/dialog_template.h"

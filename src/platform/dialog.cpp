@@ -9,7 +9,9 @@
 #include "platform/resources.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +40,17 @@ protected:
         bool const plain = !(event->modifiers() & ~(Qt::KeypadModifier));
         if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
             m_owner.OnEnterKey();
+            return;
+        }
+        // Shift+F10 does what the Menu key does (the window system turns that
+        // one into a context menu itself): the focused control's menu, which
+        // a number field answers with its own.
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            if (QWidget* focus = focusWidget()) {
+                QPoint const centre = focus->rect().center();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+                QApplication::sendEvent(focus, &menu);
+            }
             return;
         }
         QDialog::keyPressEvent(event);
@@ -117,6 +130,7 @@ void CDialog::Build()
         }
     }
     DescribeForScreenReaders(m_controls, m_controlWidgets);
+    GroupRadioButtons(m_controlWidgets);
     NotifyDialogBuilt(*this);
 }
 
@@ -125,9 +139,12 @@ void CDialog::Create()
     Build();
     m_result = 0;
     if (OnInitDialog()) {
-        // The focus starts on the first control that takes it by Tab.
-        for (auto* child : m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->focusPolicy() & Qt::TabFocus) {
+        // The focus starts on the first control the template makes a tab
+        // stop; a radio group or a picture, which take the focus by Tab too,
+        // is no place to start typing.
+        for (std::size_t i = 0; i < m_controls.size() && i < m_controlWidgets.size(); ++i) {
+            QWidget* child = m_controlWidgets[i];
+            if ((m_controls[i].style & ControlStyle::TabStop) && (child->focusPolicy() & Qt::TabFocus)) {
                 child->setFocus(Qt::TabFocusReason);
                 if (auto* edit = qobject_cast<QLineEdit*>(child))
                     edit->selectAll();
@@ -257,12 +274,20 @@ void CDialog::OnNotification(Notification notification, int id)
         OnCancel();
 }
 
+// Enter presses the focused push button, else the dialog's default button.
+// A dialog without one (every experiment) leaves Enter to the field: it never
+// ends the dialog and so never throws away what the student typed.
 void CDialog::OnEnterKey()
 {
     if (auto* button = qobject_cast<QPushButton*>(m_window->focusWidget())) {
         button->click();
         return;
     }
-    if (!OnCmdMsg(Notification::Command, IDOK))
-        OnOK();
+    for (std::size_t i = 0; i < m_controls.size() && i < m_controlWidgets.size(); ++i) {
+        auto* button = qobject_cast<QPushButton*>(m_controlWidgets[i]);
+        if (button && (m_controls[i].style & ControlStyle::DefaultButton) && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
 }

@@ -10,8 +10,9 @@
 // writing pass (UpdateData(FALSE)) shows every member again.
 //
 // Keyboard: Esc, the close box and Alt+F4 cancel without reading; Enter presses
-// the focused push button, otherwise it sends the OK command, which a dialog
-// may map to a handler of its own (the default reads all fields and closes).
+// the focused push button, otherwise the template's default button if it has
+// one (whose OK command reads all fields and closes); without one Enter leaves
+// the dialog, the field's text and the focus as they are.
 
 #include "platform/dialog_template.h"
 #include "platform/wnd.h"

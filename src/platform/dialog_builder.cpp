@@ -3,17 +3,57 @@
 #include "platform/dialog_units.h"
 #include "platform/resources.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The part of the screen under the pointer that windows may cover.
+QRect ScreenArea(QPoint global)
+{
+    auto* screen = QGuiApplication::screenAt(global);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+}
+
+QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen)
+{
+    // Below the pointer, toward the panel's middle, so that the tip stays over
+    // the panel and never covers the pointer itself; flipped to the other side
+    // of the pointer where the screen ends, and held inside the screen.
+    constexpr int kGap = 16;
+    QRect place({}, tip);
+    auto const right = [&] { place.moveLeft(pointer.x() + kGap); };
+    auto const left = [&] { place.moveRight(pointer.x() - kGap); };
+    towardRight ? right() : left();
+    if (!screen.isEmpty() && (place.right() > screen.right() || place.left() < screen.left()))
+        towardRight ? left() : right();
+    place.moveTop(pointer.y() + kGap);
+    if (!screen.isEmpty() && place.bottom() > screen.bottom())
+        place.moveBottom(pointer.y() - kGap);
+    if (!screen.isEmpty()) {
+        place.moveLeft(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - tip.width() + 1)));
+        place.moveTop(std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - tip.height() + 1)));
+    }
+    return place.topLeft();
+}
 
 QImage& StaticControl::BackingImage()
 {
@@ -27,7 +67,61 @@ QImage& StaticControl::BackingImage()
     // context shows at once; here it shows with the next repaint, so one is
     // scheduled: a picture painted by a handler appears when the handler returns.
     update();
+    UpdateFocusPolicy();
     return m_backing;
+}
+
+void StaticControl::Clear()
+{
+    m_backing = QImage();
+    m_record.reset();
+    SetReadout({});
+    if (m_builtDescription)
+        setAccessibleDescription(*std::exchange(m_builtDescription, std::nullopt));
+    UpdateFocusPolicy();
+    update();
+}
+
+void StaticControl::Describe(QString const& description)
+{
+    if (!m_builtDescription)
+        m_builtDescription = accessibleDescription();
+    setAccessibleDescription(description);
+}
+
+void StaticControl::SetStaticPicture(bool picture)
+{
+    m_staticPicture = picture;
+    UpdateFocusPolicy();
+}
+
+// Tab only: a click on a picture leaves the focus where the student typed.
+void StaticControl::UpdateFocusPolicy()
+{
+    bool const shows = ShowsSomething();
+    if (!shows && hasFocus())
+        focusNextChild();
+    setFocusPolicy(shows ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QImage StaticControl::GrabAsDrawn()
+{
+    m_overlays = false;
+    QImage image = grab().toImage();
+    m_overlays = true;
+    return image;
+}
+
+void StaticControl::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QLabel::focusInEvent(event);
+}
+
+void StaticControl::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QLabel::focusOutEvent(event);
 }
 
 void StaticControl::paintEvent(QPaintEvent* event)
@@ -42,12 +136,21 @@ void StaticControl::paintEvent(QPaintEvent* event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (m_cursorX) {
+    if (m_cursorX && m_overlays) {
         // The readout's cursor: on the screen only, over whatever was drawn.
         QPainter painter(this);
         auto const client = contentsRect();
         painter.setPen(QPen(QColor(0, 0, 255), 0));
         painter.drawLine(client.left() + *m_cursorX, client.top(), client.left() + *m_cursorX, client.bottom());
+    }
+    if (hasFocus() && m_overlays) {
+        // Two pixels of the selection colour just inside the control's own
+        // frame: plain to see on a white plot and on a blue circuit picture.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine,
+            Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
     }
 }
 
@@ -70,10 +173,43 @@ void StaticControl::mouseMoveEvent(QMouseEvent* event)
     QLabel::mouseMoveEvent(event);
 }
 
+void StaticControl::mousePressEvent(QMouseEvent* event)
+{
+    HideReadout();
+    QLabel::mousePressEvent(event);
+}
+
 void StaticControl::leaveEvent(QEvent* event)
 {
     HideReadout();
     QLabel::leaveEvent(event);
+}
+
+// While the tip shows, it watches the whole program: a menu, a message or a
+// file prompt opening, or a mouse button pressed anywhere, puts it away so it
+// never covers what the student turns to.
+bool StaticControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow() && widget != m_tip)
+            HideReadout();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::ApplicationDeactivate:
+        HideReadout();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+std::optional<QRect> StaticControl::ReadoutTipGeometry() const
+{
+    return m_tip && m_tip->isVisible() ? std::optional(m_tip->frameGeometry()) : std::nullopt;
 }
 
 // The tip is a window of its own: it must not outlive the dialog on screen.
@@ -112,10 +248,10 @@ void StaticControl::ShowReadoutAt(QPoint position)
     }
     m_tip->setText(QString::fromStdString(readout->text));
     m_tip->adjustSize();
-    // Below the pointer, toward the panel's middle, so that the tip stays over
-    // the panel and never covers the pointer itself.
-    QPoint const offset = position.x() < width() / 2 ? QPoint(16, 16) : QPoint(-16 - m_tip->width(), 16);
-    m_tip->move(mapToGlobal(position) + offset);
+    m_tip->move(ReadoutTipPlace(mapToGlobal(position), m_tip->size(), position.x() < width() / 2,
+        ScreenArea(mapToGlobal(position))));
+    if (!m_tip->isVisible())
+        qApp->installEventFilter(this);
     m_tip->show();
     m_tip->raise();
 }
@@ -126,8 +262,10 @@ void StaticControl::HideReadout()
         m_cursorX.reset();
         update();
     }
-    if (m_tip)
+    if (m_tip && m_tip->isVisible()) {
         m_tip->hide();
+        qApp->removeEventFilter(this);
+    }
 }
 
 void StaticControl::SetText(QString const& text)
@@ -195,6 +333,7 @@ QWidget* CreatePicture(ControlTemplate const& control, QWidget* parent, QRect& g
         // A picture control takes the picture's own size, whatever the template says.
         size = BitmapSize(number);
         label->setPixmap(LoadBitmap(number, parent->devicePixelRatioF()));
+        label->SetStaticPicture(!label->pixmap().isNull());
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     int const frame = label->frameWidth();
@@ -361,4 +500,79 @@ void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::sp
             break;
         }
     }
+}
+
+namespace {
+
+// Sits on the buttons of one radio group (see GroupRadioButtons).
+class RadioGroup : public QObject {
+public:
+    RadioGroup(std::vector<QRadioButton*> buttons, QObject* parent)
+        : QObject(parent)
+        , m_buttons(std::move(buttons))
+    {
+        for (auto* button : m_buttons) {
+            button->installEventFilter(this);
+            QObject::connect(button, &QAbstractButton::toggled, this, [this] { UpdateTabStop(); });
+        }
+        UpdateTabStop();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        default: return false;
+        }
+        auto const at = std::ranges::find(m_buttons, watched);
+        if (at == m_buttons.end())
+            return false;
+        auto const count = std::ptrdiff_t(m_buttons.size());
+        auto index = at - m_buttons.begin();
+        for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+            index = (index + step + count) % count;
+            auto* next = m_buttons[std::size_t(index)];
+            if (next->isEnabled() && next->isVisible()) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    void UpdateTabStop()
+    {
+        auto const checked = std::ranges::find_if(m_buttons, [](auto* button) { return button->isChecked(); });
+        auto* const stop = checked != m_buttons.end() ? *checked : m_buttons.front();
+        for (auto* button : m_buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    std::vector<QRadioButton*> m_buttons;
+};
+
+}
+
+void GroupRadioButtons(std::span<QWidget* const> widgets)
+{
+    std::vector<QRadioButton*> buttons;
+    for (auto* widget : widgets)
+        if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            buttons.push_back(radio);
+    if (buttons.empty())
+        return;
+    QWidget* const window = buttons.front()->parentWidget();
+    new RadioGroup(std::move(buttons), window);
 }

@@ -25,6 +25,17 @@ public:
     // it schedules a repaint, which shows what was drawn on it.
     QImage& BackingImage();
     bool HasBackingImage() const { return !m_backing.isNull(); }
+    // Forgets what was drawn and kept: the control shows nothing again, offers
+    // no readout and is described as it was before anything was drawn.
+    void Clear();
+
+    // A control that shows something (a picture, a plot) takes the focus by
+    // Tab, so that its context menu is reachable from the keyboard, and shows
+    // a focus frame while it has it. A static picture always shows something.
+    void SetStaticPicture(bool picture);
+    bool ShowsSomething() const { return m_staticPicture || HasBackingImage(); }
+    // The control as drawn, without the focus frame and the readout's cursor.
+    QImage GrabAsDrawn();
 
     // Paragraphs wrap inside their box with the tight line spacing of the
     // classic dialog font; CJK fonts space their lines much wider.
@@ -44,16 +55,26 @@ public:
     QString ReadoutText() const;
     // What the drawing code keeps with this control.
     std::any& Record() { return m_record; }
+    // Tells screen readers what the drawing shows.
+    void Describe(QString const& description);
+
+    // Whether the readout's tooltip is on the screen, and where.
+    std::optional<QRect> ReadoutTipGeometry() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowReadoutAt(QPoint position);
     void HideReadout();
+    void UpdateFocusPolicy();
 
     QImage m_backing;
     PanelReadoutFunction m_readout;
@@ -63,11 +84,29 @@ private:
     QLabel* m_tip { nullptr };
     std::any m_record;
     QString m_text;
+    // The description given when the dialog was built, before a drawing
+    // described what it shows.
+    std::optional<QString> m_builtDescription;
     bool m_paragraph { false };
     bool m_blackFrame { false };
+    bool m_staticPicture { false };
+    bool m_overlays { true }; // focus frame and readout cursor, on the screen only
 };
 
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font);
+
+// Where a readout's tooltip of the given size goes, in global coordinates,
+// for the pointer at `pointer`: below it and on the side toward the panel's
+// middle, flipped to the other side of the pointer (and above it) where the
+// screen area would end, and never outside that area.
+QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen);
+
+// The radio buttons of a dialog form one group: checking one unchecks the
+// others. The group takes one tab stop, its checked button, else its first;
+// the arrow keys move through it in template order, round from the last to
+// the first, and choose the button they reach exactly as a click on it does.
+// widgets[i] is the widget built from the i-th control of the template.
+void GroupRadioButtons(std::span<QWidget* const> widgets);
 
 // Whether a static text is a paragraph, taller than two lines: it wraps
 // inside its box and reads from the top.

@@ -130,5 +130,7 @@ QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
 QImage GrabControl(CDialog const& dialog, ControlTemplate const& control)
 {
     auto* widget = dialog.ControlWidget(control);
+    if (auto* drawn = dynamic_cast<StaticControl*>(widget))
+        return drawn->GrabAsDrawn();
     return widget ? widget->grab().toImage() : QImage {};
 }

@@ -18,7 +18,13 @@ void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout)
 void SetPanelDescription(CWnd* panel, std::string_view description)
 {
     if (auto* control = Control(panel))
-        control->setAccessibleDescription(QString::fromUtf8(description.data(), qsizetype(description.size())));
+        control->Describe(QString::fromUtf8(description.data(), qsizetype(description.size())));
+}
+
+void ClearPanel(CWnd* panel)
+{
+    if (auto* control = Control(panel))
+        control->Clear();
 }
 
 std::string PanelDescription(CWnd const* panel)

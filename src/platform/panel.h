@@ -29,6 +29,11 @@ void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout);
 void SetPanelDescription(CWnd* panel, std::string_view description);
 std::string PanelDescription(CWnd const* panel);
 
+// Forgets what was drawn on a panel or picture placeholder: it shows nothing,
+// keeps no record, offers no readout and takes no focus, as before the first
+// drawing.
+void ClearPanel(CWnd* panel);
+
 // What the drawing code keeps with a panel (the curve it plotted, the
 // picture it painted); nullptr for a window that keeps nothing.
 std::any* PanelRecord(CWnd const* panel);

@@ -1,6 +1,7 @@
 #include "experiments/first_order/first_order_dialog.h"
 
 #include "drawing/circuit_picture.h"
+#include "platform/panel.h"
 
 using namespace first_order;
 
@@ -47,32 +48,33 @@ void CMyDlg4::DoDataExchange(CDataExchange& dx)
     DDX_Text(dx, IDC_US2, m_Us2);
 }
 
+// The curves and captions of one circuit do not belong under another: a
+// different circuit starts from empty panels and captions. Choosing the one
+// already shown keeps everything.
+void CMyDlg4::ShowCircuit(unsigned picture, char const* leftCaption)
+{
+    if (PictureOnPlaceholder(*this, IDC_CIRCUIT_PICTURE) != picture) {
+        ClearPanel(GetDlgItem(IDC_LEFT_PANEL));
+        ClearPanel(GetDlgItem(IDC_RIGHT_PANEL));
+        GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
+    }
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, picture);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(leftCaption);
+}
+
 // Only the zero-input button reads the fields before painting; it writes
 // nothing back, so a bad field keeps its text after the message.
 void CMyDlg4::OnZeroInput()
 {
     UpdateData(true);
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_ZERO_INPUT);
-    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorCurrentCaption);
+    ShowCircuit(IDB_ZERO_INPUT, kCapacitorCurrentCaption);
 }
 
-void CMyDlg4::OnZeroState()
-{
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_ZERO_STATE);
-    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorCurrentCaption);
-}
+void CMyDlg4::OnZeroState() { ShowCircuit(IDB_ZERO_STATE, kCapacitorCurrentCaption); }
 
-void CMyDlg4::OnFullResponse()
-{
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_FULL_RESPONSE);
-    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
-}
+void CMyDlg4::OnFullResponse() { ShowCircuit(IDB_FULL_RESPONSE, kCapacitorVoltageCaption); }
 
-void CMyDlg4::OnStepResponse()
-{
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_STEP_RESPONSE);
-    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
-}
+void CMyDlg4::OnStepResponse() { ShowCircuit(IDB_STEP_RESPONSE, kCapacitorVoltageCaption); }
 
 // The plotting buttons draw whichever circuit is chosen, even none. A failed
 // reading pass does not stop them: the members as they stand are plotted.

@@ -87,6 +87,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
+    // Paints the circuit's picture and names the left panel's curve.
+    void ShowCircuit(unsigned picture, char const* leftCaption);
+
     using Curve = double (*)(FirstOrderCircuit const&, int);
     using Scale = CurveScale (*)(FirstOrderCircuit const&);
     // Plots a curve of the members as the reading pass left them, with the
