@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_builder.h"
 #include "platform/wnd.h"
 
@@ -18,7 +19,20 @@ void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout)
 void SetPanelDescription(CWnd* panel, std::string_view description)
 {
     if (auto* control = Control(panel))
-        control->setAccessibleDescription(QString::fromUtf8(description.data(), qsizetype(description.size())));
+        DescribePanel(control, QString::fromUtf8(description.data(), qsizetype(description.size())));
+}
+
+void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity)
+{
+    if (auto* control = Control(panel))
+        NamePanelCurve(control, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+            QString::fromUtf8(quantity.data(), qsizetype(quantity.size())));
+}
+
+void SetPlaceholderPicture(CWnd* placeholder, int picture)
+{
+    if (auto* control = Control(placeholder))
+        NamePicture(control, picture);
 }
 
 std::string PanelDescription(CWnd const* panel)
