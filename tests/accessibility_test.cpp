@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,7 +33,7 @@ struct Announcement {
     char const* name;
     int dialog;
     int control;
-    char const* accessibleName; // nullptr: not looked at (panels and pictures have none)
+    char const* accessibleName;
     char const* description;
 };
 
@@ -45,92 +49,361 @@ TEST_P(ControlAnnouncement, SaysWhatTheStudentReadsBesideIt)
     Open(*dialog);
     auto* item = dialog->GetDlgItem(expected.control);
     ASSERT_NE(item, nullptr);
-    if (expected.accessibleName) {
-        EXPECT_EQ(Spoken(item->Widget(), QAccessible::Name), QString::fromUtf8(expected.accessibleName));
-    }
+    EXPECT_EQ(Spoken(item->Widget(), QAccessible::Name), QString::fromUtf8(expected.accessibleName));
     EXPECT_EQ(Spoken(item->Widget(), QAccessible::Description), QString::fromUtf8(expected.description));
 }
 
 // The rows name the cases that could go wrong: a label two units off its
 // field's row (Kirchhoff U3 sits just below U2), a unit label on the field's
-// right ("欧"), a button as the label, table cells far from their row label,
-// and a panel with a button but no label above it.
+// right ("欧"), a unit inside the label ("电感L（H）"), a button as the label,
+// table cells far from their row label, fields and buttons alike in two
+// circuits or tables, buttons alike but for the radio button or caption on
+// their row, and a panel with a button but no label above it.
 Announcement const kAnnouncements[] = {
-    { "KirchhoffCircuitAR1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1A, "R1=", "" },
-    { "KirchhoffCircuitAU3BelowU2", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_U3, "U3=", "" },
-    { "KirchhoffCircuitAResultI1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_I1A, "R1上电流I1=", "" },
-    { "KirchhoffCircuitBR1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1B, "R1=", "" },
-    { "KirchhoffCircuitBResultI6", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_I6B, "R6上电流I6=", "" },
-    { "TheveninUoc", thevenin::IDD_THEVENIN, thevenin::IDC_UOC, "Uoc=", "" },
-    { "TheveninRo", thevenin::IDD_THEVENIN, thevenin::IDC_RO, "Ro=", "" },
-    { "TheveninTableAShortCircuitU", thevenin::IDD_THEVENIN, thevenin::IDC_Ua[0], "U(v)", "0" },
-    { "TheveninTableAIAt300Ohms", thevenin::IDD_THEVENIN, thevenin::IDC_Ia[3], "I(mA)", "300" },
-    { "TheveninTableBOpenCircuitP", thevenin::IDD_THEVENIN, thevenin::IDC_Pb[7], "P(W)", "∞" },
-    { "ResonanceOmega0", resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, "谐振角频率ω0=", "" },
-    { "ResonanceCurrentAfterItsButton", resonance::IDD_RESONANCE, resonance::IDC_I, "则电流值=", "" },
+    { "KirchhoffCircuitAR1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1A, "电路(a) R1（欧）", "" },
+    { "KirchhoffCircuitAU3BelowU2", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_U3, "电路(a) U3（伏）", "" },
+    { "KirchhoffCircuitAResultI1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_I1A, "电路(a) R1上电流I1（安）", "" },
+    { "KirchhoffCircuitBR1", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1B, "电路(b) R1（欧）", "" },
+    { "KirchhoffCircuitBResultI6", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_I6B, "电路(b) R6上电流I6（安）", "" },
+    { "KirchhoffCircuitBButton", kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_COMPUTE_B, "电路(b) 计算结果", "" },
+    { "TheveninUoc", thevenin::IDD_THEVENIN, thevenin::IDC_UOC, "Uoc（伏）", "" },
+    { "TheveninRo", thevenin::IDD_THEVENIN, thevenin::IDC_RO, "Ro（欧）", "" },
+    { "TheveninTableAShortCircuitU", thevenin::IDD_THEVENIN, thevenin::IDC_Ua[0], "图(a) U(v)，RL=0Ω", "0" },
+    { "TheveninTableAIAt300Ohms", thevenin::IDD_THEVENIN, thevenin::IDC_Ia[3], "图(a) I(mA)，RL=300Ω", "300" },
+    { "TheveninTableBOpenCircuitP", thevenin::IDD_THEVENIN, thevenin::IDC_Pb[7], "图(b) P(W)，RL=∞", "∞" },
+    { "TheveninSecondMeasureButton", thevenin::IDD_THEVENIN, thevenin::IDC_MEASURE_EQUIVALENT, "图(b) 测量", "" },
+    { "ResonanceOmega0WithItsUnitLabel", resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, "谐振角频率ω0（HZ）", "" },
+    { "ResonanceQualityFactorHasNoUnit", resonance::IDD_RESONANCE, resonance::IDC_Q, "品质因素Q", "" },
+    { "ResonanceCurrentAfterItsButton", resonance::IDD_RESONANCE, resonance::IDC_I, "则电流值（安）", "" },
+    { "ResonanceOmegaInRadiansPerSecond", resonance::IDD_RESONANCE, resonance::IDC_OMEGA,
+        "输出电压角频率ω（rad/s）", "" },
     { "FirstOrderInductance", first_order::IDD_FIRST_ORDER, first_order::IDC_L, "电感L（H）", "" },
     { "FirstOrderUs2", first_order::IDD_FIRST_ORDER, first_order::IDC_US2, "Us2（伏）", "" },
+    { "FirstOrderCaptionBoxItOpensOn", first_order::IDD_FIRST_ORDER, first_order::IDC_LEFT_CAPTION, "左侧曲线标题", "" },
+    { "FirstOrderGoByItsCurve", first_order::IDD_FIRST_ORDER, first_order::IDC_GO_ZERO_INPUT_INDUCTOR,
+        "GO：零输入响应 电感电流 i_L", "" },
+    { "FirstOrderRadioWithItsGroup", first_order::IDD_FIRST_ORDER, first_order::IDC_FULL_RESPONSE,
+        "请选择实验电路：一阶电路全响应", "" },
+    { "SecondOrderGoByItsRadioButton", second_order::IDD_SECOND_ORDER, second_order::IDC_GO_CRITICAL,
+        "GO：二阶电路临界", "" },
     { "ImpulseResistance", impulse::IDD_IMPULSE, impulse::IDC_R, "电阻R（欧）", "" },
-    { "ImpulseCurrentPanel", impulse::IDD_IMPULSE, impulse::IDC_CURRENT_PANEL, nullptr, "电流随时间变化曲线" },
-    { "ImpulseVoltagePanel", impulse::IDD_IMPULSE, impulse::IDC_INDUCTOR_VOLTAGE_PANEL, nullptr,
-        "电感上电压随时间变化曲线" },
-    { "ResonancePanelUnderAButton", resonance::IDD_RESONANCE, resonance::IDC_CURVE_PANEL, nullptr, "曲线 1034" },
-    { "FirstOrderLeftPanelUnderItsCaptionField", first_order::IDD_FIRST_ORDER, first_order::IDC_LEFT_PANEL, nullptr,
-        "曲线 1041" },
-    { "FirstOrderPicturePlaceholder", first_order::IDD_FIRST_ORDER, first_order::IDC_CIRCUIT_PICTURE, nullptr,
-        "电路图" },
-    { "SecondOrderPicturePlaceholder", second_order::IDD_SECOND_ORDER, second_order::IDC_CIRCUIT_PICTURE, nullptr,
-        "电路图" },
+    { "ImpulseSecondSimulateByItsCaption", impulse::IDD_IMPULSE, impulse::IDC_PLOT_INDUCTOR_VOLTAGE,
+        "仿真：电感上电压随时间变化曲线", "" },
+    { "ImpulseCurrentPanel", impulse::IDD_IMPULSE, impulse::IDC_CURRENT_PANEL, "电流随时间变化曲线", "尚未绘制曲线" },
+    { "ImpulseVoltagePanel", impulse::IDD_IMPULSE, impulse::IDC_INDUCTOR_VOLTAGE_PANEL, "电感上电压随时间变化曲线",
+        "尚未绘制曲线" },
+    { "ResonancePanelUnderAButton", resonance::IDD_RESONANCE, resonance::IDC_CURVE_PANEL, "曲线图", "尚未绘制曲线" },
+    { "FirstOrderLeftPanelUnderItsCaptionField", first_order::IDD_FIRST_ORDER, first_order::IDC_LEFT_PANEL,
+        "左侧曲线图", "尚未绘制曲线" },
+    { "FirstOrderPicturePlaceholder", first_order::IDD_FIRST_ORDER, first_order::IDC_CIRCUIT_PICTURE, "电路图",
+        "尚未选择电路" },
+    { "SecondOrderPicturePlaceholder", second_order::IDD_SECOND_ORDER, second_order::IDC_CIRCUIT_PICTURE, "电路图",
+        "尚未选择电路" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ControlAnnouncement, testing::ValuesIn(kAnnouncements),
     [](auto const& info) { return std::string(info.param.name); });
 
-// The template's pictures have no control number; each is described by its own.
-TEST(PictureAnnouncement, EachPictureByItsNumber)
+// The template's pictures have no control number; each is named and
+// described from its own picture text.
+TEST(PictureAnnouncement, EachPictureByWhatItDraws)
 {
     struct Case {
         int dialog;
-        QStringList pictures;
+        QStringList names;
+        char const* element; // something its description must mention
     };
     Case const cases[] = {
-        { kirchhoff::IDD_KIRCHHOFF, { "电路图 131", "电路图 132" } },
-        { resonance::IDD_RESONANCE, { "电路图 134" } },
-        { thevenin::IDD_THEVENIN, { "电路图 137" } },
-        { impulse::IDD_IMPULSE, { "电路图 147" } },
+        { kirchhoff::IDD_KIRCHHOFF, { "电路图：电路(a)", "电路图：电路(b)" }, "R6" },
+        { resonance::IDD_RESONANCE, { "电路图：RLC串联谐振电路" }, "顺时针" },
+        { thevenin::IDD_THEVENIN, { "电路图：有源二端网络与戴维南等效电路" }, "Uoc" },
+        { impulse::IDD_IMPULSE, { "电路图：RL冲激响应电路" }, "δ(t)" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.dialog);
         MessageLog messages;
         auto dialog = MakeExperiment(c.dialog);
         Open(*dialog);
-        QStringList described;
+        QStringList named;
+        QString descriptions;
         for (auto* label : dialog->Widget()->findChildren<QLabel*>())
-            if (!label->pixmap().isNull())
-                described << Spoken(label, QAccessible::Description);
-        EXPECT_EQ(described, c.pictures);
+            if (!label->pixmap().isNull()) {
+                named << Spoken(label, QAccessible::Name);
+                descriptions += Spoken(label, QAccessible::Description);
+            }
+        EXPECT_EQ(named, c.names);
+        EXPECT_TRUE(descriptions.contains(QString::fromUtf8(c.element))) << descriptions.toStdString();
     }
 }
 
+// A placeholder is named after the circuit a radio button painted on it.
+TEST(PictureAnnouncement, PlaceholderFollowsTheChosenCircuit)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_OVERDAMPED);
+    QWidget* placeholder = dialog.GetDlgItem(second_order::IDC_CIRCUIT_PICTURE)->Widget();
+    EXPECT_EQ(Spoken(placeholder, QAccessible::Name), QStringLiteral("电路图：二阶电路过阻尼"));
+    EXPECT_TRUE(Spoken(placeholder, QAccessible::Description).contains(QStringLiteral("t = 0")));
+    // The radio button hears what it showed.
+    EXPECT_EQ(Spoken(dialog.GetDlgItem(second_order::IDC_OVERDAMPED)->Widget(), QAccessible::Description),
+        QStringLiteral("结果：电路图：二阶电路过阻尼"));
+}
+
 // A template whose label stands a little too far from its field would leave
-// the student typing into a field the screen reader cannot name.
-TEST(FieldAnnouncement, EveryNumberFieldOfEveryExperimentHasAName)
+// the student typing into a field the screen reader cannot name; two controls
+// of one name cannot be told apart by ear.
+TEST(FocusAnnouncement, EveryFocusableControlOfEveryExperimentHasANameOfItsOwn)
 {
     for (int id : kExperiments) {
         SCOPED_TRACE(id);
         MessageLog messages;
         auto dialog = MakeExperiment(id);
         Open(*dialog);
-        for (auto const& control : FindDialogTemplate(id)->controls) {
-            // The first-order caption fields show a curve's title; they are no number fields.
-            bool const caption = id == first_order::IDD_FIRST_ORDER
-                && (control.id == first_order::IDC_LEFT_CAPTION || control.id == first_order::IDC_RIGHT_CAPTION);
-            if (control.kind != ControlKind::Edit || caption)
+        QStringList names;
+        for (auto* widget : dialog->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->focusPolicy() == Qt::NoFocus)
                 continue;
-            EXPECT_FALSE(Spoken(dialog->GetDlgItem(control.id)->Widget(), QAccessible::Name).isEmpty())
-                << "field " << control.id;
+            QString const name = Spoken(widget, QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+            EXPECT_FALSE(names.contains(name)) << name.toStdString();
+            names << name;
         }
     }
+}
+
+// Each dialog is heard by its experiment; the window title stays "Dialog".
+TEST(DialogAnnouncement, EachExperimentByItsTitle)
+{
+    std::pair<int, char const*> const titles[] = {
+        { kirchhoff::IDD_KIRCHHOFF, "实验一 KL定律的验证" },
+        { thevenin::IDD_THEVENIN, "实验二 戴维南定理的验证" },
+        { first_order::IDD_FIRST_ORDER, "实验三 一阶电路的响应" },
+        { second_order::IDD_SECOND_ORDER, "实验四 二阶电路的响应" },
+        { resonance::IDD_RESONANCE, "实验五 串联谐振电路" },
+        { impulse::IDD_IMPULSE, "实验六 冲激响应" },
+    };
+    for (auto const& [id, title] : titles) {
+        MessageLog messages;
+        auto dialog = MakeExperiment(id);
+        Open(*dialog);
+        EXPECT_EQ(Spoken(dialog->Widget(), QAccessible::Name), QString::fromUtf8(title));
+        EXPECT_EQ(dialog->Widget()->windowTitle(), QStringLiteral("Dialog"));
+    }
+}
+
+// Fields a dialog only writes are read-only to a screen reader, but stay
+// editable for the student's hands, as every field is.
+TEST(FieldAnnouncement, ResultFieldsAreReadOnlyToAssistiveTechnology)
+{
+    struct Case {
+        int dialog;
+        int field;
+        bool result;
+    };
+    Case const cases[] = {
+        { kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1A, false },
+        { kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_I3B, true },
+        { thevenin::IDD_THEVENIN, thevenin::IDC_UOC, false }, // read back by "测量"
+        { thevenin::IDD_THEVENIN, thevenin::IDC_Pb[7], true },
+        { resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, false }, // read back by "仿真"
+        { resonance::IDD_RESONANCE, resonance::IDC_IMAX, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.field);
+        MessageLog messages;
+        auto dialog = MakeExperiment(c.dialog);
+        Open(*dialog);
+        auto* field = Field(*dialog, c.field);
+        auto const state = QAccessible::queryAccessibleInterface(field)->state();
+        EXPECT_EQ(bool(state.readOnly), c.result);
+        EXPECT_EQ(bool(state.editable), !c.result);
+        EXPECT_FALSE(field->isReadOnly());
+    }
+}
+
+// ---- The number field's text, as a screen reader asks for it ----------
+
+struct Piece {
+    QString text;
+    int start;
+    int end;
+    bool operator==(Piece const&) const = default;
+};
+
+void PrintTo(Piece const& piece, std::ostream* out)
+{
+    *out << '"' << piece.text.toStdString() << "\" [" << piece.start << ", " << piece.end << ')';
+}
+
+class NumberFieldText : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Open(m_dialog);
+        m_field = Field(m_dialog, resonance::IDC_R);
+        m_text = QAccessible::queryAccessibleInterface(m_field)->textInterface();
+        ASSERT_NE(m_text, nullptr);
+    }
+    void TearDown() override { m_dialog.EndDialog(IDCANCEL); }
+
+    enum class Query { At, Before, After };
+    Piece Ask(Query query, int offset, QAccessible::TextBoundaryType boundary) const
+    {
+        Piece piece { {}, -2, -2 };
+        switch (query) {
+        case Query::At:
+            piece.text = m_text->textAtOffset(offset, boundary, &piece.start, &piece.end);
+            break;
+        case Query::Before:
+            piece.text = m_text->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
+            break;
+        case Query::After:
+            piece.text = m_text->textAfterOffset(offset, boundary, &piece.start, &piece.end);
+            break;
+        }
+        return piece;
+    }
+
+    MessageLog m_messages;
+    CMyDlg2 m_dialog;
+    QLineEdit* m_field { nullptr };
+    QAccessibleTextInterface* m_text { nullptr };
+};
+
+// Qt's own interface never came back from the word at the end of the text,
+// and cut the last character off the line read when a field takes the focus.
+TEST_F(NumberFieldText, TheEndOfTheTextAnswersAtOnceAndTheLineIsWhole)
+{
+    m_field->setText(QStringLiteral("10"));
+    EXPECT_EQ(Ask(Query::At, 2, QAccessible::WordBoundary), (Piece { "10", 0, 2 }));
+    EXPECT_EQ(Ask(Query::At, 0, QAccessible::LineBoundary), (Piece { "10", 0, 2 }));
+    EXPECT_EQ(Ask(Query::At, 2, QAccessible::LineBoundary), (Piece { "10", 0, 2 }));
+    EXPECT_EQ(Ask(Query::At, 2, QAccessible::CharBoundary), (Piece { "", 2, 2 }));
+    EXPECT_EQ(Ask(Query::Before, 2, QAccessible::CharBoundary), (Piece { "0", 1, 2 }));
+    m_field->setText(QStringLiteral("1e-007"));
+    EXPECT_EQ(Ask(Query::At, 6, QAccessible::LineBoundary), (Piece { "1e-007", 0, 6 }));
+    EXPECT_EQ(Ask(Query::At, 3, QAccessible::WordBoundary), (Piece { "1e-007", 0, 6 }));
+}
+
+TEST_F(NumberFieldText, WordsAreRunsOfCharactersWithTheBlanksAfterThem)
+{
+    m_field->setText(QStringLiteral(" 3 Ohm"));
+    EXPECT_EQ(Ask(Query::At, 0, QAccessible::WordBoundary), (Piece { " ", 0, 1 }));
+    EXPECT_EQ(Ask(Query::At, 2, QAccessible::WordBoundary), (Piece { "3 ", 1, 3 }));
+    EXPECT_EQ(Ask(Query::After, 1, QAccessible::WordBoundary), (Piece { "Ohm", 3, 6 }));
+    EXPECT_EQ(Ask(Query::Before, 4, QAccessible::WordBoundary), (Piece { "3 ", 1, 3 }));
+    EXPECT_EQ(Ask(Query::After, 4, QAccessible::WordBoundary), (Piece { "", 6, 6 }));
+    EXPECT_EQ(Ask(Query::Before, 0, QAccessible::WordBoundary), (Piece { "", 0, 0 }));
+}
+
+// Every query at every offset and boundary, on the texts a field shows:
+// each answer is the text between the offsets it gives, holds the offset,
+// and its neighbours meet it.
+TEST_F(NumberFieldText, EveryQueryAtEveryOffsetAgreesWithTheText)
+{
+    QAccessible::TextBoundaryType const boundaries[] = { QAccessible::CharBoundary, QAccessible::WordBoundary,
+        QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary,
+        QAccessible::NoBoundary };
+    for (QString const text : { "", "0", "10", "1e-007", "-1.#IND", "0.333333333333333", "3 Ohm", "  5  ", "电阻 5" }) {
+        m_field->setText(text);
+        int const length = int(text.size());
+        ASSERT_EQ(m_text->characterCount(), length);
+        for (auto boundary : boundaries) {
+            for (int offset = 0; offset <= length; ++offset) {
+                SCOPED_TRACE(testing::Message() << '"' << text.toStdString() << "\" boundary " << boundary
+                                                << " offset " << offset);
+                Piece const at = Ask(Query::At, offset, boundary);
+                EXPECT_EQ(at.text, text.mid(at.start, at.end - at.start));
+                if (offset < length) {
+                    EXPECT_LE(at.start, offset);
+                    EXPECT_GT(at.end, offset);
+                } else if (boundary != QAccessible::CharBoundary && length > 0) {
+                    EXPECT_EQ(at.end, length); // the last piece, which the caret stands after
+                    EXPECT_FALSE(at.text.isEmpty());
+                }
+                Piece const before = Ask(Query::Before, offset, boundary);
+                Piece const after = Ask(Query::After, offset, boundary);
+                EXPECT_EQ(before.text, text.mid(before.start, before.end - before.start));
+                EXPECT_EQ(after.text, text.mid(after.start, after.end - after.start));
+                if (!before.text.isEmpty()) {
+                    EXPECT_EQ(before.end, at.start);
+                }
+                if (!after.text.isEmpty()) {
+                    EXPECT_EQ(after.start, at.end);
+                }
+            }
+            // Outside the text nothing is answered.
+            EXPECT_EQ(Ask(Query::At, length + 1, boundary), (Piece { "", -1, -1 }));
+            EXPECT_EQ(Ask(Query::Before, -5, boundary), (Piece { "", -1, -1 }));
+        }
+    }
+}
+
+TEST_F(NumberFieldText, EditsThroughTheInterfaceChangeTheField)
+{
+    m_field->setText(QStringLiteral("100"));
+    auto* editable = QAccessible::queryAccessibleInterface(m_field)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(3, QStringLiteral("0"));
+    EXPECT_EQ(m_field->text(), QStringLiteral("1000"));
+    editable->replaceText(0, 1, QStringLiteral("2"));
+    EXPECT_EQ(m_field->text(), QStringLiteral("2000"));
+    editable->deleteText(1, 4);
+    EXPECT_EQ(m_field->text(), QStringLiteral("2"));
+    // Qt's line edit keeps its role and value.
+    auto* accessible = QAccessible::queryAccessibleInterface(m_field);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("2"));
+}
+
+// ---- Presses heard without moving the focus ----------------------------
+
+// The change events these presses send need a real accessibility bridge:
+// the a11y tier (tests/a11y) hears them over AT-SPI.
+
+TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
+{
+    MessageLog messages;
+    CMyDlg2 dialog;
+    Open(dialog);
+    QWidget* button = dialog.GetDlgItem(resonance::IDC_COMPUTE_RESONANCE)->Widget();
+    Field(dialog, resonance::IDC_L)->setText(QStringLiteral("0.4"));
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    QString const heard = Spoken(button, QAccessible::Description);
+    EXPECT_EQ(heard,
+        QStringLiteral("结果：谐振角频率ω0（HZ） = %1，品质因素Q = %2")
+            .arg(Field(dialog, resonance::IDC_OMEGA0)->text(), Field(dialog, resonance::IDC_Q)->text()));
+    // The same press again changes nothing on the screen but is heard again.
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("结果未变：") + heard.mid(3));
+}
+
+TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
+{
+    MessageLog messages;
+    CMyDlg2 dialog;
+    Open(dialog);
+    QWidget* panel = dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->Widget();
+    Click(dialog, resonance::IDC_SIMULATE);
+    QString const summary = Spoken(panel, QAccessible::Description);
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("回路电流 I 从"))) << summary.toStdString();
+    EXPECT_EQ(Spoken(panel, QAccessible::Name), QStringLiteral("曲线图：回路电流 I"));
+    EXPECT_EQ(Spoken(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), QAccessible::Description),
+        QStringLiteral("结果：") + summary);
+}
+
+// A panel under a caption that a radio button wrote takes that caption.
+TEST(PressAnnouncement, AFirstOrderPanelTakesTheCaptionShownAboveIt)
+{
+    MessageLog messages;
+    CMyDlg4 dialog;
+    Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_INPUT);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
+    EXPECT_EQ(Spoken(dialog.GetDlgItem(first_order::IDC_LEFT_PANEL)->Widget(), QAccessible::Name),
+        QStringLiteral("电容C电流变化曲线：电容电流 i_C"));
 }
 
 }

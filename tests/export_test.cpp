@@ -237,7 +237,7 @@ TEST_F(ExportTest, ContextMenusOfferThePanelsPicturesAndDialogsItemsAndFieldsKee
     ASSERT_EQ(pictures.size(), 1u);
     QWidget* picture = nullptr;
     for (auto* child : dialog.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->accessibleDescription().startsWith(QStringLiteral("电路图")))
+        if (child->accessibleName().startsWith(QStringLiteral("电路图")))
             picture = child;
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(MenuAfterRightClick(picture), QStringList({ "复制图像(&I)", "保存图像(&G)...", "-" }) + kDialogItems + record);

@@ -41,8 +41,10 @@ void ShowCircuitPicture(CDialog& dialog, int placeholder, unsigned picture)
         bitmap.DeleteObject();
     }
     window->ReleaseDC(dc);
-    if (auto* record = PanelRecord(window); record && loaded)
+    if (auto* record = PanelRecord(window); record && loaded) {
         *record = picture;
+        SetPlaceholderPicture(window, int(picture));
+    }
 }
 
 void DrawCircuitPicture(CDC& dc, CRect target, unsigned picture)

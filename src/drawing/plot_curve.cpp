@@ -3,6 +3,7 @@
 #include "drawing/curve_readout.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/dialog_contents.h"
 #include "platform/panel.h"
 
 #include <cmath>
@@ -186,6 +187,9 @@ void PlotCurve(CDialog& dialog, PlotRequest const& request)
     else
         SetPanelReadout(panel, {});
     SetPanelDescription(panel, DescribeCurve(shown->curve));
+    auto const* control = dialog.ControlOf(panel->Widget());
+    std::string const caption = control ? CaptionAbove(dialog, *control).toStdString() : std::string();
+    SetPanelCurveName(panel, caption, curve.scale ? curve.scale->name + " " + curve.scale->symbol : std::string());
 }
 
 PlottedCurve const* CurveOnPanel(CDialog const& dialog, int panel)

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/accessible_names.h"
 #include "platform/app.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_observer.h"
@@ -129,7 +130,7 @@ void CDialog::Build()
                 [this, id] { OnNotification(Notification::Changed, id); });
         }
     }
-    DescribeForScreenReaders(m_controls, m_controlWidgets);
+    DescribeForScreenReaders(*dialogTemplate, m_controlWidgets);
     GroupRadioButtons(m_controlWidgets);
     NotifyDialogBuilt(*this);
 }
@@ -262,9 +263,14 @@ ControlTemplate const* CDialog::ControlOf(QWidget const* widget) const
 
 void CDialog::OnNotification(Notification notification, int id)
 {
-    if (OnCmdMsg(notification, id)) {
-        if (notification == Notification::Clicked)
+    if (notification == Notification::Clicked) {
+        PressAnnouncement const announcement(*this);
+        if (OnCmdMsg(notification, id)) {
+            announcement.Announce(id);
             NotifyButtonHandled(*this, id);
+            return;
+        }
+    } else if (OnCmdMsg(notification, id)) {
         return;
     }
     // A button numbered IDOK or IDCANCEL sends that command, as the About box's "确定" does.

@@ -1,6 +1,8 @@
 #include "platform/dialog_builder.h"
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_units.h"
+#include "platform/number_edit.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -86,7 +88,7 @@ void StaticControl::Describe(QString const& description)
 {
     if (!m_builtDescription)
         m_builtDescription = accessibleDescription();
-    setAccessibleDescription(description);
+    DescribePanel(this, description);
 }
 
 void StaticControl::SetStaticPicture(bool picture)
@@ -352,7 +354,7 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new NumberEdit(parent);
         edit->setTextMargins(1, 0, 1, 0);
         edit->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = edit;
@@ -400,106 +402,6 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
     widget->setFont(font);
     widget->setGeometry(geometry);
     return widget;
-}
-
-namespace {
-
-// How far, in dialog units, a label may stand from the control it tells about:
-// the templates leave 0 to 8 units between a label and its field.
-constexpr int kLabelDistance = 10;
-
-enum class Toward { Left, Up };
-
-QString TemplateText(ControlTemplate const& control) { return QString::fromUtf8(control.text ? control.text : ""); }
-
-bool IsLabel(ControlTemplate const& control)
-{
-    return control.kind == ControlKind::Static && control.text && *control.text;
-}
-
-// A field's label may also be a button ("则电流值=" before its result field) or,
-// in a table row, another field that leads on to the row's label.
-bool IsLabelOrField(ControlTemplate const& control)
-{
-    return IsLabel(control) || control.kind == ControlKind::PushButton || control.kind == ControlKind::Edit;
-}
-
-// The nearest control that `accept` takes, on `from`'s row to its left or in
-// its column above it, at most kLabelDistance away.
-template<typename Accept>
-ControlTemplate const* Neighbour(std::span<ControlTemplate const> controls, ControlTemplate const& from, Toward toward,
-    Accept accept)
-{
-    ControlTemplate const* nearest = nullptr;
-    int nearestGap = kLabelDistance + 1;
-    for (auto const& control : controls) {
-        if (&control == &from || !accept(control))
-            continue;
-        bool const left = toward == Toward::Left;
-        bool const overlaps = left ? control.y < from.y + from.cy && from.y < control.y + control.cy
-                                   : control.x < from.x + from.cx && from.x < control.x + control.cx;
-        int const gap = left ? from.x - (control.x + control.cx) : from.y - (control.y + control.cy);
-        if (overlaps && gap >= 0 && gap < nearestGap) {
-            nearest = &control;
-            nearestGap = gap;
-        }
-    }
-    return nearest;
-}
-
-// The text that tells what a field holds: its label, found past any fields in
-// between. Every step moves strictly left or up, so the walk ends.
-QString FieldLabel(std::span<ControlTemplate const> controls, ControlTemplate const& field, Toward toward)
-{
-    for (auto const* control = &field; (control = Neighbour(controls, *control, toward, IsLabelOrField));) {
-        if (control->kind != ControlKind::Edit)
-            return TemplateText(*control);
-    }
-    return {};
-}
-
-bool IsTableCell(std::span<ControlTemplate const> controls, ControlTemplate const& field)
-{
-    auto const fieldToTheLeft = [&](ControlTemplate const& control) {
-        auto const* left = Neighbour(controls, control, Toward::Left, IsLabelOrField);
-        return left && left->kind == ControlKind::Edit ? left : nullptr;
-    };
-    return fieldToTheLeft(field) || std::ranges::any_of(controls, [&](ControlTemplate const& control) {
-        return control.kind == ControlKind::Edit && fieldToTheLeft(control) == &field;
-    });
-}
-
-}
-
-void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::span<QWidget* const> widgets)
-{
-    for (std::size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
-        auto const& control = controls[i];
-        QWidget* widget = widgets[i];
-        switch (control.kind) {
-        case ControlKind::Edit:
-            widget->setAccessibleName(FieldLabel(controls, control, Toward::Left));
-            if (IsTableCell(controls, control))
-                widget->setAccessibleDescription(FieldLabel(controls, control, Toward::Up));
-            break;
-        case ControlKind::BlackFrame: {
-            auto const* caption = Neighbour(controls, control, Toward::Up, IsLabel);
-            widget->setAccessibleDescription(
-                caption ? TemplateText(*caption) : QStringLiteral("曲线 %1").arg(control.id));
-            break;
-        }
-        case ControlKind::Bitmap:
-            widget->setAccessibleDescription(QStringLiteral("电路图 %1").arg(TemplateText(control)));
-            break;
-        case ControlKind::Static:
-            // An empty bordered box is where a chosen circuit's picture is painted.
-            if (!IsLabel(control) && (control.style & ControlStyle::Border))
-                widget->setAccessibleDescription(QStringLiteral("电路图"));
-            break;
-        default:
-            break;
-        }
-    }
 }
 
 namespace {

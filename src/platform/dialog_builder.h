@@ -111,12 +111,3 @@ void GroupRadioButtons(std::span<QWidget* const> widgets);
 // Whether a static text is a paragraph, taller than two lines: it wraps
 // inside its box and reads from the top.
 bool IsParagraphText(ControlTemplate const& control);
-
-// Tells a screen reader what a sighted student reads around each control, from
-// the template's geometry: a number field is named by the label (or the button
-// text) on its row just to its left, looking past the other fields of a table
-// row to the row's label; a table cell is also described by its column's
-// heading. A curve panel is described by the label right above it, else as
-// "曲线" and its number; a picture as "电路图" and its number, a picture
-// placeholder as "电路图". widgets[i] is the widget built from controls[i].
-void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::span<QWidget* const> widgets);

@@ -1,5 +1,6 @@
 #include "platform/dialog_contents.h"
 
+#include "platform/accessible_names.h"
 #include "platform/dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/resources.h"
@@ -69,7 +70,7 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
-        ShownField field { control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
+        ShownField field { control.id, FieldLabel(edit), edit->accessibleDescription(), edit->text(), control.x,
             control.y, IsPanelCaption(controls, control) };
         if (field.label.isEmpty() && field.panelCaption)
             field.label = QStringLiteral("曲线标题");

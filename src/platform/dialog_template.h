@@ -35,6 +35,10 @@ enum : std::uint32_t {
     Flat = 1 << 7,          // flat push button
     DefaultButton = 1 << 8, // default push button (the About box's "确定")
     NoPrefix = 1 << 9,      // "&" shows as itself
+    // A number field whose value the dialog writes but never reads back for
+    // a computation: screen readers are told it is read-only (typing into it
+    // still works, as in every field).
+    ResultOnly = 1 << 10,
 };
 }
 
@@ -44,6 +48,17 @@ struct ControlTemplate {
     char const* text; // UTF-8; for Bitmap and Icon the resource number
     int x, y, cx, cy; // dialog units
     std::uint32_t style = ControlStyle::None;
+    // What the control does where neither its text nor its neighbours say
+    // it, for screen readers: six buttons "GO" differ only by the curve each
+    // plots.
+    char const* purpose = nullptr;
+};
+
+// A part of a dialog that tells its controls apart for screen readers: the
+// controls whose centre lies in it are named with its text first ("电路(a)").
+struct ControlContext {
+    int x, y, cx, cy; // dialog units
+    char const* text;
 };
 
 struct DialogTemplate {
@@ -53,4 +68,8 @@ struct DialogTemplate {
     bool minimizeBox;
     int fontPoints; // 8 for the experiment dialogs, 9 for the About box
     std::span<ControlTemplate const> controls;
+    // The name screen readers announce instead of the caption ("Dialog"
+    // tells nothing): the experiment's title.
+    char const* title = nullptr;
+    std::span<ControlContext const> contexts = {};
 };

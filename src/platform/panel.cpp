@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include "platform/accessible_names.h"
 #include "platform/dialog_builder.h"
 #include "platform/wnd.h"
 
@@ -25,6 +26,19 @@ void ClearPanel(CWnd* panel)
 {
     if (auto* control = Control(panel))
         control->Clear();
+}
+
+void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity)
+{
+    if (auto* control = Control(panel))
+        NamePanelCurve(control, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+            QString::fromUtf8(quantity.data(), qsizetype(quantity.size())));
+}
+
+void SetPlaceholderPicture(CWnd* placeholder, int picture)
+{
+    if (auto* control = Control(placeholder))
+        NamePicture(control, picture);
 }
 
 std::string PanelDescription(CWnd const* panel)

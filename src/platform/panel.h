@@ -28,6 +28,11 @@ using PanelReadoutFunction = std::function<std::optional<PanelReadout>(int x, in
 void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout);
 void SetPanelDescription(CWnd* panel, std::string_view description);
 std::string PanelDescription(CWnd const* panel);
+// Names a panel after the curve just plotted: the caption shown above it
+// (empty: the panel's own name) and the curve's quantity.
+void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity);
+// Names and describes a picture placeholder after the picture painted on it.
+void SetPlaceholderPicture(CWnd* placeholder, int picture);
 
 // Forgets what was drawn on a panel or picture placeholder: it shows nothing,
 // keeps no record, offers no readout and takes no focus, as before the first

@@ -61,6 +61,12 @@ QString LoadString(int id)
     return it == g_resources.strings.end() ? QString() : FrameworkText(it->text);
 }
 
+PictureText const* FindPictureText(int id)
+{
+    auto const it = std::ranges::find(g_resources.pictureTexts, id, &PictureText::id);
+    return it == g_resources.pictureTexts.end() ? nullptr : &*it;
+}
+
 DialogTemplate const* FindDialogTemplate(int id)
 {
     auto const it = std::ranges::find(g_resources.dialogs, id, &DialogTemplate::id);

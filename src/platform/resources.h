@@ -38,11 +38,20 @@ struct AcceleratorEntry {
     int command;
 };
 
+// What a screen reader says of a picture: a short name and a sentence or two
+// on what it draws.
+struct PictureText {
+    int id;
+    char const* name;
+    char const* description;
+};
+
 struct ResourceTable {
     std::span<StringResource const> strings;
     std::span<DialogTemplate const* const> dialogs;
     MenuTemplate menu;
     std::span<AcceleratorEntry const> accelerators;
+    std::span<PictureText const> pictureTexts = {};
 };
 
 inline constexpr int IDR_MAINFRAME = 128;      // menu, accelerators, icon, document string
@@ -58,6 +67,8 @@ ResourceTable const& Resources();
 
 QString LoadString(int id);
 DialogTemplate const* FindDialogTemplate(int id);
+// nullptr when the picture has no text.
+PictureText const* FindPictureText(int id);
 
 // Pictures are SVG drawings rendered at their own pixel size (300 x 221 for the
 // circuit pictures) and at the given device pixel ratio, so they stay sharp on

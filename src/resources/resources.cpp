@@ -82,6 +82,7 @@ ResourceTable const& DrelResources()
         kDialogs,
         { kPopups, kMenuItems },
         kAccelerators,
+        kPictureTexts,
     };
     return table;
 }

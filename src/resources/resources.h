@@ -13,3 +13,6 @@ extern DialogTemplate const kImpulseTemplate;
 extern DialogTemplate const kTheveninTemplate;
 extern DialogTemplate const kKirchhoffTemplate;
 extern DialogTemplate const kResonanceTemplate;
+
+// What screen readers say of each circuit picture (picture_texts.cpp).
+extern std::span<PictureText const> const kPictureTexts;

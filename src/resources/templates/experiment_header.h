@@ -41,8 +41,27 @@ constexpr ControlTemplate NumberField(int id, int x, int y, int cx, int cy)
     return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop };
 }
 
-// An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8 points.
-constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls)
+// A number field that only shows a result (see ControlStyle::ResultOnly).
+constexpr ControlTemplate ResultField(int id, int x, int y, int cx, int cy)
 {
-    return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls };
+    return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop | ControlStyle::ResultOnly };
+}
+
+// The experiment's title: the text of the header's title control.
+constexpr char const* ExperimentTitle(std::span<ControlTemplate const> controls)
+{
+    constexpr ControlTemplate title = HeaderTitle("");
+    for (auto const& control : controls)
+        if (control.kind == title.kind && control.x == title.x && control.y == title.y)
+            return control.text;
+    return nullptr;
+}
+
+// An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8
+// points; screen readers hear the experiment's title.
+constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls,
+    std::span<ControlContext const> contexts = {})
+{
+    return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, ExperimentTitle(controls),
+        contexts };
 }

@@ -22,9 +22,10 @@ constexpr ControlTemplate BoxLabel(char const* text, int x, int y, int cx, std::
 
 constexpr ControlTemplate Field(int id, int x, int y) { return NumberField(id, x, y, 42, 9); }
 
-constexpr ControlTemplate Go(int id, int x, int y)
+// Two buttons share a row: each is told apart by the curve it plots.
+constexpr ControlTemplate Go(int id, int x, int y, char const* curve)
 {
-    return { id, PushButton, "GO", x, y, 33, 7, TabStop };
+    return { id, PushButton, "GO", x, y, 33, 7, TabStop, curve };
 }
 
 constexpr ControlTemplate kControls[] = {
@@ -41,13 +42,14 @@ constexpr ControlTemplate kControls[] = {
     { IDC_CIRCUIT_PICTURE, Static, nullptr, 7, 28, 202, 137, Border },
     { IDC_LEFT_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
     { IDC_RIGHT_PANEL, BlackFrame, nullptr, 218, 185, 205, 118 },
-    { IDC_LEFT_CAPTION, Edit, nullptr, 75, 169, 75, 14, TabStop },
-    { IDC_RIGHT_CAPTION, Edit, nullptr, 288, 169, 78, 15, TabStop },
+    // The captions above the panels: the handlers write them, nothing reads them.
+    { IDC_LEFT_CAPTION, Edit, nullptr, 75, 169, 75, 14, TabStop | ResultOnly },
+    { IDC_RIGHT_CAPTION, Edit, nullptr, 288, 169, 78, 15, TabStop | ResultOnly },
 
-    Go(IDC_GO_ZERO_INPUT_CAPACITOR, 312, 38),
-    Go(IDC_GO_ZERO_STATE_CURRENT, 311, 52),
-    Go(IDC_GO_FULL_RESPONSE, 312, 66),
-    Go(IDC_GO_STEP_RESPONSE, 312, 78),
+    Go(IDC_GO_ZERO_INPUT_CAPACITOR, 312, 38, "零输入响应 电容电流 i_C"),
+    Go(IDC_GO_ZERO_STATE_CURRENT, 311, 52, "零状态响应 电容电流 i_C"),
+    Go(IDC_GO_FULL_RESPONSE, 312, 66, "全响应 电容电压 u_C"),
+    Go(IDC_GO_STEP_RESPONSE, 312, 78, "阶跃响应 电容电压 u_C"),
 
     BoxLabel("电感L（H）", 224, 100, 41, None),
     BoxLabel("电容C（F）", 327, 101, 44),
@@ -67,8 +69,8 @@ constexpr ControlTemplate kControls[] = {
     Field(IDC_US1, 373, 127),
     Field(IDC_US2, 373, 139),
 
-    Go(IDC_GO_ZERO_INPUT_INDUCTOR, 361, 39),
-    Go(IDC_GO_ZERO_STATE_VOLTAGE, 362, 52),
+    Go(IDC_GO_ZERO_INPUT_INDUCTOR, 361, 39, "零输入响应 电感电流 i_L"),
+    Go(IDC_GO_ZERO_STATE_VOLTAGE, 362, 52, "零状态响应 电容电压 u_C"),
 };
 
 }

@@ -19,12 +19,12 @@ constexpr ControlTemplate kControls[] = {
     { IDC_U1A, Edit, nullptr, 31, 243, 36, 13, TabStop },
     { IDC_U2, Edit, nullptr, 31, 260, 36, 13, TabStop },
     { IDC_U3, Edit, nullptr, 31, 275, 36, 13, TabStop },
-    { IDC_I1A, Edit, nullptr, 154, 191, 36, 13, TabStop },
-    { IDC_I2A, Edit, nullptr, 154, 206, 36, 13, TabStop },
-    { IDC_I3A, Edit, nullptr, 154, 223, 36, 13, TabStop },
-    { IDC_I4A, Edit, nullptr, 154, 239, 36, 13, TabStop },
-    { IDC_I5A, Edit, nullptr, 154, 255, 36, 13, TabStop },
-    { IDC_I6A, Edit, nullptr, 154, 272, 36, 13, TabStop },
+    { IDC_I1A, Edit, nullptr, 154, 191, 36, 13, TabStop | ResultOnly },
+    { IDC_I2A, Edit, nullptr, 154, 206, 36, 13, TabStop | ResultOnly },
+    { IDC_I3A, Edit, nullptr, 154, 223, 36, 13, TabStop | ResultOnly },
+    { IDC_I4A, Edit, nullptr, 154, 239, 36, 13, TabStop | ResultOnly },
+    { IDC_I5A, Edit, nullptr, 154, 255, 36, 13, TabStop | ResultOnly },
+    { IDC_I6A, Edit, nullptr, 154, 272, 36, 13, TabStop | ResultOnly },
     { IDC_COMPUTE_A, PushButton, "计算结果", 136, 168, 64, 15, TabStop | ModalFrame },
 
     { IDC_R1B, Edit, nullptr, 241, 191, 36, 13, TabStop },
@@ -34,12 +34,12 @@ constexpr ControlTemplate kControls[] = {
     { IDC_R5, Edit, nullptr, 241, 251, 36, 13, TabStop },
     { IDC_R6, Edit, nullptr, 241, 266, 36, 13, TabStop },
     { IDC_U1B, Edit, nullptr, 241, 281, 36, 13, TabStop },
-    { IDC_I1B, Edit, nullptr, 370, 191, 36, 13, TabStop },
-    { IDC_I2B, Edit, nullptr, 370, 206, 36, 13, TabStop },
-    { IDC_I3B, Edit, nullptr, 370, 223, 36, 13, TabStop },
-    { IDC_I4B, Edit, nullptr, 370, 239, 36, 13, TabStop },
-    { IDC_I5B, Edit, nullptr, 370, 255, 36, 13, TabStop },
-    { IDC_I6B, Edit, nullptr, 370, 270, 36, 13, TabStop },
+    { IDC_I1B, Edit, nullptr, 370, 191, 36, 13, TabStop | ResultOnly },
+    { IDC_I2B, Edit, nullptr, 370, 206, 36, 13, TabStop | ResultOnly },
+    { IDC_I3B, Edit, nullptr, 370, 223, 36, 13, TabStop | ResultOnly },
+    { IDC_I4B, Edit, nullptr, 370, 239, 36, 13, TabStop | ResultOnly },
+    { IDC_I5B, Edit, nullptr, 370, 255, 36, 13, TabStop | ResultOnly },
+    { IDC_I6B, Edit, nullptr, 370, 270, 36, 13, TabStop | ResultOnly },
     { IDC_COMPUTE_B, PushButton, "计算结果", 342, 168, 64, 15, TabStop | ModalFrame },
 
     // Circuit a: labels and units.
@@ -106,6 +106,12 @@ constexpr ControlTemplate kControls[] = {
     HeaderEscapeHint(),
 };
 
+// Both circuits have fields R1, U1 and I1 to I3: each is named with its circuit.
+constexpr ControlContext kContexts[] = {
+    { 7, 165, 200, 140, "电路(a)" },
+    { 223, 165, 200, 140, "电路(b)" },
+};
+
 }
 
-DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls);
+DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kContexts);

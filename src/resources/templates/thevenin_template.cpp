@@ -23,7 +23,8 @@ constexpr int kRowYb[] = { 261, 274, 287 };
 constexpr int kHeaderYa = 182;
 constexpr int kHeaderYb = 247;
 
-constexpr ControlTemplate Cell(int id, int x, int y) { return NumberField(id, x, y, 20, 9); }
+// The tables only show what the buttons "测量" compute.
+constexpr ControlTemplate Cell(int id, int x, int y) { return ResultField(id, x, y, 20, 9); }
 
 // Cell k of a row in the columns that both tables share (k = 1 to 7).
 constexpr ControlTemplate Cell(RowIds const& row, int k, int y)
@@ -164,6 +165,12 @@ constexpr ControlTemplate kControls[] = {
     { kNoId, Static, kConclusion, 281, 185, 131, 85, Border },
 };
 
+// The two tables and their buttons "测量" are alike: each is named with its figure.
+constexpr ControlContext kContexts[] = {
+    { 7, 168, 275, 62, "图(a)" },
+    { 7, 233, 275, 70, "图(b)" },
+};
+
 }
 
-DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls);
+DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls, kContexts);

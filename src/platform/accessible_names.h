@@ -1,0 +1,64 @@
+#pragma once
+
+// What a screen reader says of a dialog's controls, worked out from the
+// template the way a sighted student reads the dialog:
+//
+//   number field   its label (or the button before it), the unit label after
+//                  it, "电路(a) R1（欧）"; a table cell by its row label and
+//                  column heading, "图(a) U(v)，RL=300Ω"; the part of the
+//                  dialog it lies in first, where the template names one
+//   push button    its text, with the control's purpose from the template or,
+//                  when another button has the same text, the radio button or
+//                  label on its row: "GO：二阶电路过阻尼", "仿真：电流随时间变化曲线"
+//   radio button   its group box's title and its text
+//   curve panel    the caption above it (after a plot with the curve's
+//                  quantity), the plot's summary as description
+//   picture        its name and a sentence or two from the picture texts
+//
+// No two focusable controls of an experiment dialog get the same name.
+
+#include "platform/dialog_template.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+class CDialog;
+
+// Names and describes every control; widgets[i] is the widget built from
+// dialog.controls[i].
+void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* const> widgets);
+
+// The name a screen reader gives the control, from the template alone.
+QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate const& control);
+
+// The label a sighted student reads to a number field's left ("R1="), for a
+// table cell its row's label; records and reports name their columns by it.
+QString FieldLabel(QWidget const* field);
+
+// After a plot: the panel is named by the caption shown above it (or its own
+// name from the template) and the curve's quantity ("回路电流 I").
+void NamePanelCurve(QWidget* panel, QString const& caption, QString const& quantity);
+// After a plot: the panel's description is the plot's summary.
+void DescribePanel(QWidget* panel, QString const& summary);
+// After a picture was painted over a placeholder: its name and description.
+void NamePicture(QWidget* placeholder, int picture);
+
+// Tells a screen reader, without moving the focus, what a button press
+// changed: made before the handler runs, Announce() after it sets the
+// pressed button's description to the fields it rewrote with their new
+// values and the curves or pictures it drew ("结果：谐振角频率ω0（HZ） =
+// 3162.28，...") and reports the change.
+class PressAnnouncement {
+public:
+    explicit PressAnnouncement(CDialog const& dialog);
+    void Announce(int buttonId) const;
+
+private:
+    CDialog const& m_dialog;
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_before;
+};

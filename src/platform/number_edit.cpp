@@ -1,0 +1,304 @@
+#include "platform/number_edit.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+NumberEdit::NumberEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    InstallNumberEditAccessibility();
+}
+
+namespace {
+
+// The pieces a text is cut into for one kind of boundary, as the offsets
+// where each piece starts; the last piece ends with the text. A character is
+// a piece; a word is a run of non-blank characters with the blanks after it
+// ("3 Ohm" is "3 " and "Ohm", "1e-007" one word), blanks before the first
+// word a piece of their own; a one-line field is one sentence, one line and
+// one paragraph.
+std::vector<int> PieceStarts(QString const& text, QAccessible::TextBoundaryType boundary)
+{
+    std::vector<int> starts;
+    int const length = int(text.size());
+    if (length == 0)
+        return starts;
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        for (int i = 0; i < length; ++i)
+            starts.push_back(i);
+        break;
+    case QAccessible::WordBoundary:
+        starts.push_back(0);
+        for (int i = 1; i < length; ++i)
+            if (!text[i].isSpace() && text[i - 1].isSpace())
+                starts.push_back(i);
+        break;
+    case QAccessible::SentenceBoundary:
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::LineBoundary:
+    case QAccessible::NoBoundary:
+        starts.push_back(0);
+        break;
+    }
+    return starts;
+}
+
+struct Piece {
+    int start { -1 };
+    int end { -1 };
+};
+
+class Pieces {
+public:
+    Pieces(QString const& text, QAccessible::TextBoundaryType boundary)
+        : m_starts(PieceStarts(text, boundary))
+        , m_length(int(text.size()))
+        , m_characters(boundary == QAccessible::CharBoundary)
+    {
+    }
+
+    int Count() const { return int(m_starts.size()); }
+    Piece At(int index) const
+    {
+        return { m_starts[std::size_t(index)], index + 1 < Count() ? m_starts[std::size_t(index + 1)] : m_length };
+    }
+
+    // The piece that holds the offset. Past the last character there is no
+    // character, but the last word, line or sentence is the one the caret
+    // stands at the end of: that is what a screen reader reads there. -1 when
+    // there is none, Count() for the character position at the end.
+    int IndexAt(int offset) const
+    {
+        if (Count() == 0)
+            return -1;
+        if (offset >= m_length)
+            return m_characters ? Count() : Count() - 1;
+        auto const after = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
+        return int(after - m_starts.begin()) - 1;
+    }
+
+    int Length() const { return m_length; }
+
+private:
+    std::vector<int> m_starts;
+    int m_length;
+    bool m_characters;
+};
+
+// Offsets beyond the text are refused; -1 stands for its end, as Qt has it.
+bool Normalize(int& offset, int length)
+{
+    if (offset == -1)
+        offset = length;
+    return offset >= 0 && offset <= length;
+}
+
+QString Cut(QString const& text, Piece piece, int* startOffset, int* endOffset)
+{
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return piece.start < 0 ? QString() : text.mid(piece.start, piece.end - piece.start);
+}
+
+// Asks before Qt's own factory, which answers for every QLineEdit: the class
+// name is NumberEdit's first.
+QAccessibleInterface* NumberEditFactory(QString const& className, QObject* object)
+{
+    if (className == QLatin1String("NumberEdit") && object && object->isWidgetType())
+        return new AccessibleNumberEdit(static_cast<NumberEdit*>(object));
+    return nullptr;
+}
+
+}
+
+void InstallNumberEditAccessibility() { QAccessible::installFactory(NumberEditFactory); }
+
+AccessibleNumberEdit::AccessibleNumberEdit(NumberEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText)
+{
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+NumberEdit* AccessibleNumberEdit::Edit() const { return static_cast<NumberEdit*>(widget()); }
+
+QString AccessibleNumberEdit::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return Edit()->text();
+    return QAccessibleWidget::text(t);
+}
+
+void AccessibleNumberEdit::setText(QAccessible::Text t, QString const& text)
+{
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    if (!Edit()->isReadOnly())
+        Edit()->setText(text);
+}
+
+QAccessible::State AccessibleNumberEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    bool const readOnly = Edit()->isReadOnly() || Edit()->ReportsResult();
+    state.editable = !readOnly;
+    state.readOnly = readOnly;
+    state.selectableText = true;
+    return state;
+}
+
+void* AccessibleNumberEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void AccessibleNumberEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Edit()->hasSelectedText())
+        return;
+    *startOffset = Edit()->selectionStart();
+    *endOffset = *startOffset + int(Edit()->selectedText().size());
+}
+
+int AccessibleNumberEdit::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
+
+void AccessibleNumberEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+void AccessibleNumberEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        Edit()->deselect();
+}
+
+void AccessibleNumberEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    int const length = characterCount();
+    if (selectionIndex != 0 || !Normalize(startOffset, length) || !Normalize(endOffset, length))
+        return;
+    Edit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleNumberEdit::cursorPosition() const { return Edit()->cursorPosition(); }
+
+void AccessibleNumberEdit::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
+
+QString AccessibleNumberEdit::text(int startOffset, int endOffset) const
+{
+    QString const shown = Edit()->text();
+    int const length = int(shown.size());
+    if (!Normalize(startOffset, length) || !Normalize(endOffset, length) || endOffset < startOffset)
+        return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleNumberEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+    int* endOffset) const
+{
+    QString const shown = Edit()->text();
+    Pieces const pieces(shown, boundaryType);
+    if (!Normalize(offset, pieces.Length()))
+        return Cut(shown, {}, startOffset, endOffset);
+    int const index = pieces.IndexAt(offset);
+    if (index < 0 || index >= pieces.Count())
+        return Cut(shown, { pieces.Length(), pieces.Length() }, startOffset, endOffset);
+    return Cut(shown, pieces.At(index), startOffset, endOffset);
+}
+
+QString AccessibleNumberEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+    int* startOffset, int* endOffset) const
+{
+    QString const shown = Edit()->text();
+    Pieces const pieces(shown, boundaryType);
+    if (!Normalize(offset, pieces.Length()))
+        return Cut(shown, {}, startOffset, endOffset);
+    int const index = pieces.IndexAt(offset);
+    if (index <= 0)
+        return Cut(shown, { 0, 0 }, startOffset, endOffset);
+    return Cut(shown, pieces.At(index - 1), startOffset, endOffset);
+}
+
+QString AccessibleNumberEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+    int* startOffset, int* endOffset) const
+{
+    QString const shown = Edit()->text();
+    Pieces const pieces(shown, boundaryType);
+    if (!Normalize(offset, pieces.Length()))
+        return Cut(shown, {}, startOffset, endOffset);
+    int const index = pieces.IndexAt(offset);
+    if (index < 0 || index + 1 >= pieces.Count())
+        return Cut(shown, { pieces.Length(), pieces.Length() }, startOffset, endOffset);
+    return Cut(shown, pieces.At(index + 1), startOffset, endOffset);
+}
+
+int AccessibleNumberEdit::characterCount() const { return int(Edit()->text().size()); }
+
+// The caret's rectangle is the one place the field tells where its scrolled
+// text stands; every other character is measured from there.
+QRect AccessibleNumberEdit::characterRect(int offset) const
+{
+    QString const shown = Edit()->text();
+    if (offset < 0 || offset >= int(shown.size()))
+        return {};
+    QRect const caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QFontMetrics const metrics(Edit()->font());
+    int const caretAt = Edit()->cursorPosition();
+    int const x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) - metrics.horizontalAdvance(shown.left(caretAt));
+    QRect const local(x, caret.y(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+    return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int AccessibleNumberEdit::offsetAtPoint(QPoint const& point) const
+{
+    QPoint const local = Edit()->mapFromGlobal(point);
+    if (!Edit()->rect().contains(local))
+        return -1;
+    return Edit()->cursorPositionAt(local);
+}
+
+void AccessibleNumberEdit::scrollToSubstring(int startIndex, int endIndex)
+{
+    // Moving the caret to each end scrolls both into view, the start last.
+    Edit()->setCursorPosition(endIndex);
+    Edit()->setCursorPosition(startIndex);
+}
+
+QString AccessibleNumberEdit::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    int const length = characterCount();
+    *startOffset = *endOffset = -1;
+    if (!Normalize(offset, length))
+        return {};
+    *startOffset = 0;
+    *endOffset = length;
+    return {};
+}
+
+void AccessibleNumberEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void AccessibleNumberEdit::insertText(int offset, QString const& text) { replaceText(offset, offset, text); }
+
+void AccessibleNumberEdit::replaceText(int startOffset, int endOffset, QString const& text)
+{
+    int const length = characterCount();
+    if (state().readOnly || !Normalize(startOffset, length) || !Normalize(endOffset, length)
+        || endOffset < startOffset)
+        return;
+    // Through the selection, as typing does: the edit's undo history keeps it.
+    if (endOffset > startOffset)
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    else
+        Edit()->setCursorPosition(startOffset);
+    Edit()->insert(text);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The number field's widget and what a screen reader reads of it.
+//
+// Qt's own accessible text of a line edit (6.4) cannot serve a screen reader:
+// asked for the word at the end of the text it loops for good, and it cuts
+// the last character off the line it reports. NumberEdit gets an accessible
+// interface of its own, made by a factory that Qt asks before its own: every
+// text query is answered from the text itself, at every offset and boundary,
+// in one pass over a few dozen characters. Role, states, name, value, actions
+// and editing stay what Qt gives a line edit.
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit NumberEdit(QWidget* parent);
+
+    // A field whose value the dialog writes but never reads back: assistive
+    // technology is told it is read-only. The student may still type into it.
+    void SetReportsResult(bool result) { m_result = result; }
+    bool ReportsResult() const { return m_result; }
+
+private:
+    bool m_result { false };
+};
+
+class AccessibleNumberEdit : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleNumberEdit(NumberEdit* edit);
+
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, QString const& text) override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(QPoint const& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, QString const& text) override;
+    void replaceText(int startOffset, int endOffset, QString const& text) override;
+
+private:
+    NumberEdit* Edit() const;
+};
+
+// Installs the factory; later calls do nothing.
+void InstallNumberEditAccessibility();
