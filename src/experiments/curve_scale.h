@@ -49,6 +49,14 @@ struct CurveScale {
     // Seconds (time curves) the response decays or settles with; absent when
     // the curve has none.
     std::optional<double> timeConstant;
+    // A response that moves exponentially, with timeConstant, from its value
+    // at t = 0+ toward the value it settles at (SI units); absent when the
+    // curve is not such a response.
+    struct Step {
+        double initial {};
+        double final {};
+    };
+    std::optional<Step> step;
     // rad/s: the half-power bandwidth of a resonance curve.
     std::optional<double> bandwidth;
 

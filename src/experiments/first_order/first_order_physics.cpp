@@ -53,14 +53,18 @@ double StepResponseCurve(const FirstOrderCircuit& c, int n)
 CurveScale ZeroInputCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const initialVoltage = c.Us * c.R1 / (c.R1 + c.R2);
-    return FixedHeightTimeCurveScale("i_C", "A", "电容电流", -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
+    auto scale = FixedHeightTimeCurveScale("i_C", "A", "电容电流", -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
+    scale.step = CurveScale::Step { scale.reference->value, 0 };
+    return scale;
 }
 
 // The inductor carries the same Us / (R1 + R2) before the switching and then
 // decays through R1 alone, with the time constant L / R1.
 CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 {
-    return FixedHeightTimeCurveScale("i_L", "A", "电感电流", 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
+    auto scale = FixedHeightTimeCurveScale("i_L", "A", "电感电流", 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
+    scale.step = CurveScale::Step { scale.reference->value, 0 };
+    return scale;
 }
 
 // Picture 140 seen from the capacitor: a source Us·R2 / (R1 + R2) behind
@@ -69,23 +73,30 @@ CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 CurveScale ZeroStateCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const current = c.Us * c.R2 / (c.R1 * c.R2 + (c.R1 + c.R2) * c.R3);
-    return FixedHeightTimeCurveScale("i_C", "A", "电容电流", 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
+    auto scale = FixedHeightTimeCurveScale("i_C", "A", "电容电流", 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
+    scale.step = CurveScale::Step { current, 0 };
+    return scale;
 }
 
 CurveScale ZeroStateCapacitorVoltageScale(const FirstOrderCircuit& c)
 {
     double const finalVoltage = c.Us * c.R2 / (c.R1 + c.R2);
-    return FixedHeightTimeCurveScale("u_C", "V", "电容电压", 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
+    auto scale = FixedHeightTimeCurveScale("u_C", "V", "电容电压", 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
+    scale.step = CurveScale::Step { 0, finalVoltage };
+    return scale;
 }
 
 CurveScale FullResponseScale(const FirstOrderCircuit& c)
 {
-    return TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 10.0, c.R1 * c.C);
+    auto scale = TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 10.0, c.R1 * c.C);
+    scale.step = CurveScale::Step { c.Us1, c.Us2 };
+    return scale;
 }
 
 CurveScale StepResponseScale(const FirstOrderCircuit& c)
 {
     auto scale = TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 3.16, c.C * c.R1);
     scale.reference = CurveScale::Reference { "Us", c.Us };
+    scale.step = CurveScale::Step { 0, c.Us };
     return scale;
 }

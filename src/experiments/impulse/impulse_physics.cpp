@@ -19,10 +19,14 @@ double InductorVoltageCurve(double T, int n)
 
 CurveScale ImpulseCurrentScale(double R, double L)
 {
-    return FixedHeightTimeCurveScale("i", "A", "回路电流", 15, "i(0+)", 1 / L, L / R);
+    auto scale = FixedHeightTimeCurveScale("i", "A", "回路电流", 15, "i(0+)", 1 / L, L / R);
+    scale.step = CurveScale::Step { 1 / L, 0 };
+    return scale;
 }
 
 CurveScale InductorVoltageScale(double R, double L)
 {
-    return FixedHeightTimeCurveScale("u_L", "V", "电感电压", -21, "u_L(0+)", -R / L, L / R);
+    auto scale = FixedHeightTimeCurveScale("u_L", "V", "电感电压", -21, "u_L(0+)", -R / L, L / R);
+    scale.step = CurveScale::Step { -R / L, 0 };
+    return scale;
 }

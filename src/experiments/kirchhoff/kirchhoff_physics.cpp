@@ -43,3 +43,22 @@ BranchCurrents ComputeCircuitBCurrents(double R1, double R2, double R3, double R
     currents.I6 = currents.I1 + currents.I2;
     return currents;
 }
+
+KirchhoffSums CircuitASums(double R1, double R2, double R3, double U1, double U2, double U3,
+                           BranchCurrents const& c)
+{
+    KirchhoffSums sums;
+    sums.nodes = { c.I1 + c.I3 + c.I4, c.I2 + c.I5 - c.I1, c.I6 - c.I2 - c.I3 };
+    sums.loops = { U2 - R1 * c.I1 - U1, U3 - R2 * c.I2 - U2, R1 * c.I1 + R2 * c.I2 - R3 * c.I3 };
+    return sums;
+}
+
+KirchhoffSums CircuitBSums(double R1, double R2, double R3, double R4, double R5, double R6, double U1,
+                           BranchCurrents const& c)
+{
+    KirchhoffSums sums;
+    sums.nodes = { c.I4 - c.I1 - c.I3, c.I3 + c.I5 - c.I2, c.I6 - c.I4 - c.I5 };
+    sums.loops = { R1 * c.I1 - R3 * c.I3 - R2 * c.I2, R4 * c.I4 + R3 * c.I3 - R5 * c.I5,
+        U1 - R6 * c.I6 - R4 * c.I4 - R1 * c.I1 };
+    return sums;
+}

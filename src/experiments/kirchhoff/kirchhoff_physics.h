@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Branch currents of the two resistive circuits of the Kirchhoff experiment, in amperes.
 // Each current counts positive in the direction of its arrow in the circuit's picture.
 struct BranchCurrents {
@@ -21,3 +23,21 @@ BranchCurrents ComputeCircuitACurrents(double R1, double R2, double R3, double U
 // node 1, I5 in R5 from node 3 to node 2, and I6 in R6 and the source towards node 3.
 BranchCurrents ComputeCircuitBCurrents(double R1, double R2, double R3, double R4, double R5, double R6,
                                        double U1);
+
+// The laws the experiment verifies, as sums that are zero when the currents obey them: at each node
+// the currents flowing in less those flowing out (KCL), and around each loop the source voltages less
+// the voltage drops in the direction of travel (KVL), in amperes and volts.
+struct KirchhoffSums {
+    std::array<double, 3> nodes {}; // nodes 1, 2, 3
+    std::array<double, 3> loops {};
+};
+
+// Circuit a. Nodes: I1 + I3 + I4, I2 + I5 - I1, I6 - I2 - I3. Loops: U2 - R1·I1 - U1 (through U1, R1
+// and U2), U3 - R2·I2 - U2 (U2, R2, U3) and R1·I1 + R2·I2 - R3·I3 (R1, R2, R3).
+KirchhoffSums CircuitASums(double R1, double R2, double R3, double U1, double U2, double U3,
+                           BranchCurrents const& currents);
+
+// Circuit b. Nodes: I4 - I1 - I3, I3 + I5 - I2, I6 - I4 - I5. Loops: R1·I1 - R3·I3 - R2·I2 (R1, R3,
+// R2), R4·I4 + R3·I3 - R5·I5 (R4, R3, R5) and U1 - R6·I6 - R4·I4 - R1·I1 (U1, R6, R4, R1).
+KirchhoffSums CircuitBSums(double R1, double R2, double R3, double R4, double R5, double R6, double U1,
+                           BranchCurrents const& currents);

@@ -47,3 +47,13 @@ CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, doub
     scale.bandwidth = R / L;
     return scale;
 }
+
+double HalfPowerBandwidth(double omega0, double Q)
+{
+    return omega0 / Q;
+}
+
+double ResonanceCurrent(double R, double Us)
+{
+    return Us / R;
+}

@@ -33,3 +33,9 @@ double ResonanceCurvePoint(double R, double L, double C, double omega0, int n);
 // Imax = Us / |Z(omega0)|, so that a plotted value is the r.m.s. current Us
 // drives at its omega. The half-power bandwidth of the loop is R / L.
 CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, double Us);
+
+// The half-power bandwidth omega0 / Q in rad/s: the current is Imax / sqrt(2) at its two edges.
+double HalfPowerBandwidth(double omega0, double Q);
+
+// The loop current at resonance, where the reactances cancel and only R is left: Us / R amperes.
+double ResonanceCurrent(double R, double Us);

@@ -1,13 +1,14 @@
 #include "experiments/thevenin/thevenin_physics.h"
 
+#include <cmath>
+
 // No input is checked: zero resistances give the infinities and not-a-numbers of IEEE arithmetic,
 // which the fields show as they are. Every expression keeps its order and grouping, because the
 // fields show 15 digits and a regrouped expression would change the last of them.
 
-// The load resistance of column k; column 0 is the short and the last column the open circuit.
-static double LoadResistance(int k)
+double LoadResistance(int k)
 {
-    return 100.0 * k;
+    return k == kLoadSteps - 1 ? INFINITY : 100.0 * k;
 }
 
 // The short and open columns are not measured through RL: a zero or infinite RL has no place in the
@@ -90,4 +91,43 @@ MeasurementTable MeasureEquivalentTable(double Uoc, double Isc, double Ro)
     }
     FillShortAndOpenColumns(table, Uoc, Isc);
     return table;
+}
+
+namespace {
+
+TableDifference LargestDifference(std::array<double, kLoadSteps> const& a, std::array<double, kLoadSteps> const& b)
+{
+    TableDifference difference;
+    for (int k = 0; k < kLoadSteps; ++k) {
+        double const d = std::fabs(a[std::size_t(k)] - b[std::size_t(k)]);
+        // A not-a-number difference is the largest of all: the tables then do not agree.
+        if (std::isnan(d) || d > difference.largest) {
+            difference = { d, k };
+            if (std::isnan(d))
+                break;
+        }
+    }
+    return difference;
+}
+
+}
+
+TableDifferences CompareTables(MeasurementTable const& network, MeasurementTable const& equivalent)
+{
+    return { LargestDifference(network.U, equivalent.U), LargestDifference(network.I, equivalent.I),
+        LargestDifference(network.P, equivalent.P) };
+}
+
+PowerPeak LargestMeasuredPower(MeasurementTable const& table)
+{
+    PowerPeak peak { 1, table.P[1] };
+    for (int k = 2; k < kLoadSteps - 1; ++k)
+        if (table.P[std::size_t(k)] > peak.P)
+            peak = { k, table.P[std::size_t(k)] };
+    return peak;
+}
+
+double MaximumPower(double Uoc, double Ro)
+{
+    return (Uoc * Uoc) / (4.0 * Ro);
 }

@@ -32,3 +32,28 @@ MeasurementTable MeasureNetworkTable(double R1, double R2, double R3, double R4,
 // Table b, the source Uoc in series with Ro loaded with RL (U across RL with the source's positive
 // terminal on top, I through RL); the short column takes the given Isc.
 MeasurementTable MeasureEquivalentTable(double Uoc, double Isc, double Ro);
+
+// The load resistance of column k in ohms: 100·k; column 0 is the short and the last column the
+// open circuit, which no RL stands for (infinite).
+double LoadResistance(int k);
+
+// The theorem's check: the largest absolute difference between the network's table and its
+// equivalent's in each row (U in volts, I in milliamperes, P in watts), with the column where it lies.
+struct TableDifference {
+    double largest {};
+    int column {};
+};
+struct TableDifferences {
+    TableDifference U, I, P;
+};
+TableDifferences CompareTables(MeasurementTable const& network, MeasurementTable const& equivalent);
+
+// The loaded column with the largest power, from 100 to 600 ohms (the short and the open circuit
+// take none), and the largest power any load can take, Pmax = Uoc² / (4·Ro) watts, which a load
+// RL = Ro takes.
+struct PowerPeak {
+    int column {};
+    double P {};
+};
+PowerPeak LargestMeasuredPower(MeasurementTable const& table);
+double MaximumPower(double Uoc, double Ro);
