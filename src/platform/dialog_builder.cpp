@@ -41,13 +41,13 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     constexpr int kGap = 16;
     QRect place({}, tip);
     auto const right = [&] { place.moveLeft(pointer.x() + kGap); };
-    auto const left = [&] { place.moveRight(pointer.x() - kGap); };
+    auto const left = [&] { place.moveLeft(pointer.x() - kGap - tip.width()); };
     towardRight ? right() : left();
     if (!screen.isEmpty() && (place.right() > screen.right() || place.left() < screen.left()))
         towardRight ? left() : right();
     place.moveTop(pointer.y() + kGap);
     if (!screen.isEmpty() && place.bottom() > screen.bottom())
-        place.moveBottom(pointer.y() - kGap);
+        place.moveTop(pointer.y() - kGap - tip.height());
     if (!screen.isEmpty()) {
         place.moveLeft(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - tip.width() + 1)));
         place.moveTop(std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - tip.height() + 1)));
