@@ -145,12 +145,15 @@ void StaticControl::paintEvent(QPaintEvent* event)
     }
     if (hasFocus() && m_overlays) {
         // Two pixels of the selection colour just inside the control's own
-        // frame: plain to see on a white plot and on a blue circuit picture.
+        // frame, and a white line inside them: one of the two shows on a
+        // grey plot as on a blue circuit picture.
         QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine,
             Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
