@@ -157,8 +157,9 @@ TEST_F(Keyboard, FirstOrderCircuitsAreChosenWithTabAndArrows)
 
 bool IsFocusBlue(QRgb pixel) { return qBlue(pixel) > 150 && qBlue(pixel) > qRed(pixel) + 60; }
 
-// Tab to "仿真", Enter; Tab to the panel, whose focus frame shows; the Menu
-// key, E for "导出数据(&E)...", a name typed into the file prompt, Enter.
+// Tab to "仿真", Enter; Tab to the panel, whose focus frame shows; Shift+F10
+// or the Menu key, E for "导出数据(&E)...", a name typed into the file
+// prompt, Enter.
 TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
 {
     auto const dialog = OpenExperiment(5);
@@ -182,7 +183,13 @@ TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
     EXPECT_TRUE(IsFocusBlue(focused.pixel(middleX, 2))) << "no focus frame at the top";
     EXPECT_FALSE(IsFocusBlue(plotted.pixel(2, middleY))) << "a frame before the panel had the focus";
 
+    // Shift+F10 opens the panel's menu as the Menu key does; Esc closes it.
     int const windows = m_server.VisibleWindowCount(m_drel.Pid());
+    m_server.Key({ "shift+F10" });
+    ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "Shift+F10 opened no menu";
+    m_server.Key({ "Escape" });
+    ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows));
+    ASSERT_TRUE(m_server.FindWindow("Dialog")) << "Esc closed the dialog instead of the menu";
     m_server.Key({ "Menu" });
     ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "the Menu key opened no menu";
     m_server.Key({ "e" });
