@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Experiments, RadioGroup, testing::ValuesIn(kRadioGroups
 
 // ---- Panels and pictures from the keyboard ------------------------------------
 
-StaticControl& Control(CDialog const& dialog, int id) { return *dynamic_cast<StaticControl*>(dialog.GetDlgItem(id)->Widget()); }
+StaticControl& Control(CDialog const& dialog, int id)
+{
+    return *dynamic_cast<StaticControl*>(dialog.GetDlgItem(id)->Widget());
+}
 
 // The texts of the menu open now, which is closed again; empty when none is.
 QStringList OpenMenuTexts()
@@ -171,7 +174,8 @@ TEST_F(PanelKeyboard, ShiftF10AndTheMenuKeyOpenTheFocusedControlsMenu)
     QTest::mouseMove(Field(dialog, resonance::IDC_R));
     PressKey(&panel, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(OpenMenuTexts().mid(0, 5), panelItems);
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, panel.rect().center(), panel.mapToGlobal(panel.rect().center()));
+    QPoint const centre = panel.rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, panel.mapToGlobal(centre));
     QApplication::sendEvent(&panel, &menuKey);
     EXPECT_EQ(OpenMenuTexts().mid(0, 5), panelItems);
 
@@ -259,7 +263,8 @@ TEST(ReadoutTipHides, AtAMouseButtonAndWhenAMessageOpens)
 
     QTest::mouseMove(&panel, onCurve + QPoint(1, 0));
     ASSERT_TRUE(readoutShown());
-    QMessageBox box(QMessageBox::Information, QStringLiteral("drel"), QStringLiteral("x"), QMessageBox::Ok, dialog.Widget());
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("drel"), QStringLiteral("x"), QMessageBox::Ok, dialog.Widget());
     box.show();
     EXPECT_FALSE(readoutShown()) << "the tip stayed over a message";
     box.close();

@@ -57,13 +57,15 @@ TEST(FrameworkMessages, SpeakTheUsersLanguage)
     TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("abc"));
     Click(dialog, kirchhoff::IDC_COMPUTE_A);
     ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text, chinese ? QStringLiteral("请输入一个数字。") : QStringLiteral("Please enter a number."));
+    EXPECT_EQ(messages.requests[0].text,
+        chinese ? QStringLiteral("请输入一个数字。") : QStringLiteral("Please enter a number."));
     EXPECT_EQ(messages.requests[0].caption, "drel");
     dialog.EndDialog(IDCANCEL);
 
     EXPECT_EQ(LoadString(AFX_IDS_UNTITLED), chinese ? QStringLiteral("无标题") : QStringLiteral("Untitled"));
     EXPECT_EQ(FrameworkText("Cannot open \"%1\": it is a folder.").arg(QStringLiteral("/tmp")),
-        chinese ? QStringLiteral("无法打开“/tmp”：它是一个文件夹。") : QStringLiteral("Cannot open \"/tmp\": it is a folder."));
+        chinese ? QStringLiteral("无法打开“/tmp”：它是一个文件夹。")
+                : QStringLiteral("Cannot open \"/tmp\": it is a folder."));
     // The program's own Chinese texts pass unchanged.
     EXPECT_EQ(LoadString(57345), QStringLiteral("就绪"));
 }

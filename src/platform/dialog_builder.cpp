@@ -49,8 +49,9 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     if (!screen.isEmpty() && place.bottom() > screen.bottom())
         place.moveTop(pointer.y() - kGap - tip.height());
     if (!screen.isEmpty()) {
-        place.moveLeft(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - tip.width() + 1)));
-        place.moveTop(std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - tip.height() + 1)));
+        int const lastLeft = std::max(screen.left(), screen.right() - tip.width() + 1);
+        int const lastTop = std::max(screen.top(), screen.bottom() - tip.height() + 1);
+        place.moveTopLeft({ std::clamp(place.left(), screen.left(), lastLeft), std::clamp(place.top(), screen.top(), lastTop) });
     }
     return place.topLeft();
 }
