@@ -51,7 +51,8 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     if (!screen.isEmpty()) {
         int const lastLeft = std::max(screen.left(), screen.right() - tip.width() + 1);
         int const lastTop = std::max(screen.top(), screen.bottom() - tip.height() + 1);
-        place.moveTopLeft({ std::clamp(place.left(), screen.left(), lastLeft), std::clamp(place.top(), screen.top(), lastTop) });
+        place.moveTopLeft(
+            { std::clamp(place.left(), screen.left(), lastLeft), std::clamp(place.top(), screen.top(), lastTop) });
     }
     return place.topLeft();
 }
