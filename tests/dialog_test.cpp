@@ -14,7 +14,15 @@
 
 namespace {
 
-enum : int { IDD_TEST = 9001, IDD_TEST_NO_OK = 9002, IDD_TEST_DEFAULT_OK = 9003, IDC_A = 1001, IDC_B = 1002, IDC_C = 1003, IDC_COMPUTE = 1010 };
+enum : int {
+    IDD_TEST = 9001,
+    IDD_TEST_NO_OK = 9002,
+    IDD_TEST_DEFAULT_OK = 9003,
+    IDC_A = 1001,
+    IDC_B = 1002,
+    IDC_C = 1003,
+    IDC_COMPUTE = 1010
+};
 
 using enum ControlKind;
 using namespace ControlStyle;

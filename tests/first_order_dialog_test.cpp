@@ -8,6 +8,9 @@
 #include "experiments/first_order/first_order_dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
+#include "platform/panel.h"
+#include "report/experiments.h"
+#include "report/lab_report.h"
 #include "test_support.h"
 
 #include <QRadioButton>
@@ -160,6 +163,55 @@ TEST_F(FirstOrderDialog, AnotherChoiceReplacesThePicture)
     EXPECT_FALSE(Radio(IDC_STEP_RESPONSE).isChecked());
     Click(m_dialog, IDC_STEP_RESPONSE);
     ExpectPicture(IDB_STEP_RESPONSE);
+}
+
+// The student plots both zero-state curves and then turns to the zero-input
+// circuit: nothing of the zero-state circuit is left under its captions, for
+// the readout, the exports or the report.
+TEST_F(FirstOrderDialog, AnotherCircuitClearsBothPanelsAndTheirCaptions)
+{
+    Click(m_dialog, IDC_ZERO_STATE);
+    Click(m_dialog, IDC_GO_ZERO_STATE_CURRENT);
+    Click(m_dialog, IDC_GO_ZERO_STATE_VOLTAGE);
+    ASSERT_NE(CurveOnPanel(m_dialog, IDC_RIGHT_PANEL), nullptr);
+    ASSERT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "电容C电压变化曲线");
+    auto* right = m_dialog.GetDlgItem(IDC_RIGHT_PANEL);
+    QTest::mouseMove(right->Widget(), right->Widget()->rect().center());
+    ASSERT_FALSE(PanelReadoutText(right).empty());
+
+    Click(m_dialog, IDC_ZERO_INPUT);
+    ExpectPicture(IDB_ZERO_INPUT);
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "电容C电流变化曲线");
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "");
+    for (int panel : { IDC_LEFT_PANEL, IDC_RIGHT_PANEL }) {
+        SCOPED_TRACE(panel);
+        EXPECT_TRUE(NothingDrawnOn(panel));
+        EXPECT_EQ(CurveOnPanel(m_dialog, panel), nullptr);
+        EXPECT_EQ(PanelReadoutText(m_dialog.GetDlgItem(panel)), "");
+        EXPECT_EQ(PanelCursor(m_dialog.GetDlgItem(panel)), std::nullopt);
+        EXPECT_EQ(Control(panel).focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(PanelDescription(m_dialog.GetDlgItem(panel)), "曲线 " + std::to_string(panel));
+    }
+    // The readout under a resting mouse is gone, and stays gone as it moves.
+    QTest::mouseMove(right->Widget(), right->Widget()->rect().center() + QPoint(3, 0));
+    EXPECT_EQ(PanelReadoutText(right), "");
+    EXPECT_TRUE(CollectReport(m_dialog, *FindExperiment(IDD_FIRST_ORDER)).curves.empty());
+}
+
+// Choosing the circuit already shown clears nothing.
+TEST_F(FirstOrderDialog, TheSameCircuitAgainKeepsCurvesAndCaptions)
+{
+    Click(m_dialog, IDC_ZERO_INPUT);
+    Click(m_dialog, IDC_GO_ZERO_INPUT_CAPACITOR);
+    Click(m_dialog, IDC_GO_ZERO_INPUT_INDUCTOR);
+    QImage const left = Control(IDC_LEFT_PANEL).BackingImage();
+    Click(m_dialog, IDC_ZERO_INPUT);
+    EXPECT_EQ(Control(IDC_LEFT_PANEL).BackingImage(), left);
+    EXPECT_NE(CurveOnPanel(m_dialog, IDC_LEFT_PANEL), nullptr);
+    EXPECT_NE(CurveOnPanel(m_dialog, IDC_RIGHT_PANEL), nullptr);
+    EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "电容C电流变化曲线");
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "电感L电流变化曲线");
+    EXPECT_EQ(CollectReport(m_dialog, *FindExperiment(IDD_FIRST_ORDER)).curves.size(), 2u);
 }
 
 // Only the zero-input choice reads the fields: it reports the bad field once

@@ -1,11 +1,14 @@
 // Qt's own dialogs speak the user's language: the standard buttons of a
 // message box, as drel shows it, carry Qt's translation for the locale that
-// the environment names. CTest runs this once under LANG=zh_CN.UTF-8 and once
-// under LANG=C.UTF-8; DREL_EXPECTED_LANGUAGE says which.
+// the environment names, and the framework's own messages follow it. CTest
+// runs this once under LANG=zh_CN.UTF-8 and once under LANG=C.UTF-8;
+// DREL_EXPECTED_LANGUAGE says which.
 
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/translations.h"
+#include "test_support.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -36,6 +39,35 @@ TEST(QtDialogs, MessageBoxButtonsSpeakTheUsersLanguage)
     // Whatever the language of the dialogs, numbers keep drel's own text.
     EXPECT_EQ(ParseNumber("0.5"), 0.5);
     EXPECT_EQ(FormatNumber(1234.5), "1234.5");
+}
+
+// The reading pass's message and the framework's other texts in the user's
+// language: Chinese under zh, exactly as written under any other.
+TEST(FrameworkMessages, SpeakTheUsersLanguage)
+{
+    auto const expected = qEnvironmentVariable("DREL_EXPECTED_LANGUAGE");
+    ASSERT_FALSE(expected.isEmpty()) << "run through CTest, which sets the locale";
+    bool const chinese = expected == QLatin1String("zh");
+    auto const translator = InstallFrameworkTranslations(QLocale::system());
+    EXPECT_EQ(translator != nullptr, chinese);
+
+    MessageLog messages;
+    CMydlg1 dialog;
+    Open(dialog);
+    TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("abc"));
+    Click(dialog, kirchhoff::IDC_COMPUTE_A);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text,
+        chinese ? QStringLiteral("请输入一个数字。") : QStringLiteral("Please enter a number."));
+    EXPECT_EQ(messages.requests[0].caption, "drel");
+    dialog.EndDialog(IDCANCEL);
+
+    EXPECT_EQ(LoadString(AFX_IDS_UNTITLED), chinese ? QStringLiteral("无标题") : QStringLiteral("Untitled"));
+    EXPECT_EQ(FrameworkText("Cannot open \"%1\": it is a folder.").arg(QStringLiteral("/tmp")),
+        chinese ? QStringLiteral("无法打开“/tmp”：它是一个文件夹。")
+                : QStringLiteral("Cannot open \"/tmp\": it is a folder."));
+    // The program's own Chinese texts pass unchanged.
+    EXPECT_EQ(LoadString(57345), QStringLiteral("就绪"));
 }
 
 }

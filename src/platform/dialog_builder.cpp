@@ -43,16 +43,18 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     constexpr int kGap = 16;
     QRect place({}, tip);
     auto const right = [&] { place.moveLeft(pointer.x() + kGap); };
-    auto const left = [&] { place.moveRight(pointer.x() - kGap); };
+    auto const left = [&] { place.moveLeft(pointer.x() - kGap - tip.width()); };
     towardRight ? right() : left();
     if (!screen.isEmpty() && (place.right() > screen.right() || place.left() < screen.left()))
         towardRight ? left() : right();
     place.moveTop(pointer.y() + kGap);
     if (!screen.isEmpty() && place.bottom() > screen.bottom())
-        place.moveBottom(pointer.y() - kGap);
+        place.moveTop(pointer.y() - kGap - tip.height());
     if (!screen.isEmpty()) {
-        place.moveLeft(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - tip.width() + 1)));
-        place.moveTop(std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - tip.height() + 1)));
+        int const lastLeft = std::max(screen.left(), screen.right() - tip.width() + 1);
+        int const lastTop = std::max(screen.top(), screen.bottom() - tip.height() + 1);
+        place.moveTopLeft(
+            { std::clamp(place.left(), screen.left(), lastLeft), std::clamp(place.top(), screen.top(), lastTop) });
     }
     return place.topLeft();
 }
@@ -147,12 +149,15 @@ void StaticControl::paintEvent(QPaintEvent* event)
     }
     if (hasFocus() && m_overlays) {
         // Two pixels of the selection colour just inside the control's own
-        // frame: plain to see on a white plot and on a blue circuit picture.
+        // frame, and a white line inside them: one of the two shows on a
+        // grey plot as on a blue circuit picture.
         QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine,
             Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

@@ -5,10 +5,12 @@
 #include "platform/wnd.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QShortcut>
 
 namespace {
 
@@ -58,6 +60,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request)
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }
+    // Ctrl+C copies the message, as a desktop's message boxes let a student
+    // paste it into a question for the tutor.
+    auto* copy = new QShortcut(QKeySequence::Copy, box.get());
+    QObject::connect(copy, &QShortcut::activated, box.get(), [caption = request.caption, text = request.text] {
+        QGuiApplication::clipboard()->setText(caption + QLatin1Char('\n') + text + QLatin1Char('\n'));
+    });
     return box;
 }
 

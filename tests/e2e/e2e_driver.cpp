@@ -439,6 +439,35 @@ void XServer::Key(std::vector<std::string> const& keys) const
     Input(argv);
 }
 
+void XServer::Type(std::string const& text) const { Input({ "xdotool", "type", "--delay", "30", text }); }
+
+void XServer::MovePointer(WindowId window, int x, int y) const
+{
+    Input({ "xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y) });
+}
+
+void XServer::MoveWindow(WindowId window, int x, int y) const
+{
+    Input({ "xdotool", "windowmove", std::to_string(window), std::to_string(x), std::to_string(y) });
+}
+
+std::string XServer::Clipboard() const
+{
+    auto const result = Run({ "xclip", "-selection", "clipboard", "-o" });
+    return result.Succeeded() ? result.output : std::string();
+}
+
+std::vector<WindowId> XServer::VisibleWindows(pid_t pid) const
+{
+    std::istringstream found(Run({ "xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid) }).output);
+    std::vector<WindowId> windows;
+    std::string line;
+    while (std::getline(found, line))
+        if (!line.empty())
+            windows.push_back(std::stoul(line));
+    return windows;
+}
+
 void XServer::Click(WindowId window, int x, int y) const
 {
     // No --sync: it waits for the pointer to move, forever when it is there
@@ -533,7 +562,8 @@ std::string ExitOutcome::Describe() const
 
 // ---- Drel ------------------------------------------------------------------
 
-Drel::Drel(XServer const& server, Student const& student, std::vector<std::string> const& arguments)
+Drel::Drel(XServer const& server, Student const& student, std::vector<std::string> const& arguments,
+    std::string const& language)
     : m_server(server)
     , m_stderrFile(student.Folder() / ("drel-stderr-" + std::to_string(Clock::now().time_since_epoch().count())))
 {
@@ -542,15 +572,15 @@ Drel::Drel(XServer const& server, Student const& student, std::vector<std::strin
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     // The test runs under QT_QPA_PLATFORM=offscreen; the program gets the X
     // server. The sanitizer options pass through with the rest of our
-    // environment. English is fixed so the message boxes' buttons answer to
-    // the same keys whatever the developer's locale.
+    // environment. English is the default, so the message boxes' buttons
+    // answer to the same keys whatever the developer's locale.
     auto variables = server.ClientVariables();
     variables.insert(variables.end(), {
         { "QT_QPA_PLATFORM", "xcb" },
         { "XDG_CONFIG_HOME", student.ConfigHome().string() },
         { "XDG_DATA_HOME", student.DataHome().string() },
         { "XDG_RUNTIME_DIR", student.RuntimeDir().string() },
-        { "LANG", "C.UTF-8" },
+        { "LANG", language },
         { "LC_ALL", "" },
         { "LANGUAGE", "" },
         // glibc's own fatal messages ("malloc(): ...") go to stderr, where

@@ -137,8 +137,18 @@ public:
     void Activate(WindowId window) const;
     // Presses keys in xdotool's names ("alt+f", "Up", "Return").
     void Key(std::vector<std::string> const& keys) const;
+    // Types text as key presses, one character after the other.
+    void Type(std::string const& text) const;
     // A left click at client-area pixel (x, y) of the window.
     void Click(WindowId window, int x, int y) const;
+    // Moves the pointer to client-area pixel (x, y) of the window.
+    void MovePointer(WindowId window, int x, int y) const;
+    // Moves the window's frame to (x, y) of the screen.
+    void MoveWindow(WindowId window, int x, int y) const;
+    // The clipboard's text, "" when it holds none.
+    std::string Clipboard() const;
+    // The visible windows of that process, popup menus and tooltips included.
+    std::vector<WindowId> VisibleWindows(pid_t pid) const;
     // Clicks the centre of a template control's rectangle in dialog units.
     void ClickControl(WindowId dialog, Rect const& units) const;
 
@@ -196,7 +206,10 @@ struct ExitOutcome {
 
 class Drel {
 public:
-    Drel(XServer const& server, Student const& student, std::vector<std::string> const& arguments = {});
+    // The program runs under the given LANG; English (C.UTF-8) unless a
+    // test is about the user's language.
+    Drel(XServer const& server, Student const& student, std::vector<std::string> const& arguments = {},
+        std::string const& language = "C.UTF-8");
     Drel(Drel const&) = delete;
     Drel& operator=(Drel const&) = delete;
 

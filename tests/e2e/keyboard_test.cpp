@@ -1,0 +1,315 @@
+// The experiments with the keyboard, as a student who types more than he
+// points: Enter "confirms" a value without losing the dialog, a circuit is
+// chosen with Tab and the arrow keys, a curve's data is exported without the
+// mouse, the readout's tooltip stays on the screen, and the framework's
+// message speaks the desktop's language. Everything is read back from the
+// screen, the clipboard or the files written.
+
+#include "e2e_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+// The screen of XServer: 1280 x 900.
+constexpr Rect kScreen { 0, 0, 1280, 900 };
+
+// Template rectangles, in dialog units.
+constexpr Rect kFirstOrderPicture { 7, 28, 202, 137 };
+constexpr Rect kFirstOrderStepRadio { 221, 78, 80, 10 }; // "一阶电路阶跃响应"
+constexpr Rect kResonancePanel { 7, 185, 205, 118 };
+constexpr Rect kResonanceSimulate { 7, 167, 44, 15 };    // "仿真"
+constexpr Rect kKirchhoffComputeA { 136, 168, 64, 15 };  // "计算结果" of circuit a
+
+QImage Part(QImage const& image, Rect const& units)
+{
+    auto const pixels = DialogUnitsToPixels(units);
+    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+template<typename Condition>
+bool Eventually(Condition condition, int attempts = 60)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+// What the part of the dialog shows once it differs from `before`.
+QImage ChangedPart(XServer const& server, WindowId dialog, Rect const& units, QImage const& before)
+{
+    QImage now;
+    Eventually([&] {
+        now = Part(server.Grab(dialog), units);
+        return !now.isNull() && now != before;
+    });
+    return now;
+}
+
+bool Inside(Rect const& inner, Rect const& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+        && inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The program on a private X server with a window manager, the main window
+// active; each test opens its experiment by keyboard.
+class Keyboard : public testing::Test {
+protected:
+    std::optional<WindowId> OpenExperiment(int number)
+    {
+        auto const main = m_drel.WaitForMainWindow("Untitled - drel");
+        if (!main)
+            return std::nullopt;
+        auto const dialog = m_drel.OpenExperiment(number);
+        if (dialog && !m_server.WaitForActiveWindow(*dialog))
+            return std::nullopt;
+        return dialog;
+    }
+
+    XServer m_server { XServer::WindowManager::Openbox };
+    Student m_student;
+    Drel m_drel { m_server, m_student };
+};
+
+// ---- Enter in a number field ------------------------------------------------
+
+struct NumberField {
+    char const* name;
+    int menuPosition;
+    Rect field;
+};
+
+void PrintTo(NumberField const& field, std::ostream* out) { *out << field.name; }
+
+class EnterInAField : public Keyboard, public testing::WithParamInterface<NumberField> { };
+
+// The student types 47 and presses Enter to "confirm" it: the dialog stays,
+// the field keeps 47 and the focus (Ctrl+A, Ctrl+C copy it back).
+TEST_P(EnterInAField, KeepsTheDialogTheTextAndTheFocus)
+{
+    auto const dialog = OpenExperiment(GetParam().menuPosition);
+    ASSERT_TRUE(dialog) << m_drel.Describe();
+    m_server.ClickControl(*dialog, GetParam().field);
+    m_server.Key({ "ctrl+a" });
+    m_server.Type("47");
+    m_server.Key({ "Return" });
+    // Give a closing dialog the time to go.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(m_server.FindWindow("Dialog")) << "Enter closed the dialog: " << m_drel.Describe();
+    EXPECT_TRUE(m_server.WaitForActiveWindow(*dialog));
+    m_server.Key({ "ctrl+a", "ctrl+c" });
+    EXPECT_TRUE(Eventually([&] { return m_server.Clipboard() == "47"; }))
+        << "the field holds \"" << m_server.Clipboard() << "\"";
+}
+
+// A number field of each dialog that Enter used to end.
+NumberField const kNumberFields[] = {
+    { "Kirchhoff", 1, { 31, 191, 36, 13 } }, // R1 of circuit a
+    { "Thevenin", 2, { 245, 46, 36, 13 } },  // R1
+    { "FirstOrder", 3, { 273, 100, 42, 9 } }, // 电感L
+    { "Impulse", 6, { 309, 110, 42, 10 } },  // 电阻R
+};
+
+INSTANTIATE_TEST_SUITE_P(FourDialogs, EnterInAField, testing::ValuesIn(kNumberFields),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// ---- A circuit chosen from the keyboard -------------------------------------
+
+// Shift+Tab from the first caption reaches the radio group; the arrow keys
+// move through it and choose, and the picture is the one a click shows.
+TEST_F(Keyboard, FirstOrderCircuitsAreChosenWithTabAndArrows)
+{
+    auto const dialog = OpenExperiment(3);
+    ASSERT_TRUE(dialog) << m_drel.Describe();
+    auto const blank = Part(m_server.Grab(*dialog), kFirstOrderPicture);
+    ASSERT_FALSE(blank.isNull());
+
+    m_server.Key({ "shift+Tab", "Down" }); // onto "零输入响应", then to "零状态响应"
+    auto const zeroState = ChangedPart(m_server, *dialog, kFirstOrderPicture, blank);
+    ASSERT_NE(zeroState, blank) << "Down chose no circuit";
+    m_server.Key({ "Down" }); // "全响应"
+    auto const full = ChangedPart(m_server, *dialog, kFirstOrderPicture, zeroState);
+    EXPECT_NE(full, zeroState);
+    m_server.Key({ "Down" }); // "阶跃响应"
+    auto const step = ChangedPart(m_server, *dialog, kFirstOrderPicture, full);
+    EXPECT_NE(step, full);
+    m_server.Key({ "Up", "Up" });
+    EXPECT_TRUE(Eventually([&] { return Part(m_server.Grab(*dialog), kFirstOrderPicture) == zeroState; }))
+        << "Up did not go back to the zero-state circuit";
+
+    // The click on "阶跃响应" paints what the keyboard painted.
+    m_server.ClickControl(*dialog, kFirstOrderStepRadio);
+    EXPECT_TRUE(Eventually([&] { return Part(m_server.Grab(*dialog), kFirstOrderPicture) == step; }))
+        << "the keyboard's choice differs from the click's";
+}
+
+// ---- A curve's data exported without the mouse -------------------------------
+
+bool IsFocusBlue(QRgb pixel) { return qBlue(pixel) > 150 && qBlue(pixel) > qRed(pixel) + 60; }
+
+// Tab to "仿真", Enter; Tab to the panel, whose focus frame shows; Shift+F10
+// or the Menu key, E for "导出数据(&E)...", a name typed into the file
+// prompt, Enter.
+TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
+{
+    auto const dialog = OpenExperiment(5);
+    ASSERT_TRUE(dialog) << m_drel.Describe();
+    auto const empty = Part(m_server.Grab(*dialog), kResonancePanel);
+    // R, C, L, ω0, Q, "则有", the circuit picture, Us, then "仿真".
+    for (int i = 0; i < 8; ++i)
+        m_server.Key({ "Tab" });
+    m_server.Key({ "Return" });
+    auto const plotted = ChangedPart(m_server, *dialog, kResonancePanel, empty);
+    ASSERT_NE(plotted, empty) << "Enter on 仿真 plotted nothing";
+
+    m_server.Key({ "Tab" });
+    auto const focused = ChangedPart(m_server, *dialog, kResonancePanel, plotted);
+    ASSERT_FALSE(focused.isNull());
+    // The frame runs just inside the panel's edge, on every side.
+    int const middleX = focused.width() / 2;
+    int const middleY = focused.height() / 2;
+    EXPECT_TRUE(IsFocusBlue(focused.pixel(2, middleY))) << "no focus frame on the left";
+    EXPECT_TRUE(IsFocusBlue(focused.pixel(focused.width() - 3, middleY))) << "no focus frame on the right";
+    EXPECT_TRUE(IsFocusBlue(focused.pixel(middleX, 2))) << "no focus frame at the top";
+    EXPECT_FALSE(IsFocusBlue(plotted.pixel(2, middleY))) << "a frame before the panel had the focus";
+
+    // Shift+F10 opens the panel's menu as the Menu key does; Esc closes it.
+    int const windows = m_server.VisibleWindowCount(m_drel.Pid());
+    m_server.Key({ "shift+F10" });
+    ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "Shift+F10 opened no menu";
+    m_server.Key({ "Escape" });
+    ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows));
+    ASSERT_TRUE(m_server.FindWindow("Dialog")) << "Esc closed the dialog instead of the menu";
+    m_server.Key({ "Menu" });
+    ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "the Menu key opened no menu";
+    m_server.Key({ "e" });
+    auto const prompt = m_server.WaitForWindow("另存为");
+    ASSERT_TRUE(prompt) << "no file prompt: " << m_drel.Describe();
+    auto const file = m_student.Folder() / "curve.csv";
+    m_server.Key({ "ctrl+a" });
+    m_server.Type(file.string());
+    m_server.Key({ "Return" });
+    EXPECT_TRUE(Eventually([&] { return ReadWholeFile(file).size() > 1000; }, 100)) << "nothing written to " << file;
+    auto const contents = ReadWholeFile(file);
+    EXPECT_NE(contents.find("ω (rad/s)"), std::string::npos) << contents.substr(0, 200);
+    // A header and one row per sample, 1 to 334 (the resonance curve starts
+    // one step right of ω = 0).
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 335) << contents.substr(0, 200);
+    EXPECT_TRUE(m_server.WaitForNoWindow("另存为"));
+    EXPECT_TRUE(m_server.FindWindow("Dialog"));
+}
+
+// ---- The readout's tooltip --------------------------------------------------
+
+// The dialog in the screen's bottom-right corner, the mouse at the right end
+// of the curve just above the panel's bottom: the tip flips to stay on the
+// screen, and a mouse button puts it away.
+TEST_F(Keyboard, ReadoutTooltipStaysOnTheScreenAndGoesAtAClick)
+{
+    auto const dialog = OpenExperiment(5);
+    ASSERT_TRUE(dialog) << m_drel.Describe();
+    m_server.ClickControl(*dialog, kResonanceSimulate);
+    auto const frame = m_server.FrameRect(*dialog);
+    auto const start = m_server.Geometry(*dialog);
+    ASSERT_TRUE(frame && start);
+    // The window manager places the client area where it is asked to.
+    m_server.MoveWindow(*dialog, kScreen.width - (frame->x + frame->width - start->x),
+        kScreen.height - (frame->y + frame->height - start->y));
+    auto const panel = DialogUnitsToPixels(kResonancePanel);
+    // Where the pointer goes, a tip below it would pass the screen's bottom.
+    std::optional<Rect> client;
+    ASSERT_TRUE(Eventually([&] {
+        client = m_server.Geometry(*dialog);
+        return client && client->y + panel.y + panel.height > kScreen.height - 20
+            && client->x + panel.x + panel.width > kScreen.width / 2;
+    })) << "the window manager did not move the dialog to the screen's bottom: client at "
+        << (client ? client->x : -1) << ',' << (client ? client->y : -1) << ", frame was " << frame->width << 'x'
+        << frame->height;
+
+    auto const before = m_server.VisibleWindows(m_drel.Pid());
+    std::optional<WindowId> tip;
+    auto const tipShown = [&] {
+        for (auto window : m_server.VisibleWindows(m_drel.Pid()))
+            if (std::find(before.begin(), before.end(), window) == before.end())
+                tip = window;
+        return tip.has_value();
+    };
+    // Two steps, so the program sees the pointer move over the panel. The
+    // curve ends some 40 pixels short of the panel's right edge, where the
+    // plot frame runs out of the panel.
+    int const x = panel.x + panel.width - 42;
+    int const y = panel.y + panel.height - 4;
+    m_server.MovePointer(*dialog, x - 10, y - 2);
+    m_server.MovePointer(*dialog, x, y);
+    ASSERT_TRUE(Eventually(tipShown)) << "no readout tooltip at the panel's right edge";
+    auto const geometry = m_server.Geometry(*tip);
+    ASSERT_TRUE(geometry);
+    EXPECT_TRUE(Inside(*geometry, kScreen)) << "tooltip at " << geometry->x << ',' << geometry->y << ' '
+                                            << geometry->width << 'x' << geometry->height;
+
+    m_server.Click(*dialog, x, y);
+    EXPECT_TRUE(Eventually([&] { return m_server.VisibleWindows(m_drel.Pid()).size() == before.size(); }))
+        << "the tooltip stayed after a click";
+}
+
+// ---- The framework's message in the desktop's language ----------------------
+
+struct Language {
+    char const* name;
+    char const* lang;
+    char const* mainTitle;
+    char const* message;
+};
+
+void PrintTo(Language const& language, std::ostream* out) { *out << language.name; }
+
+class FrameworkMessage : public testing::TestWithParam<Language> { };
+
+// An unreadable field's message, copied from the box with Ctrl+C.
+TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
+{
+    auto const& language = GetParam();
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student, {}, language.lang);
+    // xdotool matches titles byte by byte in the C locale: any title, then its text.
+    auto const main = drel.WaitForMainWindow(".+ - drel");
+    ASSERT_TRUE(main) << drel.Describe();
+    EXPECT_EQ(server.Title(*main), language.mainTitle);
+    auto const dialog = drel.OpenExperiment(1);
+    ASSERT_TRUE(dialog && server.WaitForActiveWindow(*dialog)) << drel.Describe();
+    server.Key({ "ctrl+a" }); // R1 of circuit a has the focus at opening
+    server.Type("abc");
+    server.ClickControl(*dialog, kKirchhoffComputeA);
+    auto const box = server.WaitForWindow("drel");
+    ASSERT_TRUE(box) << "no message: " << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*box));
+    server.Key({ "ctrl+c" });
+    std::string copied;
+    EXPECT_TRUE(Eventually([&] {
+        copied = server.Clipboard();
+        return copied.find(language.message) != std::string::npos;
+    })) << "the message box holds: " << copied;
+    server.Key({ "Return" });
+    EXPECT_TRUE(server.WaitForNoWindow("drel"));
+}
+
+Language const kLanguages[] = {
+    { "Chinese", "zh_CN.UTF-8", "无标题 - drel", "请输入一个数字。" },
+    { "English", "C.UTF-8", "Untitled - drel", "Please enter a number." },
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktop, FrameworkMessage, testing::ValuesIn(kLanguages),
+    [](auto const& info) { return std::string(info.param.name); });
+
+}
