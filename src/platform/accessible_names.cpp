@@ -358,9 +358,6 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             break;
         }
     }
-    if (dialog.title)
-        if (auto* window = widgets.empty() ? nullptr : widgets.front()->window())
-            window->setAccessibleName(QString::fromUtf8(dialog.title));
 }
 
 QString FieldLabel(QWidget const* field) { return field ? field->property(kFieldLabelProperty).toString() : QString(); }

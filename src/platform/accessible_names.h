@@ -30,7 +30,7 @@
 class CDialog;
 
 // Names and describes every control; widgets[i] is the widget built from
-// dialog.controls[i].
+// dialog.controls[i]. (The dialog itself is named by its template's title.)
 void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* const> widgets);
 
 // The name a screen reader gives the control, from the template alone.
