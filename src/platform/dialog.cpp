@@ -210,6 +210,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(*this, saveAndValidate);
     DoDataExchange(dx);
+    if (saveAndValidate)
+        m_readingFailure = dx.FailedId();
     if (!dx.Failed())
         return true;
     // The message belongs to the dialog that read the field.
@@ -245,6 +247,8 @@ ControlTemplate const* CDialog::ControlOf(QWidget const* widget) const
 
 void CDialog::OnNotification(Notification notification, int id)
 {
+    if (notification == Notification::Clicked)
+        m_readingFailure.reset();
     if (OnCmdMsg(notification, id)) {
         if (notification == Notification::Clicked)
             NotifyButtonHandled(*this, id);

@@ -354,7 +354,7 @@ void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::sp
             break;
         case ControlKind::Static:
             // An empty bordered box is where a chosen circuit's picture is painted.
-            if (!IsLabel(control) && (control.style & ControlStyle::Border))
+            if (IsPictureControl(control))
                 widget->setAccessibleDescription(QStringLiteral("电路图"));
             break;
         default:

@@ -46,6 +46,25 @@ struct ControlTemplate {
     std::uint32_t style = ControlStyle::None;
 };
 
+// Buttons that belong together under a name the student reads as their
+// context: a circuit with its own button ("电路(a)"), the buttons that plot
+// one quantity. Records and reports tell two buttons of one caption apart by it.
+struct ControlGroupTemplate {
+    char const* name;
+    std::span<int const> controls;
+};
+
+// A table of number fields, its cells row by row. Each row is named by the
+// label the dialog shows to its left and each column by the heading above it;
+// corner is the heading of the row labels' column. button fills the table.
+struct TableTemplate {
+    char const* name;
+    char const* corner;
+    int columns;
+    std::span<int const> cells;
+    int button { kNoId };
+};
+
 struct DialogTemplate {
     int id;
     char const* caption;
@@ -53,4 +72,15 @@ struct DialogTemplate {
     bool minimizeBox;
     int fontPoints; // 8 for the experiment dialogs, 9 for the About box
     std::span<ControlTemplate const> controls;
+    std::span<ControlGroupTemplate const> groups {};
+    std::span<TableTemplate const> tables {};
 };
+
+// A picture: a static picture, or a placeholder a handler paints a picture
+// over (an empty bordered static).
+constexpr bool IsPictureControl(ControlTemplate const& control)
+{
+    return control.kind == ControlKind::Bitmap
+        || (control.kind == ControlKind::Static && (!control.text || !*control.text)
+            && (control.style & ControlStyle::Border));
+}

@@ -13,3 +13,4 @@ extern DialogTemplate const kImpulseTemplate;
 extern DialogTemplate const kTheveninTemplate;
 extern DialogTemplate const kKirchhoffTemplate;
 extern DialogTemplate const kResonanceTemplate;
+extern DialogTemplate const kStudentInfoTemplate;

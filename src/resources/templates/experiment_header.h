@@ -9,10 +9,14 @@
 inline constexpr int IDD_EXPERIMENT_WIDTH = 430;
 inline constexpr int IDD_EXPERIMENT_HEIGHT = 310;
 
+// The note that gives a negative current its meaning; the report prints it
+// with the circuit.
+inline constexpr char kHeaderNoteText[] = "备注：电流正方向为箭头所示";
+
 constexpr ControlTemplate HeaderNote()
 {
     using namespace ControlStyle;
-    return { kNoId, ControlKind::Static, "备注：电流正方向为箭头所示", 7, 7, 136, 18,
+    return { kNoId, ControlKind::Static, kHeaderNoteText, 7, 7, 136, 18,
         Center | CenterImage | Sunken | Border };
 }
 
@@ -42,7 +46,8 @@ constexpr ControlTemplate NumberField(int id, int x, int y, int cx, int cy)
 }
 
 // An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8 points.
-constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls)
+constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls,
+    std::span<ControlGroupTemplate const> groups = {}, std::span<TableTemplate const> tables = {})
 {
-    return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls };
+    return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, groups, tables };
 }

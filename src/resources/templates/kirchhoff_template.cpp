@@ -106,6 +106,13 @@ constexpr ControlTemplate kControls[] = {
     HeaderEscapeHint(),
 };
 
+constexpr int kCircuitAButtons[] = { IDC_COMPUTE_A };
+constexpr int kCircuitBButtons[] = { IDC_COMPUTE_B };
+constexpr ControlGroupTemplate kGroups[] = {
+    { "电路(a)", kCircuitAButtons },
+    { "电路(b)", kCircuitBButtons },
+};
+
 }
 
-DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls);
+DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kGroups);
