@@ -57,6 +57,41 @@ TEST(RoundTicks, ConstantOrBrokenRanges)
     EXPECT_TRUE(RoundTicks(-INFINITY, 1, 4).values.empty());
 }
 
+// The report frames a curve by its first and last tick: the ticks reach past
+// both ends of the values, on round multiples, within the steps allowed.
+struct CoveringCase {
+    double low, high;
+    int maxSteps;
+    double step, first, last;
+};
+
+class CoveringTicksTest : public ::testing::TestWithParam<CoveringCase> { };
+
+TEST_P(CoveringTicksTest, ReachPastBothEndsOnRoundMultiples)
+{
+    auto const c = GetParam();
+    auto const ticks = CoveringTicks(c.low, c.high, c.maxSteps);
+    ASSERT_FALSE(ticks.values.empty());
+    EXPECT_NEAR(ticks.step, c.step, c.step * 1e-12);
+    EXPECT_NEAR(ticks.values.front(), c.first, c.step * 1e-9);
+    EXPECT_NEAR(ticks.values.back(), c.last, c.step * 1e-9);
+    EXPECT_LE(ticks.values.size(), std::size_t(c.maxSteps) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, CoveringTicksTest,
+    ::testing::Values(CoveringCase { 0, 334.0 / 30000, 6, 2e-3, 0, 12e-3 }, // a first-order time axis
+        CoveringCase { -0.08571, 0, 5, 0.02, -0.1, 0 },                    // -85.71 mA to 0
+        CoveringCase { 0, 66800, 7, 10000, 0, 70000 },                     // the resonance curve's omega
+        CoveringCase { 0.9, 1.1, 5, 0.05, 0.9, 1.1 },
+        // 0 to 9.5 in 4 steps of 2 ends at 10 > 8: the step grows to 5.
+        CoveringCase { 0.5, 9.5, 4, 5, 0, 10 }));
+
+TEST(CoveringTicks, ConstantOrBrokenRanges)
+{
+    EXPECT_GE(CoveringTicks(2, 2, 4).values.size(), 2u);
+    EXPECT_TRUE(CoveringTicks(NAN, 1, 4).values.empty());
+}
+
 TEST(RoundRangeFor, HoldsTheRangeInWholeRoundCells)
 {
     struct Case {

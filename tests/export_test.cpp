@@ -10,6 +10,7 @@
 #include "experiments/impulse/impulse_physics.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_contents.h"
 #include "platform/number_text.h"
 #include "report/csv.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -111,58 +114,117 @@ TEST_F(ExportTest, ImpulseCurveDataAndItsClipboardCopyAgree)
     dialog.EndDialog(IDCANCEL);
 }
 
-// The SVG of a panel is drawn by the panel's own recipe as vectors: the curve
-// is a polyline through the points the panel drew, not pixels.
-TEST_F(ExportTest, PanelSvgLoadsAndItsPolylineRunsThroughTheDrawnPoints)
+// A panel's SVG is the report's plot of its curve, as vectors and whole: every
+// shape inside the view box, the curve a polyline through the samples the
+// panel drew, placed in proportion to omega and to the current.
+TEST_F(ExportTest, PanelSvgIsTheReportPlotWholeInsideItsViewBox)
 {
     CMyDlg2 dialog;
     Open(dialog);
+    TypeInto(dialog, resonance::IDC_R, QStringLiteral("300"));
     Click(dialog, resonance::IDC_SIMULATE);
     QByteArray const svg = ControlSvg(dialog, ControlWithId(dialog, resonance::IDC_CURVE_PANEL));
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
+    QRectF const viewBox = renderer.viewBoxF();
+    CRect client;
+    dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->GetClientRect(&client);
+    EXPECT_EQ(viewBox, QRectF(0, 0, client.Width(), client.Height()));
 
     auto const shapes = ParseSvgShapes(svg);
     std::vector<QPointF> longest;
-    for (auto const& points : shapes.polylines)
+    for (auto const& points : shapes.polylines) {
         if (points.size() > longest.size())
             longest = points;
-    // A frame and a grid, not a rectangle per pixel.
-    EXPECT_LT(shapes.rects.size(), 20u);
+        for (auto const& point : points)
+            EXPECT_TRUE(viewBox.contains(point)) << point.x() << ", " << point.y();
+    }
+    ASSERT_FALSE(shapes.rects.empty()); // the frame
+    for (auto const& rect : shapes.rects)
+        EXPECT_TRUE(viewBox.contains(rect)) << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height();
 
     auto const* curve = CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL);
     ASSERT_NE(curve, nullptr);
-    // The SVG's units are the screen's pixels at 96 dpi: 0.96 per hundredth
-    // of an inch, from the panel's bottom-left corner.
-    CRect client;
-    dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->GetClientRect(&client);
-    ASSERT_EQ(longest.size(), std::size_t(1 + kLastSample)); // the frame's corner, then samples 1 to 334
+    auto const& scale = *curve->UsableScale();
+    ASSERT_EQ(longest.size(), std::size_t(kLastSample)); // samples 1 to 334
+    auto const omega = [&](int n) { return scale.AbscissaAt(n); };
+    auto const current = [&](int n) { return scale.ValueOf(*curve->values[std::size_t(n)]); };
+    double const perOmega = (longest.back().x() - longest.front().x()) / (omega(kLastSample) - omega(1));
+    double const perAmpere = (longest[49].y() - longest.front().y()) / (current(50) - current(1));
+    EXPECT_GT(perOmega, 0);
+    EXPECT_LT(perAmpere, 0); // up the page
     for (int n = 1; n <= kLastSample; ++n) {
-        double const x = 0.96 * (15 + n);
-        double const y = client.Height() - 0.96 * std::trunc(*curve->values[std::size_t(n)]);
-        EXPECT_NEAR(longest[std::size_t(n)].x(), x, 0.01) << "n = " << n;
-        EXPECT_NEAR(longest[std::size_t(n)].y(), y, 0.01) << "n = " << n;
+        auto const& point = longest[std::size_t(n - 1)];
+        EXPECT_NEAR(point.x(), longest.front().x() + (omega(n) - omega(1)) * perOmega, 0.01) << "n = " << n;
+        EXPECT_NEAR(point.y(), longest.front().y() + (current(n) - current(1)) * perAmpere, 0.01) << "n = " << n;
     }
+    // Axes in SI units: omega in krad/s, the current in mA.
+    // (The generator writes a text in pieces: compare the texts without tags or spaces.)
+    QString const texts = QString::fromUtf8(svg)
+                              .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                              .remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("角频率ω(krad/s)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("回路电流I(mA)")));
     dialog.EndDialog(IDCANCEL);
 }
 
-TEST_F(ExportTest, ClipboardImageIsThePanelAsShownWithItsSvgBeside)
+// Collects Qt's warnings while it lives.
+class QtWarnings {
+public:
+    QtWarnings() { s_messages = &messages; m_previous = qInstallMessageHandler(Collect); }
+    ~QtWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_messages = nullptr;
+    }
+    QStringList messages;
+
+private:
+    static void Collect(QtMsgType, QMessageLogContext const&, QString const& message)
+    {
+        if (s_messages)
+            *s_messages << message;
+    }
+    static inline QStringList* s_messages = nullptr;
+    QtMessageHandler m_previous;
+};
+
+// The copied image is the saved one: the report's plot at twice the panel's
+// size, the same whether or not the mouse shows the readout over the panel,
+// and no painter complains on the way.
+TEST_F(ExportTest, CopiedAndSavedCurveImagesAreThePlotWithoutTheReadout)
 {
     CMyDlg2 dialog;
     Open(dialog);
     Click(dialog, resonance::IDC_SIMULATE);
     auto const& panel = ControlWithId(dialog, resonance::IDC_CURVE_PANEL);
+    QWidget* widget = dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->Widget();
+    CRect client;
+    dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->GetClientRect(&client);
+    auto const copied = [] {
+        return qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData()).convertToFormat(QImage::Format_ARGB32);
+    };
+    QtWarnings warnings;
     CopyImage(dialog, panel);
+    QImage const away = copied();
+    EXPECT_EQ(away.size(), QSize(2 * client.Width(), 2 * client.Height()));
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(widget->rect().center()), widget->mapToGlobal(QPointF(widget->rect().center())),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ASSERT_TRUE(dynamic_cast<StaticControl*>(widget)->CursorX().has_value()) << "the readout should show";
+    CopyImage(dialog, panel);
+    EXPECT_EQ(copied(), away);
     auto const* data = QApplication::clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    QImage const copied = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_ARGB32);
-    QImage const shown = dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->Widget()->grab().toImage().convertToFormat(
-        QImage::Format_ARGB32);
-    EXPECT_EQ(copied, shown);
-    QImage png;
-    ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
-    EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), shown);
     EXPECT_TRUE(QSvgRenderer(data->data(QStringLiteral("image/svg+xml"))).isValid());
+
+    for (auto const* name : { "curve.png", "curve.svg" }) {
+        FileAnswer answer(DataPath(QString::fromLatin1(name)));
+        SaveImage(dialog, panel, *FindExperiment(dialog.TemplateId()));
+    }
+    EXPECT_EQ(QImage(DataPath(QStringLiteral("curve.png"))).convertToFormat(QImage::Format_ARGB32), away);
+    // (Qt's offscreen platform says it cannot raise the readout's tooltip.)
+    EXPECT_TRUE(warnings.messages.filter(QStringLiteral("Painter")).isEmpty()) << warnings.messages.join(u'\n').toStdString();
     dialog.EndDialog(IDCANCEL);
 }
 

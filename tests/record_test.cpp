@@ -94,7 +94,7 @@ TEST_F(RecordTest, SurvivesClosingTheDialogAReopeningAndARestart)
     ASSERT_EQ(restarted.Rows().size(), 2u);
     EXPECT_EQ(restarted.Rows()[0].button, QStringLiteral("则有"));
     EXPECT_EQ(restarted.Rows()[0].texts[restarted.Columns().indexOf(QStringLiteral("R1="))], QStringLiteral("100"));
-    EXPECT_EQ(restarted.Rows()[1].button, QStringLiteral("测量"));
+    EXPECT_EQ(restarted.Rows()[1].button, QStringLiteral("测量表 1 测量"));
     // The file a spreadsheet opens: byte-order mark, header, one line per row.
     auto const lines = ParseCsv(ReadFile(path));
     ASSERT_TRUE(ReadFile(path).startsWith(kUtf8ByteOrderMark));

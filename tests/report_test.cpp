@@ -9,6 +9,8 @@
 #include "platform/vector_output.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
+#include "platform/number_text.h"
+#include "report/student_info.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -156,25 +160,153 @@ TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
     dialog.EndDialog(IDCANCEL);
 }
 
-// The first-order panels are captioned by the fields above them, whose text
-// changes with the circuit: the report's curves carry those texts, and the
-// caption fields are not listed as inputs.
-TEST_F(ReportFileTest, CurvesCarryTheCaptionsShownAboveTheirPanels)
+// A curve is captioned by what it is, its scale's quantity, never by the
+// caption field above its panel, which follows the circuit chosen since: the
+// right curve plotted under "零状态响应" stays the capacitor voltage after
+// "零输入响应" renames its panel.
+TEST_F(ReportFileTest, CurvesAreCaptionedByTheirQuantityNotByTheFieldAboveThePanel)
 {
     CMyDlg4 dialog;
     Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_STATE);
+    Click(dialog, first_order::IDC_GO_ZERO_STATE_VOLTAGE);
     Click(dialog, first_order::IDC_ZERO_INPUT);
     Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
-    Click(dialog, first_order::IDC_GO_ZERO_INPUT_INDUCTOR);
     auto const report = CollectReport(dialog, *FindExperiment(dialog.TemplateId()));
     ASSERT_EQ(report.curves.size(), 2u);
-    EXPECT_EQ(report.curves[0].caption, FieldText(dialog, first_order::IDC_LEFT_CAPTION));
-    EXPECT_EQ(report.curves[1].caption, FieldText(dialog, first_order::IDC_RIGHT_CAPTION));
-    EXPECT_NE(report.curves[0].caption, report.curves[1].caption);
-    for (auto const& [name, text] : report.inputs)
-        EXPECT_NE(text, report.curves[0].caption) << name.toStdString();
+    EXPECT_EQ(report.curves[0].caption, QStringLiteral("电容电流 i_C 随时间变化曲线"));
+    EXPECT_EQ(report.curves[1].caption, QStringLiteral("电容电压 u_C 随时间变化曲线"));
+    EXPECT_NE(report.curves[1].caption, FieldText(dialog, first_order::IDC_RIGHT_CAPTION));
+    for (auto const& value : report.inputs)
+        EXPECT_NE(value.text, FieldText(dialog, first_order::IDC_LEFT_CAPTION)) << value.name.toStdString();
     EXPECT_EQ(report.inputs.size(), 8u); // L, C, R1 to R3, Us, Us1, Us2
     dialog.EndDialog(IDCANCEL);
+}
+
+// What a teacher reads off pdftotext: the lines of the report as laid out on
+// the page, and the report as one text without spaces.
+struct ReportText {
+    QStringList lines;
+    QString joined;
+};
+
+ReportText ReadReport(QString const& path)
+{
+    QString const text = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    return { text.split(QLatin1Char('\n')), WithoutSpaces(text) };
+}
+
+bool OnOneLine(QStringList const& lines, QString const& text)
+{
+    return std::ranges::any_of(lines, [&text](QString const& line) { return line.contains(text); });
+}
+
+// 实验二 with both tables measured: who hands it in (also the PDF's author),
+// every field beside its unit, and every table number whole on one line.
+TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")) || !HaveTool(QStringLiteral("pdfinfo")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    CWinApp app; // its profile keeps the student's name
+    app.SetRegistryKey(QStringLiteral("drel report test"));
+    int asked = 0;
+    ScopedStudentInfoResponder student([&asked](StudentInfo const&) {
+        ++asked;
+        return std::optional<StudentInfo> { { QStringLiteral("王小明"), QStringLiteral("2024123456"),
+            QStringLiteral("电气2班") } };
+    });
+    CMyDlg3 dialog;
+    Open(dialog);
+    int const inputs[] = { thevenin::IDC_R1, thevenin::IDC_R2, thevenin::IDC_R3, thevenin::IDC_R4, thevenin::IDC_R5,
+        thevenin::IDC_U1 };
+    for (int i = 0; i < 6; ++i)
+        TypeInto(dialog, inputs[i], QString::number(i < 5 ? 100 * (i + 1) : 10));
+    Click(dialog, thevenin::IDC_COMPUTE);
+    Click(dialog, thevenin::IDC_MEASURE_NETWORK);
+    Click(dialog, thevenin::IDC_MEASURE_EQUIVALENT);
+    auto const* experiment = FindExperiment(dialog.TemplateId());
+    QString const path = DataPath(QStringLiteral("thevenin.pdf"));
+    {
+        FileAnswer answer(path);
+        ExportReport(dialog, *experiment);
+        ExportReport(dialog, *experiment);
+    }
+    EXPECT_EQ(asked, 1);
+    auto const report = ReadReport(path);
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("姓名：王小明学号：2024123456班级：电气2班")));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), { path }).contains(QStringLiteral("王小明")));
+
+    int cells = 0;
+    for (auto const& field : ShownFields(dialog)) {
+        if (!field.heading.isEmpty()) {
+            ++cells;
+            // A measured 15-digit number, never broken across lines.
+            EXPECT_TRUE(OnOneLine(report.lines, field.text)) << field.Name().toStdString() << " " << field.text.toStdString();
+        } else {
+            ASSERT_FALSE(field.unit.isEmpty()) << field.Name().toStdString();
+            QRegularExpression const withUnit(QRegularExpression::escape(field.text) + QStringLiteral("\\s+")
+                + QRegularExpression::escape(field.unit));
+            EXPECT_TRUE(std::ranges::any_of(report.lines, [&](QString const& line) { return line.contains(withUnit); }))
+                << field.Name().toStdString() << " " << field.text.toStdString() << " " << field.unit.toStdString();
+        }
+    }
+    EXPECT_EQ(cells, 48);
+    // The tables' first heading cell says what the rows and columns are.
+    EXPECT_TRUE(OnOneLine(report.lines, QStringLiteral("RL(Ω)")));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The verification sections from the student's own numbers: both circuits'
+// node sums in 实验一, the bandwidth in 实验五.
+TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    CMydlg1 kirchhoff;
+    Open(kirchhoff);
+    int const a[] = { kirchhoff::IDC_R1A, kirchhoff::IDC_R2A, kirchhoff::IDC_R3A, kirchhoff::IDC_U1A, kirchhoff::IDC_U2,
+        kirchhoff::IDC_U3 };
+    int const b[] = { kirchhoff::IDC_R1B, kirchhoff::IDC_R2B, kirchhoff::IDC_R3B, kirchhoff::IDC_R4, kirchhoff::IDC_R5,
+        kirchhoff::IDC_R6, kirchhoff::IDC_U1B };
+    double const valuesA[] = { 10, 20, 30, 5, 12, 3 };
+    double const valuesB[] = { 1, 2, 3, 4, 5, 6, 10 };
+    for (int i = 0; i < 6; ++i)
+        TypeInto(kirchhoff, a[i], QString::number(valuesA[i]));
+    for (int i = 0; i < 7; ++i)
+        TypeInto(kirchhoff, b[i], QString::number(valuesB[i]));
+    Click(kirchhoff, kirchhoff::IDC_COMPUTE_A);
+    Click(kirchhoff, kirchhoff::IDC_COMPUTE_B);
+    QString const first = DataPath(QStringLiteral("kirchhoff.pdf"));
+    {
+        FileAnswer answer(first);
+        ExportReport(kirchhoff, *FindExperiment(kirchhoff.TemplateId()));
+    }
+    auto const text = ReadReport(first).joined;
+    // Each node's sum, read back as a number near zero: the currents obey KCL.
+    for (auto const* node : { "I1+I3+I4", "I2+I5−I1", "I6−I2−I3", "I4−I1−I3", "I3+I5−I2", "I6−I4−I5" }) {
+        QRegularExpression const sum(QRegularExpression::escape(QString::fromUtf8(node)) + QStringLiteral("=([^A]+)A"));
+        auto const match = sum.match(text);
+        ASSERT_TRUE(match.hasMatch()) << node;
+        auto const value = ParseNumber(match.captured(1).replace(QChar(0x2212), QLatin1Char('-')).toStdString());
+        ASSERT_TRUE(value.has_value()) << node << " = " << match.captured(1).toStdString();
+        EXPECT_LT(std::fabs(*value), 1e-12) << node;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("电路(a)：流入各节点的电流之和（KCL）")));
+    EXPECT_TRUE(text.contains(QStringLiteral("电路(b)：流入各节点的电流之和（KCL）")));
+    kirchhoff.EndDialog(IDCANCEL);
+
+    CMyDlg2 resonance;
+    Open(resonance);
+    TypeInto(resonance, resonance::IDC_R, QStringLiteral("300"));
+    Click(resonance, resonance::IDC_COMPUTE_RESONANCE);
+    QString const second = DataPath(QStringLiteral("resonance.pdf"));
+    {
+        FileAnswer answer(second);
+        ExportReport(resonance, *FindExperiment(resonance.TemplateId()));
+    }
+    // R / L = 300 / 0.1 = 3000 rad/s.
+    EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("半功率带宽Δω=ω0/Q=3.000krad/s")));
+    resonance.EndDialog(IDCANCEL);
 }
 
 // The printer runs the same composition: printed to a PDF file, the pages say

@@ -10,9 +10,12 @@
 #include "platform/resources.h"
 #include "report/measurement_record.h"
 #include "report/report_commands.h"
+#include "report/student_info.h"
 #include "test_support.h"
 
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,13 @@ protected:
         ForgetLoadedRecords();
         m_previousObserver = SetDialogObserver(nullptr);
         InstallLabReport();
+        // The first export of a run asks who hands the report in: skipped
+        // unless a test answers itself.
+        ForgetStudentInfoAsked();
+        m_studentInfo = std::make_unique<ScopedStudentInfoResponder>([this](StudentInfo const&) {
+            ++studentInfoQuestions;
+            return std::optional<StudentInfo> {};
+        });
     }
 
     void TearDown() override
@@ -46,10 +56,12 @@ protected:
     }
 
     QTemporaryDir m_data;
+    int studentInfoQuestions { 0 };
 
 private:
     QByteArray m_previousDataHome;
     DialogObserver* m_previousObserver { nullptr };
+    std::unique_ptr<ScopedStudentInfoResponder> m_studentInfo;
 };
 
 // Answers every file prompt with one name and keeps what was asked.

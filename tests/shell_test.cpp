@@ -47,7 +47,7 @@ TEST_F(Shell, StartsUntitledWithThreeMenus)
     EXPECT_TRUE(frame->Widget()->isVisible());
     EXPECT_EQ(ItemTexts(frame->Menu(0)),
         QStringList({ "新建\tCtrl+N(&N)", "打开...\tCtrl+O(&O)", "保存\tCtrl+S(&S)", "另存为(&A)...", "---",
-            "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "---", "最近的文件", "---", "退出(&X)" }));
+            "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "学生信息(&I)...", "---", "最近的文件", "---", "退出(&X)" }));
     EXPECT_EQ(ItemTexts(frame->Menu(1)),
         QStringList({ "撤消\tCtrl+Z(&U)", "---", "剪切\tCtrl+X(&T)", "复制\tCtrl+C(&C)", "粘贴\tCtrl+V(&P)" }));
     EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");

@@ -54,6 +54,34 @@ AxisTicks RoundTicks(double low, double high, int maxSteps)
     return ticks;
 }
 
+AxisTicks CoveringTicks(double low, double high, int maxSteps)
+{
+    AxisTicks ticks;
+    if (!std::isfinite(low) || !std::isfinite(high) || maxSteps < 1)
+        return ticks;
+    if (high < low)
+        std::swap(low, high);
+    if (high == low) {
+        double const half = low == 0 ? 1 : std::fabs(low) / 2;
+        low -= half;
+        high += half;
+    }
+    double step = RoundTickStep(high - low, maxSteps);
+    while (step > 0 && std::isfinite(step)) {
+        double const first = std::floor(low / step + 1e-9);
+        double const last = std::ceil(high / step - 1e-9);
+        if (last - first <= maxSteps) {
+            ticks.step = step;
+            for (double k = first; k <= last; ++k)
+                ticks.values.push_back(k == 0 ? 0.0 : k * step);
+            return ticks;
+        }
+        // The next round step up.
+        step = RoundTickStep(step * 1.0000001, 1);
+    }
+    return ticks;
+}
+
 RoundRange RoundRangeFor(double low, double high, int cells)
 {
     if (!std::isfinite(low) || !std::isfinite(high) || cells < 1)

@@ -27,6 +27,11 @@ struct AxisTicks {
 // around its value so the axis still has ticks.
 AxisTicks RoundTicks(double low, double high, int maxSteps);
 
+// Ticks at the multiples of a round step from the multiple at or below low to
+// the one at or above high, at most maxSteps steps: an axis whose both ends
+// are ticks, as a plot framed by its first and last tick has it.
+AxisTicks CoveringTicks(double low, double high, int maxSteps);
+
 // The range [low, high] widened outward to the nearest multiples of a round
 // step, with cells whole steps: what a plot whose grid must fall on round
 // values uses for its frame. cells is the number of grid cells the frame has.

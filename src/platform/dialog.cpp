@@ -231,6 +231,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(*this, saveAndValidate);
     DoDataExchange(dx);
+    if (saveAndValidate)
+        m_readingFailure = dx.FailedId();
     if (!dx.Failed())
         return true;
     // The message belongs to the dialog that read the field.
@@ -267,6 +269,7 @@ ControlTemplate const* CDialog::ControlOf(QWidget const* widget) const
 void CDialog::OnNotification(Notification notification, int id)
 {
     if (notification == Notification::Clicked) {
+        m_readingFailure.reset();
         PressAnnouncement const announcement(*this);
         if (OnCmdMsg(notification, id)) {
             announcement.Announce(id);

@@ -67,6 +67,10 @@ public:
     int TemplateId() const { return m_templateId; }
 
     bool UpdateData(bool saveAndValidate = true);
+    // The field at which the last reading pass of the button press being
+    // handled stopped, if it stopped: the press then went on with the values
+    // read before it.
+    std::optional<int> ReadingFailure() const { return m_readingFailure; }
     CWnd* GetDlgItem(int id) const;
     // The widget built from a control of this dialog's template, with or
     // without an identifier, and the other way round; nullptr for anything
@@ -97,4 +101,5 @@ private:
     std::span<ControlTemplate const> m_controls;
     std::vector<QWidget*> m_controlWidgets; // m_controlWidgets[i] is built from m_controls[i]
     int m_result { 0 };
+    std::optional<int> m_readingFailure;
 };

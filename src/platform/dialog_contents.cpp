@@ -25,11 +25,6 @@ bool IsParagraph(ControlTemplate const& control)
     return control.kind == ControlKind::Static && control.text && *control.text && IsParagraphText(control);
 }
 
-bool IsPlaceholder(ControlTemplate const& control)
-{
-    return control.kind == ControlKind::Static && (!control.text || !*control.text)
-        && (control.style & ControlStyle::Border);
-}
 
 // The label or field a sighted student reads as a control's caption: it
 // overlaps the control's columns and ends at most 10 units above it.
@@ -38,7 +33,7 @@ ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls,
     ControlTemplate const* nearest = nullptr;
     int nearestGap = 11;
     for (auto const& other : controls) {
-        bool const text = (other.kind == ControlKind::Static && !IsPlaceholder(other)) || other.kind == ControlKind::Edit;
+        bool const text = (other.kind == ControlKind::Static && !IsPictureControl(other)) || other.kind == ControlKind::Edit;
         if (!text || &other == &control)
             continue;
         bool const overlaps = other.x < control.x + control.cx && control.x < other.x + other.cx;
@@ -49,6 +44,25 @@ ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls,
         }
     }
     return nearest;
+}
+
+// The unit a field shows: the short text on its row just right of it, at
+// most 10 units away ("欧" after R1=, "rad/s" after ω0=).
+QString UnitRightOf(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+{
+    ControlTemplate const* nearest = nullptr;
+    int nearestGap = 11;
+    for (auto const& other : controls) {
+        if (other.kind != ControlKind::Static || !other.text || !*other.text || IsParagraph(other))
+            continue;
+        bool const overlaps = other.y < field.y + field.cy && field.y < other.y + other.cy;
+        int const gap = other.x - (field.x + field.cx);
+        if (overlaps && gap >= 0 && gap < nearestGap) {
+            nearest = &other;
+            nearestGap = gap;
+        }
+    }
+    return nearest ? QString::fromUtf8(nearest->text) : QString();
 }
 
 bool IsPanelCaption(std::span<ControlTemplate const> controls, ControlTemplate const& field)
@@ -70,11 +84,8 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
-        ShownField field { control.id, FieldLabel(edit), edit->accessibleDescription(), edit->text(), control.x,
-            control.y, IsPanelCaption(controls, control) };
-        if (field.label.isEmpty() && field.panelCaption)
-            field.label = QStringLiteral("曲线标题");
-        fields.push_back(std::move(field));
+        fields.push_back({ control.id, FieldLabel(edit), edit->accessibleDescription(), edit->text(),
+            UnitRightOf(controls, control), control.x, control.y, IsPanelCaption(controls, control) });
     }
     return fields;
 }
@@ -88,6 +99,18 @@ QString ButtonCaption(CDialog const& dialog, int id)
     QString caption = button->text();
     caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return caption;
+}
+
+QString CheckedRadioCaption(CDialog const& dialog)
+{
+    for (auto const& control : Controls(dialog)) {
+        if (control.kind != ControlKind::RadioButton)
+            continue;
+        auto* radio = qobject_cast<QAbstractButton*>(dialog.ControlWidget(control));
+        if (radio && radio->isChecked())
+            return ButtonCaption(dialog, control.id);
+    }
+    return {};
 }
 
 std::vector<QString> ShownParagraphs(CDialog const& dialog)
@@ -112,19 +135,19 @@ std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog)
 {
     std::vector<ControlTemplate const*> pictures;
     for (auto const& control : Controls(dialog))
-        if (control.kind == ControlKind::Bitmap || IsPlaceholder(control))
+        if (IsPictureControl(control))
             pictures.push_back(&control);
     return pictures;
 }
 
 QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
 {
-    // Some captions change with the circuit chosen: the text is read from the widget.
+    // A field above a panel holds whatever was typed into it or set for
+    // another curve: only a fixed label names what the panel shows.
     auto const* caption = CaptionControl(Controls(dialog), control);
-    QWidget* widget = caption ? dialog.ControlWidget(*caption) : nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    auto* label = dynamic_cast<StaticControl*>(widget);
+    if (!caption || caption->kind != ControlKind::Static)
+        return {};
+    auto* label = dynamic_cast<StaticControl*>(dialog.ControlWidget(*caption));
     return label ? label->Text() : QString {};
 }
 

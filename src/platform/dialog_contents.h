@@ -18,9 +18,10 @@ struct ShownField {
     QString label;   // the label to its left; for a table cell its row's label
     QString heading; // a table cell's column heading, else empty
     QString text;    // exactly as the field shows it
+    QString unit;    // the text right of the field ("欧", "rad/s"), else empty
     int x {}, y {};  // the field's position in dialog units
     // A field right above a curve panel that shows the panel's caption
-    // rather than a number; named "曲线标题" when nothing else names it.
+    // rather than a number.
     bool panelCaption { false };
 
     // The label, and for a table cell the row's label and the column's heading.
@@ -31,6 +32,8 @@ std::vector<ShownField> ShownFields(CDialog const& dialog);
 
 // A push button's caption without its mnemonic marker.
 QString ButtonCaption(CDialog const& dialog, int id);
+// The caption of the radio button that is checked, empty when none is.
+QString CheckedRadioCaption(CDialog const& dialog);
 
 // Static texts that wrap inside their box: explanations and conclusions.
 std::vector<QString> ShownParagraphs(CDialog const& dialog);
@@ -39,7 +42,8 @@ std::vector<QString> ShownParagraphs(CDialog const& dialog);
 // placeholders (empty bordered statics) and static pictures, in template order.
 std::vector<ControlTemplate const*> CurvePanelControls(CDialog const& dialog);
 std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog);
-// The text shown right above a control (a curve panel's caption), empty when none.
+// The fixed label right above a control (a curve panel's caption), empty when
+// none; a field above it does not count.
 QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control);
 
 // The control as it is on screen now, at the screen's pixel density; any

@@ -61,6 +61,25 @@ struct ControlContext {
     char const* text;
 };
 
+// Buttons that belong together under a name the student reads as their
+// context: a circuit with its own button ("电路(a)"), the buttons that plot
+// one quantity. Records and reports tell two buttons of one caption apart by it.
+struct ControlGroupTemplate {
+    char const* name;
+    std::span<int const> controls;
+};
+
+// A table of number fields, its cells row by row. Each row is named by the
+// label the dialog shows to its left and each column by the heading above it;
+// corner is the heading of the row labels' column. button fills the table.
+struct TableTemplate {
+    char const* name;
+    char const* corner;
+    int columns;
+    std::span<int const> cells;
+    int button { kNoId };
+};
+
 struct DialogTemplate {
     int id;
     char const* caption;
@@ -72,4 +91,15 @@ struct DialogTemplate {
     // tells nothing): the experiment's title.
     char const* title = nullptr;
     std::span<ControlContext const> contexts = {};
+    std::span<ControlGroupTemplate const> groups {};
+    std::span<TableTemplate const> tables {};
 };
+
+// A picture: a static picture, or a placeholder a handler paints a picture
+// over (an empty bordered static).
+constexpr bool IsPictureControl(ControlTemplate const& control)
+{
+    return control.kind == ControlKind::Bitmap
+        || (control.kind == ControlKind::Static && (!control.text || !*control.text)
+            && (control.style & ControlStyle::Border));
+}

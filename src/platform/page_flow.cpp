@@ -5,8 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
+#include <cmath>
 
 QFont PageFont(QString const& family, TextStyle style)
 {
@@ -23,7 +22,6 @@ QFont PageFont(QString const& family, TextStyle style)
     return font;
 }
 
-}
 
 PageFlow::PageFlow(PageCanvas& canvas, QString fontFamily)
     : m_canvas(canvas)
@@ -77,17 +75,27 @@ void PageFlow::Label(QRectF box, int flags, QString const& text, TextStyle style
     painter.drawText(box, flags, text);
 }
 
+double PageFlow::TextWidth(QString const& text, TextStyle style) const
+{
+    auto& cache = m_widths[{ style.points, style.bold }];
+    auto const found = cache.constFind(text);
+    if (found != cache.constEnd())
+        return *found;
+    QFontMetricsF const metrics(PageFont(m_fontFamily, style));
+    double const width = metrics.horizontalAdvance(text);
+    cache.insert(text, width);
+    return width;
+}
+
 std::vector<double> PageFlow::NaturalWidths(QStringList const& header, std::vector<QStringList> const& rows,
     int points) const
 {
-    QFontMetricsF const metrics(PageFont(m_fontFamily, { points }));
-    QFontMetricsF const boldMetrics(PageFont(m_fontFamily, { points, true }));
     std::vector<double> natural(std::size_t(header.size()), 0.0);
     for (qsizetype c = 0; c < header.size(); ++c) {
-        natural[std::size_t(c)] = std::max(double(points), boldMetrics.horizontalAdvance(header[c]));
+        natural[std::size_t(c)] = std::max(double(points), TextWidth(header[c], { points, true }));
         for (auto const& row : rows)
             if (c < row.size())
-                natural[std::size_t(c)] = std::max(natural[std::size_t(c)], metrics.horizontalAdvance(row[c]));
+                natural[std::size_t(c)] = std::max(natural[std::size_t(c)], TextWidth(row[c], { points }));
     }
     // Room for the rounding of the layout, so that a cell never wraps by a hair.
     for (double& width : natural)
@@ -95,67 +103,122 @@ std::vector<double> PageFlow::NaturalWidths(QStringList const& header, std::vect
     return natural;
 }
 
+namespace {
+
+constexpr double kPadding = 3;
+constexpr int kSmallestPoints = 6;
+
+double TotalWidth(std::vector<double> const& widths)
+{
+    double total = 0;
+    for (double width : widths)
+        total += width + 2 * kPadding;
+    return total;
+}
+
+}
+
+int PageFlow::FittingPoints(QStringList const& header, std::vector<QStringList> const& rows, int points,
+    std::vector<double>& widths) const
+{
+    widths = NaturalWidths(header, rows, points);
+    while (TotalWidth(widths) > Width() && points > kSmallestPoints)
+        widths = NaturalWidths(header, rows, --points);
+    return points;
+}
+
+bool PageFlow::TableFits(QStringList const& header, std::vector<QStringList> const& rows, int points) const
+{
+    std::vector<double> widths;
+    FittingPoints(header, rows, points, widths);
+    return TotalWidth(widths) <= Width();
+}
+
 void PageFlow::Table(QStringList const& header, std::vector<QStringList> const& rows, int points)
 {
-    qsizetype const columns = header.size();
-    if (columns == 0)
+    if (header.isEmpty())
         return;
-    constexpr double kPadding = 3;
-    constexpr int kSmallestPoints = 6;
-    auto natural = NaturalWidths(header, rows, points);
-    auto const fits = [&] {
-        double total = 0;
-        for (double width : natural)
-            total += width + 2 * kPadding;
-        return total <= Width();
-    };
-    while (!fits() && points > kSmallestPoints)
-        natural = NaturalWidths(header, rows, --points);
+    std::vector<double> widths;
+    points = FittingPoints(header, rows, points, widths);
+    if (TotalWidth(widths) <= Width()) {
+        TablePart(header, rows, widths, points);
+        return;
+    }
+    // Parts of as many columns as fit beside the first, which every part repeats.
+    std::size_t next = 1;
+    while (next < widths.size()) {
+        std::vector<std::size_t> columns { 0 };
+        double used = widths[0] + 2 * kPadding;
+        while (next < widths.size() && (columns.size() == 1 || used + widths[next] + 2 * kPadding <= Width())) {
+            used += widths[next] + 2 * kPadding;
+            columns.push_back(next++);
+        }
+        auto const pick = [&columns](QStringList const& cells) {
+            QStringList picked;
+            for (std::size_t c : columns)
+                picked << cells.value(qsizetype(c));
+            return picked;
+        };
+        std::vector<QStringList> partRows;
+        partRows.reserve(rows.size());
+        for (auto const& row : rows)
+            partRows.push_back(pick(row));
+        std::vector<double> partWidths;
+        for (std::size_t c : columns)
+            partWidths.push_back(widths[c]);
+        TablePart(pick(header), partRows, partWidths, points);
+    }
+}
+
+void PageFlow::TablePart(QStringList const& header, std::vector<QStringList> const& rows, std::vector<double> widths,
+    int points)
+{
+    qsizetype const columns = header.size();
     TextStyle const plain { points };
     TextStyle const bold { points, true };
-    // Narrow columns keep their natural width; the wide ones share what is
-    // left and wrap their text.
-    double remaining = Width() - double(columns) * 2 * kPadding;
-    std::vector<bool> fixed(std::size_t(columns), false);
-    for (bool changed = true; changed;) {
-        changed = false;
-        auto const flexible = std::ranges::count(fixed, false);
-        if (flexible == 0)
-            break;
-        double const share = remaining / double(flexible);
-        for (std::size_t c = 0; c < natural.size(); ++c) {
-            if (!fixed[c] && natural[c] <= share) {
-                fixed[c] = true;
-                remaining -= natural[c];
-                changed = true;
-            }
+    // Only a column wider than the page by itself is narrowed, and its texts wrap.
+    std::vector<bool> wraps(widths.size(), false);
+    double const total = TotalWidth(widths);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        double const rest = total - (widths[c] + 2 * kPadding);
+        if (widths[c] + 2 * kPadding > Width() - rest) {
+            widths[c] = std::max(double(points), Width() - rest - 2 * kPadding);
+            wraps[c] = true;
         }
     }
-    auto const flexible = std::ranges::count(fixed, false);
-    std::vector<double> widths;
-    for (std::size_t c = 0; c < natural.size(); ++c)
-        widths.push_back((fixed[c] ? natural[c] : remaining / double(flexible)) + 2 * kPadding);
+    for (double& width : widths)
+        width += 2 * kPadding;
+    bool const anyWraps = std::ranges::find(wraps, true) != wraps.end();
+    double const lineHeight = TextHeight(QStringLiteral("0"), plain, Width(), 0) + 2 * kPadding;
+    double const headerLineHeight = TextHeight(QStringLiteral("0"), bold, Width(), 0) + 2 * kPadding;
 
     auto const rowHeight = [&](QStringList const& cells, TextStyle style) {
-        double height = 0;
+        double height = style.bold ? headerLineHeight : lineHeight;
+        if (!anyWraps)
+            return height;
         for (qsizetype c = 0; c < columns; ++c)
-            height = std::max(height, TextHeight(c < cells.size() ? cells[c] : QString(), style,
-                                          widths[std::size_t(c)] - 2 * kPadding, Qt::TextWrapAnywhere));
-        return height + 2 * kPadding;
+            if (wraps[std::size_t(c)])
+                height = std::max(height, TextHeight(cells.value(c), style, widths[std::size_t(c)] - 2 * kPadding,
+                                              Qt::TextWrapAnywhere) + 2 * kPadding);
+        return height;
     };
+    auto& painter = m_canvas.Painter();
+    QFont const plainFont = PageFont(m_fontFamily, plain);
+    QFont const boldFont = PageFont(m_fontFamily, bold);
+    QPen const border(Qt::black, 0.5);
     auto const drawRow = [&](QStringList const& cells, TextStyle style, bool shaded) {
         double const height = rowHeight(cells, style);
-        auto& painter = m_canvas.Painter();
-        painter.setFont(PageFont(m_fontFamily, style));
+        painter.setFont(style.bold ? boldFont : plainFont);
+        painter.setPen(border);
         double x = 0;
         for (qsizetype c = 0; c < columns; ++c) {
             QRectF const cell(x, m_y, widths[std::size_t(c)], height);
             if (shaded)
                 painter.fillRect(cell, QColor(230, 230, 230));
-            painter.setPen(QPen(Qt::black, 0.5));
             painter.drawRect(cell);
+            int const wrap = wraps[std::size_t(c)] ? int(Qt::TextWrapAnywhere) : 0;
             painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
-                Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignVCenter, c < cells.size() ? cells[c] : QString());
+                wrap | Qt::AlignLeft | Qt::AlignVCenter, cells.value(c));
             x += widths[std::size_t(c)];
         }
         Advance(height);
@@ -173,4 +236,53 @@ void PageFlow::Table(QStringList const& header, std::vector<QStringList> const& 
         drawRow(row, plain, false);
     }
     Advance(8);
+}
+
+void PageFlow::Items(QStringList const& items, TextStyle style, double indent, double after)
+{
+    double const width = Width() - indent;
+    double const gap = style.points * 1.5;
+    double const lineHeight = TextHeight(QStringLiteral("0"), style, width, 0);
+    auto& painter = m_canvas.Painter();
+    QFont const font = PageFont(m_fontFamily, style);
+    auto const drawLine = [&](QString const& line) {
+        Reserve(lineHeight);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(indent, m_y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop, line);
+        m_y += lineHeight;
+    };
+    // Each line is drawn as one text, the items apart by spaces as wide as the gap.
+    QString const spaces(std::max(1, int(std::lround(gap / std::max(1.0, TextWidth(QStringLiteral(" "), style))))),
+        QLatin1Char(' '));
+    double const spaceWidth = TextWidth(spaces, style);
+    QString line;
+    double used = 0;
+    for (auto const& item : items) {
+        double const itemWidth = TextWidth(item, style);
+        if (!line.isEmpty() && used + spaceWidth + itemWidth > width) {
+            drawLine(line);
+            line.clear();
+            used = 0;
+        }
+        if (line.isEmpty() && itemWidth > width) {
+            // Wider than a line on its own: the one case that wraps inside.
+            double const height = TextHeight(item, style, width, Qt::TextWrapAnywhere);
+            Reserve(height);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(indent, m_y, width, height), Qt::TextWrapAnywhere, item);
+            m_y += height;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            line += spaces;
+            used += spaceWidth;
+        }
+        line += item;
+        used += itemWidth;
+    }
+    if (!line.isEmpty())
+        drawLine(line);
+    m_y += after;
 }

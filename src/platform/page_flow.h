@@ -8,11 +8,15 @@
 
 #include "platform/vector_output.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 // A text's size in points and its weight.
@@ -20,6 +24,10 @@ struct TextStyle {
     int points {};
     bool bold { false };
 };
+
+// The page's font in a family: sized in the painter's units (points on a
+// page), every glyph the plain one of its character.
+QFont PageFont(QString const& family, TextStyle style);
 
 class PageFlow {
 public:
@@ -38,23 +46,44 @@ public:
     // by after points of space.
     void Text(QString const& text, TextStyle style, double indent = 0, double after = 4);
     // A table with a heading row across the page, each column as wide as its
-    // widest text where they fit. A table too wide for the page takes a
-    // smaller font, down to 6 points, before its cells wrap. Rows break across
-    // pages, and the heading row is repeated at the top of each new page.
+    // widest text, so no number or label is ever split. A table too wide for
+    // the page takes a smaller font, down to 6 points; still too wide, it is
+    // set in parts of as many columns as fit, each part repeating the first
+    // column. Only a single text wider than the whole page wraps. Rows break
+    // across pages, and the heading row is repeated at the top of each page.
     void Table(QStringList const& header, std::vector<QStringList> const& rows, int points);
+    // Whether the table fits across the page whole at some size from points
+    // down to 6.
+    bool TableFits(QStringList const& header, std::vector<QStringList> const& rows, int points) const;
+    // Items set one after another from indent, separated by a gap, a line
+    // breaking only between two items, never inside one (unless an item
+    // alone is wider than the line).
+    void Items(QStringList const& items, TextStyle style, double indent = 0, double after = 2);
     // A drawing run through a device context in target (points), clipped to it.
     void Drawing(QRectF target, DeviceDrawing const& draw);
     // Where a point given in a drawing's device units lies on the page.
     QPointF PointFromDevice(QPointF device) const;
     // Text in a box, placed by Qt's alignment and text flags.
     void Label(QRectF box, int flags, QString const& text, TextStyle style);
+    QString const& FontFamily() const { return m_fontFamily; }
+    // The page's painter, in points from the top-left corner of the printable area.
+    QPainter& Painter() { return m_canvas.Painter(); }
 
 private:
     double TextHeight(QString const& text, TextStyle style, double width, int wrap) const;
     std::vector<double> NaturalWidths(QStringList const& header, std::vector<QStringList> const& rows,
         int points) const;
+    // The font size from points down to 6 at which the widths fit, and the widths.
+    int FittingPoints(QStringList const& header, std::vector<QStringList> const& rows, int points,
+        std::vector<double>& widths) const;
+    void TablePart(QStringList const& header, std::vector<QStringList> const& rows, std::vector<double> widths,
+        int points);
+    double TextWidth(QString const& text, TextStyle style) const;
 
     PageCanvas& m_canvas;
     QString m_fontFamily;
     double m_y { 0 };
+    // Widths of texts measured so far, per style: a long record repeats its
+    // names and many of its numbers on every row.
+    mutable std::map<std::pair<int, bool>, QHash<QString, double>> m_widths;
 };

@@ -39,10 +39,43 @@ QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw
     generator.setResolution(kScreenDpi);
     generator.setTitle(title);
     QPainter painter(&generator);
-    auto dc = CDC::ForDevice(&painter);
-    draw(*dc, { 0, 0, size.width(), size.height() });
+    {
+        // The device context gives the painter back as it found it before the painter ends.
+        auto dc = CDC::ForDevice(&painter);
+        draw(*dc, { 0, 0, size.width(), size.height() });
+    }
     painter.end();
     return svg;
+}
+
+QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kScreenDpi);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    paint(painter, QSizeF(size));
+    painter.end();
+    return svg;
+}
+
+QImage RenderImage(QSize size, int scale, Painting const& paint)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    int const dotsPerMetre = static_cast<int>(std::lround(kScreenDpi * scale / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(painter, QSizeF(size));
+    painter.end();
+    return image;
 }
 
 QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw)
@@ -54,8 +87,10 @@ QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw)
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    auto dc = CDC::ForDevice(&painter);
-    draw(*dc, { 0, 0, image.width(), image.height() });
+    {
+        auto dc = CDC::ForDevice(&painter);
+        draw(*dc, { 0, 0, image.width(), image.height() });
+    }
     painter.end();
     return image;
 }
@@ -164,7 +199,8 @@ void NameGlyphsByTheirIdeographs(QByteArray& pdf, QString const& family)
 
 }
 
-QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily)
+QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily,
+    QString const& author)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -172,7 +208,9 @@ QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString 
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
-        writer.setCreator(QStringLiteral("drel"));
+        // Qt's writer has no author field: the author is written as the
+        // creator and that entry renamed below.
+        writer.setCreator(author.isEmpty() ? QStringLiteral("drel") : author);
         writer.setResolution(1200);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
             QPageLayout::Millimeter));
@@ -182,6 +220,12 @@ QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString 
         painter.end();
     }
     NameGlyphsByTheirIdeographs(pdf, cjkFamily);
+    if (!author.isEmpty()) {
+        // "/Author " is as long as "/Creator", so no offset in the file moves.
+        qsizetype const at = pdf.indexOf("/Creator");
+        if (at >= 0)
+            pdf.replace(at, 8, "/Author ");
+    }
     return pdf;
 }
 

@@ -30,6 +30,13 @@ QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw
 QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw);
 QByteArray EncodePng(QImage const& image);
 
+// The same for drawing code that paints with a QPainter in its own units:
+// size in pixels at 96 dpi, the painter scaled so that one unit is one of
+// those pixels whatever the image's density.
+using Painting = std::function<void(QPainter& painter, QSizeF size)>;
+QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint);
+QImage RenderImage(QSize size, int scale, Painting const& paint);
+
 // The pages of a report being written. The painter works in points (1/72
 // inch) from the top-left corner of the page's printable area.
 class PageCanvas {
@@ -54,8 +61,10 @@ private:
 using PageComposer = std::function<void(PageCanvas&)>;
 
 // A4 portrait, 15 mm margins; fonts are embedded. Text in cjkFamily copies
-// and searches as the ideographs it shows.
-QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily);
+// and searches as the ideographs it shows. A non-empty author fills the
+// document's author field.
+QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily,
+    QString const& author = {});
 // Prints on the printer as it is set up; false when nothing could be printed.
 bool PrintPages(QPrinter& printer, PageComposer const& compose);
 // Qt's print dialog, then printing; and Qt's print preview. parent: the dialog asking.

@@ -1,17 +1,21 @@
 #include "report/lab_report.h"
 
 #include "drawing/circuit_picture.h"
-#include "drawing/curve_readout.h"
 #include "drawing/plot_curve.h"
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
 #include "platform/page_flow.h"
+#include "platform/resources.h"
+#include "report/curve_plot.h"
 #include "report/experiments.h"
 #include "report/measurement_record.h"
+#include "report/verification.h"
+#include "resources/templates/experiment_header.h"
+
+#include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {
@@ -20,41 +24,40 @@ namespace {
 // with room for its first lines.
 constexpr double kHeadingWithFirstLines = 56;
 
-// Table cells of one measurement table lie 13 units apart; tables are further apart.
-constexpr int kTableRowGap = 20;
-
 bool Contains(std::span<int const> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
-std::vector<ReportTable> CollectTables(std::vector<ShownField> const& cells)
+// The tables the template describes, their cells as shown: each row named by
+// its first cell's label, each column by the heading above its first row.
+std::vector<ReportTable> CollectTables(std::span<TableTemplate const> tables, std::map<int, ShownField const*> const& shown)
 {
-    // Rows by their y, tables by the gaps between rows, columns by x.
-    std::map<int, std::vector<ShownField const*>> rows;
-    for (auto const& cell : cells)
-        rows[cell.y].push_back(&cell);
-    std::vector<ReportTable> tables;
-    int previousY = 0;
-    std::vector<int> columnXs;
-    for (auto& [y, row] : rows) {
-        std::ranges::sort(row, {}, &ShownField::x);
-        if (tables.empty() || y - previousY > kTableRowGap) {
-            tables.push_back({ QStringLiteral("测量表 %1").arg(tables.size() + 1), {}, {} });
-            columnXs.clear();
-            for (auto const* cell : row) {
-                tables.back().columns << cell->heading;
-                columnXs.push_back(cell->x);
+    std::vector<ReportTable> collected;
+    for (auto const& table : tables) {
+        ReportTable out { QString::fromUtf8(table.name), QString::fromUtf8(table.corner), {}, {}, {} };
+        auto const columns = std::size_t(std::max(1, table.columns));
+        for (std::size_t i = 0; i < table.cells.size(); ++i) {
+            auto const found = shown.find(table.cells[i]);
+            ShownField const* cell = found == shown.end() ? nullptr : found->second;
+            if (i < columns)
+                out.columns << (cell ? cell->heading : QString());
+            if (i % columns == 0) {
+                out.rowLabels.push_back(cell ? cell->label : QString());
+                out.cells.emplace_back();
             }
+            out.cells.back() << (cell ? cell->text : QString());
         }
-        QStringList texts;
-        for (int x : columnXs) {
-            auto const it = std::ranges::find(row, x, &ShownField::x);
-            texts << (it == row.end() ? QString() : (*it)->text);
-        }
-        tables.back().rows.push_back({ row.front()->label, texts });
-        previousY = y;
+        collected.push_back(std::move(out));
     }
-    return tables;
+    return collected;
 }
 
+}
+
+QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, PlottedCurve const& curve)
+{
+    QString fallback = CaptionAbove(dialog, panel);
+    if (fallback.isEmpty())
+        fallback = QStringLiteral("曲线");
+    return CurveCaption(curve, fallback);
 }
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
@@ -62,37 +65,39 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     LabReport report;
     report.title = QString::fromUtf8(experiment.title);
     report.made = QDateTime::currentDateTime();
+    report.student = LoadStudentInfo();
+    report.note = QString::fromUtf8(kHeaderNoteText);
     for (auto const* control : PictureControls(dialog))
         if (auto const picture = PictureShown(dialog, *control))
             report.pictures.push_back(*picture);
 
     auto const fields = ShownFields(dialog);
     auto const names = RecordColumns(fields);
-    std::vector<ShownField> cells;
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    std::span<TableTemplate const> const tables = dialogTemplate ? dialogTemplate->tables : std::span<TableTemplate const> {};
+    auto const inTable = [&tables](int id) {
+        return std::ranges::any_of(tables, [id](TableTemplate const& table) { return Contains(table.cells, id); });
+    };
+    std::map<int, ShownField const*> byId;
+    ShownTexts texts;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         auto const& field = fields[i];
-        if (field.panelCaption)
-            continue; // shown with its curve
-        if (!field.heading.isEmpty())
-            cells.push_back(field);
-        else if (Contains(experiment.resultFields, field.id))
-            report.results.push_back({ names[qsizetype(i)], field.text });
+        byId[field.id] = &field;
+        texts[field.id] = field.text;
+        if (field.panelCaption || inTable(field.id))
+            continue; // a caption goes with its curve, a cell with its table
+        ReportValue value { names[qsizetype(i)], field.text, field.unit };
+        if (Contains(experiment.resultFields, field.id))
+            report.results.push_back(std::move(value));
         else
-            report.inputs.push_back({ names[qsizetype(i)], field.text });
+            report.inputs.push_back(std::move(value));
     }
-    report.tables = CollectTables(cells);
+    report.tables = CollectTables(tables, byId);
 
-    for (auto const* panel : CurvePanelControls(dialog)) {
-        if (auto const* curve = CurveOnPanel(dialog, panel->id)) {
-            QString caption = CaptionAbove(dialog, *panel);
-            // A panel without a caption is named by what its curve shows.
-            if (caption.isEmpty() && curve->UsableScale())
-                caption = QString::fromStdString(curve->scale->name + " " + curve->scale->symbol);
-            if (caption.isEmpty())
-                caption = QStringLiteral("曲线 %1").arg(report.curves.size() + 1);
-            report.curves.push_back({ caption, *curve });
-        }
-    }
+    for (auto const* panel : CurvePanelControls(dialog))
+        if (auto const* curve = CurveOnPanel(dialog, panel->id))
+            report.curves.push_back({ PanelCurveCaption(dialog, *panel, *curve), *curve });
+    report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves);
     report.paragraphs = ShownParagraphs(dialog);
 
     auto const& record = RecordOf(experiment);
@@ -102,62 +107,60 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     return report;
 }
 
-QStringList AbscissaTicks(PlottedCurve const& curve)
-{
-    QStringList ticks;
-    auto const* scale = curve.UsableScale();
-    for (int line = 0; line < kPlotVerticalLines; ++line) {
-        if (!scale) {
-            ticks << QString();
-            continue;
-        }
-        double const value = scale->AbscissaAt(line * kPlotGridStep);
-        bool const time = scale->abscissa == CurveScale::Abscissa::Time;
-        ticks << QString::fromStdString(FormatSi(value, time ? "s" : "rad/s"));
-    }
-    return ticks;
-}
-
-QStringList OrdinateTicks(PlottedCurve const& curve)
-{
-    QStringList ticks;
-    auto const* scale = curve.UsableScale();
-    int const nearEdge = PlotZeroLine(curve.placement);
-    int const away = PlotGridStepAway(curve.placement);
-    for (int line = 0; line < kPlotHorizontalLines; ++line) {
-        if (!scale) {
-            ticks << QString();
-            continue;
-        }
-        ticks << QString::fromStdString(FormatSi(scale->ValueOf(nearEdge + line * away), scale->unit));
-    }
-    return ticks;
-}
-
 namespace {
 
-void DrawNamedValues(PageFlow& flow, QString const& heading, std::vector<std::pair<QString, QString>> const& values)
+void Heading(PageFlow& flow, QString const& text)
+{
+    flow.Reserve(kHeadingWithFirstLines);
+    flow.Text(text, { 11, true }, 0, 3);
+}
+
+void DrawNamedValues(PageFlow& flow, QString const& heading, std::vector<ReportValue> const& values)
 {
     if (values.empty())
         return;
-    flow.Reserve(kHeadingWithFirstLines);
-    flow.Text(heading, { 11, true }, 0, 3);
-    // Two name-and-value pairs side by side keep the table short.
-    QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("名称"),
-        QStringLiteral("显示值") };
+    Heading(flow, heading);
+    // Two fields side by side keep the table short.
+    QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("单位"),
+        QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("单位") };
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < values.size(); i += 2) {
-        QStringList row { values[i].first, values[i].second };
+        QStringList row { values[i].name, values[i].text, values[i].unit };
         if (i + 1 < values.size())
-            row << values[i + 1].first << values[i + 1].second;
+            row << values[i + 1].name << values[i + 1].text << values[i + 1].unit;
         else
-            row << QString() << QString();
+            row << QString() << QString() << QString();
         rows.push_back(row);
     }
     flow.Table(header, rows, 9);
 }
 
-void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures)
+// A table as the dialog shows it, or turned when it has more columns than
+// rows, so that its numbers keep their full width across an A4 page: the
+// load steps of a measurement table then run down the page.
+void DrawTable(PageFlow& flow, ReportTable const& table)
+{
+    Heading(flow, table.caption);
+    QStringList header { table.corner };
+    std::vector<QStringList> rows;
+    if (qsizetype(table.rowLabels.size()) < table.columns.size()) {
+        for (auto const& label : table.rowLabels)
+            header << label;
+        for (qsizetype c = 0; c < table.columns.size(); ++c) {
+            QStringList row { table.columns[c] };
+            for (auto const& cells : table.cells)
+                row << cells.value(c);
+            rows.push_back(row);
+        }
+    } else {
+        header += table.columns;
+        for (std::size_t r = 0; r < table.rowLabels.size(); ++r)
+            rows.push_back(QStringList { table.rowLabels[r] } + table.cells[r]);
+    }
+    flow.Table(header, rows, 9);
+}
+
+void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures, QString const& note)
 {
     if (pictures.empty())
         return;
@@ -167,72 +170,59 @@ void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures)
     if (pictures.size() > 1)
         width = std::min(width, (flow.Width() - gap * double(pictures.size() - 1)) / double(pictures.size()));
     double const height = width * kCircuitPictureHeight / kCircuitPictureWidth;
-    flow.Reserve(height);
+    flow.Reserve(height + 16);
     double x = 0;
     for (unsigned picture : pictures) {
         QRectF const target(x, flow.Y(), width, height);
         flow.Drawing(target, [picture](CDC& dc, CRect rect) { DrawCircuitPicture(dc, rect, picture); });
         x += width + gap;
     }
-    flow.Advance(height + 8);
+    flow.Advance(height + 3);
+    // The arrows in the picture give the currents their signs.
+    flow.Text(note, { 9 }, 0, 8);
 }
 
 void DrawCurve(PageFlow& flow, ReportCurve const& shown)
 {
-    auto const& curve = shown.curve;
-    auto const* scale = curve.UsableScale();
-    TextStyle const tickStyle { 7 };
-    TextStyle const labelStyle { 8 };
-    TextStyle const captionStyle { 10, true };
-    // The plot at its true size: 3.8 x 2.3 inches, room left of it for the
-    // values and below it for the abscissa.
-    constexpr double kLeft = 48, kPlotWidth = 3.8 * 72, kPlotHeight = 2.3 * 72, kBelow = 34;
-    double const captionHeight = flow.TextHeight(shown.caption, captionStyle, flow.Width());
-    flow.Reserve(captionHeight + 4 + kPlotHeight + kBelow);
-    flow.Text(shown.caption, captionStyle, 0, 4);
+    flow.Reserve(kCurvePlotSize.height() + 8);
+    QRectF const box(0, flow.Y(), kCurvePlotSize.width(), kCurvePlotSize.height());
+    DrawCurvePlot(flow.Painter(), box, flow.FontFamily(), shown.caption, std::span(&shown.curve, 1));
+    flow.Advance(kCurvePlotSize.height() + 8);
+}
 
-    QRectF const target(kLeft, flow.Y(), kPlotWidth, kPlotHeight);
-    PlotLayout layout;
-    flow.Drawing(target, [&](CDC& dc, CRect rect) { layout = DrawPlot(dc, rect, curve); });
+QString StudentLine(StudentInfo const& student)
+{
+    auto const or_blank = [](QString const& text) { return text.isEmpty() ? QStringLiteral("＿＿＿＿") : text; };
+    return QStringLiteral("姓名：%1　　学号：%2　　班级：%3")
+        .arg(or_blank(student.name), or_blank(student.number), or_blank(student.className));
+}
 
-    // Ticks at the grid lines, from the layout the plot was drawn with.
-    int const nearEdge = PlotZeroLine(curve.placement);
-    int const away = PlotGridStepAway(curve.placement);
-    auto const point = [&](double panelX, double panelY) {
-        return flow.PointFromDevice(QPointF(layout.DeviceX(panelX), layout.DeviceY(panelY)));
-    };
-    QPointF const corner = point(kPlotFrameLeft, nearEdge);
-    QPointF const far = point(kPlotFrameLeft + (kPlotVerticalLines - 1) * kPlotGridStep,
-        nearEdge + (kPlotHorizontalLines - 1) * away);
-    double const frameBottom = std::max(corner.y(), far.y());
-    auto const xTicks = AbscissaTicks(curve);
-    for (int line = 0; line < kPlotVerticalLines; ++line) {
-        QPointF const at = point(kPlotFrameLeft + line * kPlotGridStep, nearEdge);
-        // Every other value one line lower, so wide values do not run together.
-        double const row = (line % 2) * 8;
-        flow.Label(QRectF(at.x() - 30, frameBottom + 2 + row, 60, 10), Qt::AlignHCenter | Qt::AlignTop, xTicks[line],
-            tickStyle);
+void DrawRecord(PageFlow& flow, LabReport const& report)
+{
+    Heading(flow, QStringLiteral("测量记录"));
+    if (report.recordRows.empty()) {
+        flow.Text(QStringLiteral("（尚无记录）"), { 9 });
+        return;
     }
-    auto const yTicks = OrdinateTicks(curve);
-    for (int line = 0; line < kPlotHorizontalLines; ++line) {
-        QPointF const at = point(kPlotFrameLeft, nearEdge + line * away);
-        flow.Label(QRectF(at.x() - kLeft - 2, at.y() - 5, kLeft, 10), Qt::AlignRight | Qt::AlignVCenter, yTicks[line],
-            tickStyle);
+    if (flow.TableFits(report.recordHeader, report.recordRows, 7)) {
+        flow.Table(report.recordHeader, report.recordRows, 7);
+        return;
     }
-    QString xName = QStringLiteral("样本 n");
-    QString yName = QStringLiteral("面板单位");
-    if (scale) {
-        bool const time = scale->abscissa == CurveScale::Abscissa::Time;
-        xName = time ? QStringLiteral("时间 t") : QStringLiteral("角频率 ω");
-        yName = QStringLiteral("%1 %2 (%3)").arg(QString::fromStdString(scale->name),
-            QString::fromStdString(scale->symbol), QString::fromStdString(scale->unit));
+    // A record of many fields does not fit across a page as columns: each
+    // row is a block, its time and button, then its fields as "name text"
+    // pairs that wrap between pairs, never inside one.
+    for (auto const& row : report.recordRows) {
+        flow.Reserve(24);
+        flow.Text(row.value(0) + QStringLiteral("　") + row.value(1), { 7, true }, 0, 1);
+        QStringList pairs;
+        for (qsizetype c = 2; c < row.size() && c < report.recordHeader.size(); ++c)
+        {
+            // "R1= 100" as the dialog shows it; a table cell's name "U(v) 100：0.13".
+            QString const& name = report.recordHeader[c];
+            pairs << name + (name.endsWith(QLatin1Char('=')) ? QStringLiteral(" ") : QStringLiteral("：")) + row[c];
+        }
+        flow.Items(pairs, { 7 }, 10, 4);
     }
-    double const right = std::max(corner.x(), far.x());
-    flow.Label(QRectF(corner.x(), frameBottom + 20, right - corner.x(), 12), Qt::AlignHCenter, xName, labelStyle);
-    double const frameTop = std::min(corner.y(), far.y());
-    flow.Label(QRectF(right + 4, frameTop, flow.Width() - right - 4, 24), Qt::AlignLeft | Qt::TextWordWrap, yName,
-        labelStyle);
-    flow.Advance(std::max(kPlotHeight, frameBottom - flow.Y() + kBelow));
 }
 
 }
@@ -240,54 +230,30 @@ void DrawCurve(PageFlow& flow, ReportCurve const& shown)
 void ComposeReport(LabReport const& report, PageCanvas& canvas)
 {
     PageFlow flow(canvas, QString::fromUtf16(kReportFontFamily));
-    flow.Text(report.title + QStringLiteral(" 实验报告"), { 16, true }, 0, 2);
+    flow.Text(report.title + QStringLiteral(" 实验报告"), { 16, true }, 0, 4);
+    flow.Text(StudentLine(report.student), { 10 }, 0, 2);
     flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), { 9 }, 0, 10);
 
-    DrawPictures(flow, report.pictures);
+    DrawPictures(flow, report.pictures, report.note);
     DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
     DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
-    for (auto const& table : report.tables) {
-        flow.Reserve(kHeadingWithFirstLines);
-        flow.Text(table.caption, { 11, true }, 0, 3);
-        QStringList header { QString() };
-        header += table.columns;
-        std::vector<QStringList> rows;
-        for (auto const& [label, cells] : table.rows)
-            rows.push_back(QStringList { label } + cells);
-        flow.Table(header, rows, 8);
-    }
+    for (auto const& table : report.tables)
+        DrawTable(flow, table);
     if (!report.curves.empty())
-        flow.Text(QStringLiteral("曲线"), { 11, true }, 0, 3);
+        Heading(flow, QStringLiteral("曲线"));
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
+    if (!report.verification.empty()) {
+        Heading(flow, QStringLiteral("验证"));
+        for (auto const& line : report.verification)
+            flow.Text(line, { 9 }, 0, 2);
+        flow.Advance(6);
+    }
     if (!report.paragraphs.empty()) {
-        flow.Reserve(kHeadingWithFirstLines);
-        flow.Text(QStringLiteral("说明与结论"), { 11, true }, 0, 3);
+        Heading(flow, QStringLiteral("说明与结论"));
         for (auto const& paragraph : report.paragraphs)
             flow.Text(paragraph, { 9 });
         flow.Advance(6);
     }
-
-    flow.Reserve(kHeadingWithFirstLines);
-    flow.Text(QStringLiteral("测量记录"), { 11, true }, 0, 3);
-    if (report.recordRows.empty()) {
-        flow.Text(QStringLiteral("（尚无记录）"), { 9 });
-        return;
-    }
-    // A record of many fields does not fit across a page as columns: each
-    // row then lists its fields as "name = text" in one wrapped cell.
-    constexpr qsizetype kMostColumns = 11;
-    if (report.recordHeader.size() <= kMostColumns) {
-        flow.Table(report.recordHeader, report.recordRows, 7);
-        return;
-    }
-    std::vector<QStringList> rows;
-    for (auto const& row : report.recordRows) {
-        QStringList pairs;
-        for (qsizetype c = 2; c < row.size() && c < report.recordHeader.size(); ++c)
-            pairs << report.recordHeader[c] + QStringLiteral(" ") + row[c];
-        rows.push_back(QStringList { row.value(0), row.value(1), pairs.join(QStringLiteral("；  ")) });
-    }
-    flow.Table(QStringList { report.recordHeader.value(0), report.recordHeader.value(1), QStringLiteral("各字段") }, rows,
-        7);
+    DrawRecord(flow, report);
 }

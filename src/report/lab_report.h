@@ -1,31 +1,41 @@
 #pragma once
 
-// The lab report of one experiment as the student hands it in: its title,
-// date and time, the circuit pictures as shown, a table of the input fields
-// and one of the result fields with their texts exactly as shown, the
-// measurement tables, each curve that is shown drawn again with axes in
-// physical units, the dialog's explanation and the measurement record.
+// The lab report of one experiment as the student hands it in: its title, who
+// hands it in and when, the circuit pictures as shown with the note on the
+// current directions, the input and result fields with their texts exactly
+// as shown and their units, the measurement tables, each curve that is shown
+// drawn again in physical units, the verification computed from the values
+// shown, the dialog's explanation and the measurement record.
 //
 // CollectReport takes everything at once from the open dialog; the report is
 // then composed onto pages (PDF or printer) from that snapshot alone.
 
 #include "drawing/plot_curve.h"
+#include "report/student_info.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-#include <utility>
 #include <vector>
 
 class CDialog;
 class PageCanvas;
+struct ControlTemplate;
 struct ExperimentInfo;
+
+struct ReportValue {
+    QString name;
+    QString text; // as shown
+    QString unit; // as the dialog shows it beside the field, else empty
+};
 
 struct ReportTable {
     QString caption;
-    QStringList columns;                            // the columns' headings
-    std::vector<std::pair<QString, QStringList>> rows; // a row's label and its cells
+    QString corner;                 // the heading above the rows' labels
+    QStringList columns;            // the columns' headings
+    std::vector<QString> rowLabels;
+    std::vector<QStringList> cells; // one list per row
 };
 
 struct ReportCurve {
@@ -36,11 +46,14 @@ struct ReportCurve {
 struct LabReport {
     QString title;
     QDateTime made;
+    StudentInfo student;
+    QString note; // what gives a current's sign its meaning
     std::vector<unsigned> pictures;
-    std::vector<std::pair<QString, QString>> inputs;  // name and text as shown
-    std::vector<std::pair<QString, QString>> results;
+    std::vector<ReportValue> inputs;
+    std::vector<ReportValue> results;
     std::vector<ReportTable> tables;
     std::vector<ReportCurve> curves;
+    std::vector<QString> verification;
     std::vector<QString> paragraphs;
     QStringList recordHeader;
     std::vector<QStringList> recordRows;
@@ -55,7 +68,6 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 // long tables (whose heading row is repeated).
 void ComposeReport(LabReport const& report, PageCanvas& canvas);
 
-// The x-axis and y-axis tick labels of a curve's plot, at its grid lines:
-// values with SI prefixes from the curve's scale, empty without one.
-QStringList AbscissaTicks(PlottedCurve const& curve);
-QStringList OrdinateTicks(PlottedCurve const& curve);
+// The caption of the curve a panel shows: what its scale says the curve is,
+// else the fixed label above the panel, else "曲线".
+QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, PlottedCurve const& curve);

@@ -105,7 +105,9 @@ QStringList RecordColumns(std::vector<ShownField> const& fields)
     QStringList columns;
     QHash<QString, int> seen;
     for (auto const& field : fields) {
-        QString const name = field.Name().isEmpty() ? QStringLiteral("字段 %1").arg(field.id) : field.Name();
+        QString name = field.Name();
+        if (name.isEmpty())
+            name = field.panelCaption ? QStringLiteral("曲线标题") : QStringLiteral("字段 %1").arg(field.id);
         int const occurrence = ++seen[name];
         columns << (occurrence == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(occurrence));
     }

@@ -11,14 +11,18 @@
 #include "platform/output_files.h"
 #include "platform/vector_output.h"
 #include "report/curve_data.h"
+#include "report/curve_plot.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
+#include "report/press_names.h"
+#include "report/student_info.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPainter>
 
 namespace {
 
@@ -78,30 +82,25 @@ CRect ClientRect(CDialog& dialog, int id)
 
 bool IsPanel(ControlTemplate const& control) { return control.kind == ControlKind::BlackFrame; }
 
-// A static picture, or a placeholder a handler paints a picture over (an
-// empty bordered box).
-bool IsPicture(ControlTemplate const& control)
-{
-    return control.kind == ControlKind::Bitmap
-        || (control.kind == ControlKind::Static && control.id != kNoId && (!control.text || !*control.text)
-            && (control.style & ControlStyle::Border));
-}
-
 bool ShowsSomething(CDialog const& dialog, ControlTemplate const& control)
 {
     return IsPanel(control) ? CurveOnPanel(dialog, control.id) != nullptr : PictureShown(dialog, control).has_value();
 }
 
-// The drawing of a control on any device: the panel's curve, or the picture
-// as it is shown over its placeholder.
-DeviceDrawing DrawingOf(CDialog const& dialog, ControlTemplate const& control)
+// A panel's curve as the report plots it, filling the size asked for.
+Painting PlotOf(CDialog const& dialog, ControlTemplate const& panel)
 {
-    if (IsPanel(control)) {
-        auto const* shown = CurveOnPanel(dialog, control.id);
-        if (!shown)
-            return {};
-        return [curve = *shown](CDC& dc, CRect target) { DrawPlot(dc, target, curve); };
-    }
+    auto const* shown = CurveOnPanel(dialog, panel.id);
+    if (!shown)
+        return {};
+    return [curve = *shown, caption = PanelCurveCaption(dialog, panel, *shown)](QPainter& painter, QSizeF size) {
+        DrawCurvePlotScaled(painter, size, QString::fromUtf16(kReportFontFamily), caption, std::span(&curve, 1));
+    };
+}
+
+// A picture as it is shown over its placeholder, on any device.
+DeviceDrawing PictureDrawing(CDialog const& dialog, ControlTemplate const& control)
+{
     auto const picture = PictureShown(dialog, control);
     if (!picture)
         return {};
@@ -139,7 +138,7 @@ public:
         if (!experiment)
             return;
         auto const fields = ShownFields(dialog);
-        RecordRow row { QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), ButtonCaption(dialog, id), {} };
+        RecordRow row { QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), PressName(dialog, id), {} };
         for (auto const& field : fields)
             row.texts << field.text;
         auto& record = RecordOf(*experiment);
@@ -167,7 +166,7 @@ private:
                 { QStringLiteral("导出数据(&E)..."),
                     [&dialog, panel, &experiment] { ExportCurveData(dialog, panel, experiment); }, shown },
             });
-        } else if (under && IsPicture(*under)) {
+        } else if (under && IsPictureControl(*under)) {
             bool const shown = ShowsSomething(dialog, *under);
             sections.push_back({
                 { QStringLiteral("复制图像(&I)"), [&dialog, under] { CopyImage(dialog, *under); }, shown },
@@ -222,11 +221,12 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
 
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)
 {
+    AskForStudentInfoOnce(&dialog);
     auto const path = AskForFile(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter);
     if (!path)
         return;
     Save(kReportFolder, *path, RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
-                                   QString::fromUtf16(kReportFontFamily)));
+                                   QString::fromUtf16(kReportFontFamily), LoadStudentInfo().name));
 }
 
 void PrintReport(CDialog& dialog, ExperimentInfo const& experiment)
@@ -259,26 +259,41 @@ void ClearRecord(ExperimentInfo const& experiment) { RecordOf(experiment).Clear(
 
 QByteArray ControlSvg(CDialog& dialog, ControlTemplate const& control)
 {
-    auto const draw = DrawingOf(dialog, control);
+    QSize const size = ControlSize(dialog, control);
+    if (IsPanel(control)) {
+        auto const plot = PlotOf(dialog, control);
+        return plot ? RenderSvg(size, QString(), plot) : QByteArray();
+    }
+    auto const draw = PictureDrawing(dialog, control);
     if (!draw)
         return {};
-    QSize const size = ControlSize(dialog, control);
-    if (IsPanel(control))
-        return RenderSvg(size, QString(), draw);
     return RenderSvg(size, QString(), [&draw](CDC& dc, CRect) { draw(dc, kPictureShown); });
+}
+
+namespace {
+
+// Twice the shown size, drawn anew rather than enlarged.
+constexpr int kImageScale = 2;
+
+QImage PanelImage(CDialog& dialog, ControlTemplate const& panel)
+{
+    auto const plot = PlotOf(dialog, panel);
+    return plot ? RenderImage(ControlSize(dialog, panel), kImageScale, plot) : QImage();
+}
+
 }
 
 void CopyImage(CDialog& dialog, ControlTemplate const& control)
 {
     if (!ShowsSomething(dialog, control))
         return;
-    CopyImageToClipboard(GrabControl(dialog, control), ControlSvg(dialog, control));
+    QImage const image = IsPanel(control) ? PanelImage(dialog, control) : GrabControl(dialog, control);
+    CopyImageToClipboard(image, ControlSvg(dialog, control));
 }
 
 void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment)
 {
-    auto const draw = DrawingOf(dialog, control);
-    if (!draw)
+    if (!ShowsSomething(dialog, control))
         return;
     auto const path = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
     if (!path)
@@ -287,14 +302,14 @@ void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo c
         Save(kImageFolder, *path, ControlSvg(dialog, control));
         return;
     }
-    // Twice the shown size, drawn anew rather than enlarged.
-    constexpr int kScale = 2;
-    QSize const size = ControlSize(dialog, control);
-    QImage const image = IsPanel(control)
-        ? RenderImage(size, kScale, draw)
-        : RenderImage(size, kScale, [&draw](CDC& dc, CRect) {
-              draw(dc, { 0, 0, kPictureShown.right * kScale, kPictureShown.bottom * kScale });
-          });
+    if (IsPanel(control)) {
+        Save(kImageFolder, *path, EncodePng(PanelImage(dialog, control)));
+        return;
+    }
+    auto const draw = PictureDrawing(dialog, control);
+    QImage const image = RenderImage(ControlSize(dialog, control), kImageScale, [&draw](CDC& dc, CRect) {
+        draw(dc, { 0, 0, kPictureShown.right * kImageScale, kPictureShown.bottom * kImageScale });
+    });
     Save(kImageFolder, *path, EncodePng(image));
 }
 

@@ -29,6 +29,7 @@ constexpr MenuItemTemplate kMenuItems[] = {
     { 0, ID_FILE_PRINT, "打印...\tCtrl+P(&P)" },
     { 0, ID_FILE_PRINT_PREVIEW, "打印预览(&V)" },
     { 0, ID_FILE_PRINT_SETUP, "打印设置(&R)..." },
+    { 0, ID_STUDENT_INFO, "学生信息(&I)..." },
     { 0, 0, nullptr },
     { 0, ID_FILE_MRU_FILE1, "最近的文件", true },
     { 0, 0, nullptr },
@@ -71,6 +72,7 @@ constexpr DialogTemplate const* kDialogs[] = {
     &kTheveninTemplate,
     &kKirchhoffTemplate,
     &kResonanceTemplate,
+    &kStudentInfoTemplate,
 };
 
 }

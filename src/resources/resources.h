@@ -16,3 +16,4 @@ extern DialogTemplate const kResonanceTemplate;
 
 // What screen readers say of each circuit picture (picture_texts.cpp).
 extern std::span<PictureText const> const kPictureTexts;
+extern DialogTemplate const kStudentInfoTemplate;

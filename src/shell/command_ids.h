@@ -19,4 +19,7 @@ inline constexpr int ID_EXPERIMENT_SECOND_ORDER = 32774; // CMyDlg5
 inline constexpr int ID_EXPERIMENT_RESONANCE = 32775;    // CMyDlg2
 inline constexpr int ID_EXPERIMENT_IMPULSE = 32776;      // CMyDlg6
 
+// 文件 → 学生信息: who hands the lab report in.
+inline constexpr int ID_STUDENT_INFO = 32777;
+
 inline constexpr int IDD_ABOUTBOX = 100;

@@ -6,6 +6,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
+#include "report/student_info.h"
 #include "shell/command_ids.h"
 
 CRuntimeClass const CMainFrame::runtimeClass { "CMainFrame", []() -> CCmdTarget* { return new CMainFrame; }, nullptr };
@@ -28,6 +29,7 @@ MessageMapEntry const kEntries[] = {
     OnCommand(ID_EXPERIMENT_SECOND_ORDER, &CMainFrame::OnExperimentSecondOrder),
     OnCommand(ID_EXPERIMENT_RESONANCE, &CMainFrame::OnExperimentResonance),
     OnCommand(ID_EXPERIMENT_IMPULSE, &CMainFrame::OnExperimentImpulse),
+    OnCommand(ID_STUDENT_INFO, &CMainFrame::OnStudentInfo),
 };
 
 }
@@ -45,3 +47,5 @@ void CMainFrame::OnExperimentSecondOrder() { RunExperiment<CMyDlg5>(); }
 void CMainFrame::OnExperimentResonance() { RunExperiment<CMyDlg2>(); }
 
 void CMainFrame::OnExperimentImpulse() { RunExperiment<CMyDlg6>(); }
+
+void CMainFrame::OnStudentInfo() { EditStudentInfo(this); }

@@ -20,4 +20,6 @@ public:
     void OnExperimentSecondOrder();
     void OnExperimentResonance();
     void OnExperimentImpulse();
+    // 文件 → 学生信息: the name, number and class every report carries.
+    void OnStudentInfo();
 };

@@ -9,10 +9,14 @@
 inline constexpr int IDD_EXPERIMENT_WIDTH = 430;
 inline constexpr int IDD_EXPERIMENT_HEIGHT = 310;
 
+// The note that gives a negative current its meaning; the report prints it
+// with the circuit.
+inline constexpr char kHeaderNoteText[] = "备注：电流正方向为箭头所示";
+
 constexpr ControlTemplate HeaderNote()
 {
     using namespace ControlStyle;
-    return { kNoId, ControlKind::Static, "备注：电流正方向为箭头所示", 7, 7, 136, 18,
+    return { kNoId, ControlKind::Static, kHeaderNoteText, 7, 7, 136, 18,
         Center | CenterImage | Sunken | Border };
 }
 
@@ -60,8 +64,9 @@ constexpr char const* ExperimentTitle(std::span<ControlTemplate const> controls)
 // An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8
 // points; screen readers hear the experiment's title.
 constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls,
-    std::span<ControlContext const> contexts = {})
+    std::span<ControlContext const> contexts = {}, std::span<ControlGroupTemplate const> groups = {},
+    std::span<TableTemplate const> tables = {})
 {
     return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, ExperimentTitle(controls),
-        contexts };
+        contexts, groups, tables };
 }

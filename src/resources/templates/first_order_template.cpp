@@ -73,6 +73,22 @@ constexpr ControlTemplate kControls[] = {
     Go(IDC_GO_ZERO_STATE_VOLTAGE, 362, 52, "零状态响应 电容电压 u_C"),
 };
 
+// Six buttons "GO", each plotting one quantity of one circuit.
+constexpr int kZeroInputCapacitor[] = { IDC_GO_ZERO_INPUT_CAPACITOR };
+constexpr int kZeroInputInductor[] = { IDC_GO_ZERO_INPUT_INDUCTOR };
+constexpr int kZeroStateCurrent[] = { IDC_GO_ZERO_STATE_CURRENT };
+constexpr int kZeroStateVoltage[] = { IDC_GO_ZERO_STATE_VOLTAGE };
+constexpr int kFullResponse[] = { IDC_GO_FULL_RESPONSE };
+constexpr int kStepResponse[] = { IDC_GO_STEP_RESPONSE };
+constexpr ControlGroupTemplate kGroups[] = {
+    { "零输入响应 电容电流", kZeroInputCapacitor },
+    { "零输入响应 电感电流", kZeroInputInductor },
+    { "零状态响应 电容电流", kZeroStateCurrent },
+    { "零状态响应 电容电压", kZeroStateVoltage },
+    { "全响应 电容电压", kFullResponse },
+    { "阶跃响应 电容电压", kStepResponse },
+};
+
 }
 
-DialogTemplate const kFirstOrderTemplate = ExperimentDialog(IDD_FIRST_ORDER, kControls);
+DialogTemplate const kFirstOrderTemplate = ExperimentDialog(IDD_FIRST_ORDER, kControls, {}, kGroups);

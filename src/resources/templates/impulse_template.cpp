@@ -12,6 +12,9 @@ using enum ControlKind;
 using namespace ControlStyle;
 using namespace impulse;
 
+constexpr char kCurrentCaption[] = "电流随时间变化曲线";
+constexpr char kVoltageCaption[] = "电感上电压随时间变化曲线";
+
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
@@ -32,11 +35,19 @@ constexpr ControlTemplate kControls[] = {
     { IDC_PLOT_CURRENT, PushButton, "仿真", 161, 169, 39, 14, TabStop },
     { IDC_CURRENT_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
     { IDC_INDUCTOR_VOLTAGE_PANEL, BlackFrame, nullptr, 218, 185, 205, 118 },
-    { kNoId, Static, "电流随时间变化曲线", 73, 173, 73, 8 },
-    { kNoId, Static, "电感上电压随时间变化曲线", 281, 172, 97, 8 },
+    { kNoId, Static, kCurrentCaption, 73, 173, 73, 8 },
+    { kNoId, Static, kVoltageCaption, 281, 172, 97, 8 },
     { IDC_PLOT_INDUCTOR_VOLTAGE, PushButton, "仿真", 384, 168, 39, 14, TabStop },
+};
+
+// The two buttons "仿真", named by the curve each plots.
+constexpr int kCurrentButtons[] = { IDC_PLOT_CURRENT };
+constexpr int kVoltageButtons[] = { IDC_PLOT_INDUCTOR_VOLTAGE };
+constexpr ControlGroupTemplate kGroups[] = {
+    { kCurrentCaption, kCurrentButtons },
+    { kVoltageCaption, kVoltageButtons },
 };
 
 }
 
-DialogTemplate const kImpulseTemplate = ExperimentDialog(IDD_IMPULSE, kControls);
+DialogTemplate const kImpulseTemplate = ExperimentDialog(IDD_IMPULSE, kControls, {}, kGroups);

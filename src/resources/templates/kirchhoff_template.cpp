@@ -112,6 +112,13 @@ constexpr ControlContext kContexts[] = {
     { 223, 165, 200, 140, "电路(b)" },
 };
 
+constexpr int kCircuitAButtons[] = { IDC_COMPUTE_A };
+constexpr int kCircuitBButtons[] = { IDC_COMPUTE_B };
+constexpr ControlGroupTemplate kGroups[] = {
+    { "电路(a)", kCircuitAButtons },
+    { "电路(b)", kCircuitBButtons },
+};
+
 }
 
-DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kContexts);
+DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kContexts, kGroups);

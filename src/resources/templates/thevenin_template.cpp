@@ -26,6 +26,9 @@ constexpr int kHeaderYb = 247;
 // The tables only show what the buttons "测量" compute.
 constexpr ControlTemplate Cell(int id, int x, int y) { return ResultField(id, x, y, 20, 9); }
 
+// The heading of the tables' first row, the load resistances.
+constexpr char kLoadHeading[] = "RL(Ω)";
+
 // Cell k of a row in the columns that both tables share (k = 1 to 7).
 constexpr ControlTemplate Cell(RowIds const& row, int k, int y)
 {
@@ -77,7 +80,7 @@ constexpr ControlTemplate kControls[] = {
     Label("按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。", 17, 170, 232),
 
     // Table a without its short-circuit column.
-    Label("RL(Ω)", 45, kHeaderYa, 20),
+    Label(kLoadHeading, 45, kHeaderYa, 20),
     Label("100", 92, kHeaderYa, 13),
     Label("200", 116, kHeaderYa, 13),
     Label("300", 140, kHeaderYa, 13),
@@ -113,7 +116,7 @@ constexpr ControlTemplate kControls[] = {
 
     // Table b's instruction and row labels.
     Label("按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。", 7, 235, 272),
-    Label("RL(Ω)", 47, 248, 20),
+    Label(kLoadHeading, 47, 248, 20),
     Label("U(v)", 47, kRowYb[0], 20),
     Label("I(mA)", 47, kRowYb[1], 20),
     Label("P(W)", 47, kRowYb[2], 20),
@@ -171,6 +174,25 @@ constexpr ControlContext kContexts[] = {
     { 7, 233, 275, 70, "图(b)" },
 };
 
+// The tables' cells row by row: U, I and P at each load.
+constexpr std::array<int, 3 * kLoadSteps> TableCells(RowIds const& U, RowIds const& I, RowIds const& P)
+{
+    std::array<int, 3 * kLoadSteps> cells {};
+    for (std::size_t k = 0; k < kLoadSteps; ++k) {
+        cells[k] = U[k];
+        cells[kLoadSteps + k] = I[k];
+        cells[2 * kLoadSteps + k] = P[k];
+    }
+    return cells;
+}
+constexpr auto kNetworkCells = TableCells(IDC_Ua, IDC_Ia, IDC_Pa);
+constexpr auto kEquivalentCells = TableCells(IDC_Ub, IDC_Ib, IDC_Pb);
+
+constexpr TableTemplate kTables[] = {
+    { "测量表 1", kLoadHeading, kLoadSteps, kNetworkCells, IDC_MEASURE_NETWORK },
+    { "测量表 2", kLoadHeading, kLoadSteps, kEquivalentCells, IDC_MEASURE_EQUIVALENT },
+};
+
 }
 
-DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls, kContexts);
+DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls, kContexts, {}, kTables);

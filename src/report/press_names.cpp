@@ -1,0 +1,44 @@
+#include "report/press_names.h"
+
+#include "platform/dialog.h"
+#include "platform/dialog_contents.h"
+#include "platform/resources.h"
+
+#include <algorithm>
+
+namespace {
+
+// The name of the group or table a button belongs to, from the template.
+QString ContextOf(DialogTemplate const& dialogTemplate, int button)
+{
+    for (auto const& table : dialogTemplate.tables)
+        if (table.button == button)
+            return QString::fromUtf8(table.name);
+    for (auto const& group : dialogTemplate.groups)
+        if (std::ranges::find(group.controls, button) != group.controls.end())
+            return QString::fromUtf8(group.name);
+    return {};
+}
+
+}
+
+QString PressName(CDialog const& dialog, int button)
+{
+    QString name = ButtonCaption(dialog, button);
+    if (auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId())) {
+        QString const context = ContextOf(*dialogTemplate, button);
+        if (!context.isEmpty())
+            name = context + QLatin1Char(' ') + name;
+    }
+    QString const circuit = CheckedRadioCaption(dialog);
+    if (!circuit.isEmpty())
+        name += QStringLiteral("（%1）").arg(circuit);
+    if (auto const failed = dialog.ReadingFailure()) {
+        QString field;
+        for (auto const& shown : ShownFields(dialog))
+            if (shown.id == *failed)
+                field = shown.Name();
+        name += QStringLiteral("（“%1”不是数字，按此前的值计算）").arg(field);
+    }
+    return name;
+}

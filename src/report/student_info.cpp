@@ -1,0 +1,113 @@
+#include "report/student_info.h"
+
+#include "platform/app.h"
+
+#include <utility>
+
+namespace {
+
+QString const kSection = QStringLiteral("Student");
+QString const kName = QStringLiteral("Name");
+QString const kNumber = QStringLiteral("Number");
+QString const kClass = QStringLiteral("Class");
+
+Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
+
+ScopedStudentInfoResponder::Responder& InstalledResponder()
+{
+    static ScopedStudentInfoResponder::Responder responder;
+    return responder;
+}
+
+bool& Asked()
+{
+    static bool asked = false;
+    return asked;
+}
+
+QString FieldText(CDialog const& dialog, int id)
+{
+    auto* item = dialog.GetDlgItem(id);
+    return item ? QString::fromStdString(item->GetWindowText()).trimmed() : QString();
+}
+
+void SetFieldText(CDialog& dialog, int id, QString const& text)
+{
+    if (auto* item = dialog.GetDlgItem(id))
+        item->SetWindowText(text.toStdString());
+}
+
+}
+
+StudentInfo LoadStudentInfo()
+{
+    auto* profile = UserProfile();
+    if (!profile || !profile->IsSet())
+        return {};
+    return { profile->GetString(kSection, kName), profile->GetString(kSection, kNumber),
+        profile->GetString(kSection, kClass) };
+}
+
+void SaveStudentInfo(StudentInfo const& info)
+{
+    auto* profile = UserProfile();
+    if (!profile || !profile->IsSet())
+        return;
+    profile->WriteString(kSection, kName, info.name);
+    profile->WriteString(kSection, kNumber, info.number);
+    profile->WriteString(kSection, kClass, info.className);
+}
+
+CStudentInfoDlg::CStudentInfoDlg(CWnd* parent)
+    : CDialog(IDD_STUDENT_INFO, parent)
+    , m_info(LoadStudentInfo())
+{
+}
+
+bool CStudentInfoDlg::OnInitDialog()
+{
+    using namespace student_info;
+    SetFieldText(*this, IDC_NAME, m_info.name);
+    SetFieldText(*this, IDC_NUMBER, m_info.number);
+    SetFieldText(*this, IDC_CLASS, m_info.className);
+    return true;
+}
+
+void CStudentInfoDlg::OnOK()
+{
+    using namespace student_info;
+    m_info = { FieldText(*this, IDC_NAME), FieldText(*this, IDC_NUMBER), FieldText(*this, IDC_CLASS) };
+    EndDialog(IDOK);
+}
+
+ScopedStudentInfoResponder::ScopedStudentInfoResponder(Responder responder)
+    : m_previous(std::exchange(InstalledResponder(), std::move(responder)))
+{
+}
+
+ScopedStudentInfoResponder::~ScopedStudentInfoResponder() { InstalledResponder() = std::move(m_previous); }
+
+bool EditStudentInfo(CWnd* parent)
+{
+    Asked() = true;
+    if (auto const& respond = InstalledResponder()) {
+        auto const entered = respond(LoadStudentInfo());
+        if (entered)
+            SaveStudentInfo(*entered);
+        return entered.has_value();
+    }
+    CStudentInfoDlg dialog(parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    SaveStudentInfo(dialog.m_info);
+    return true;
+}
+
+void AskForStudentInfoOnce(CWnd* parent)
+{
+    if (Asked() || !LoadStudentInfo().IsEmpty())
+        return;
+    EditStudentInfo(parent);
+}
+
+void ForgetStudentInfoAsked() { Asked() = false; }
