@@ -394,8 +394,9 @@ TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
         QStringLiteral("结果：") + summary);
 }
 
-// A panel under a caption that a radio button wrote takes that caption.
-TEST(PressAnnouncement, AFirstOrderPanelTakesTheCaptionShownAboveIt)
+// A panel under a caption field is named by the curve it shows, whatever the
+// field says: the field can be typed into.
+TEST(PressAnnouncement, AFirstOrderPanelIsNamedByTheCurveItShows)
 {
     MessageLog messages;
     CMyDlg4 dialog;
@@ -403,7 +404,7 @@ TEST(PressAnnouncement, AFirstOrderPanelTakesTheCaptionShownAboveIt)
     Click(dialog, first_order::IDC_ZERO_INPUT);
     Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
     EXPECT_EQ(Spoken(dialog.GetDlgItem(first_order::IDC_LEFT_PANEL)->Widget(), QAccessible::Name),
-        QStringLiteral("电容C电流变化曲线：电容电流 i_C"));
+        QStringLiteral("左侧曲线图：电容电流 i_C"));
 }
 
 }
