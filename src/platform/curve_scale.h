@@ -7,7 +7,9 @@
 // scale beside its curve function, from the same inputs, so that the readout,
 // the screen reader's summary and the exported data all read one source.
 //
-// Plain data and arithmetic: no window, no Qt.
+// Plain data and arithmetic: no window, no Qt. It lives beside the number
+// text, in the core library, because the physics defines scales and the
+// drawing layer reads them: both look down at it, neither up at the other.
 
 #include <cmath>
 #include <optional>
