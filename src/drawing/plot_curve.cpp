@@ -1,6 +1,7 @@
 #include "drawing/plot_curve.h"
 
 #include "drawing/curve_readout.h"
+#include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/panel.h"
@@ -24,17 +25,10 @@ std::optional<int> PlotY(double value)
     return static_cast<int>(truncated);
 }
 
-// What a panel keeps of its last plot; the readout shares it.
-struct PanelPlot {
-    PlottedCurve curve;
-    PlotLayout layout;
-};
-
 std::shared_ptr<PanelPlot const> PlotOnPanel(CDialog const& dialog, int panel)
 {
-    auto const* record = PanelRecord(dialog.GetDlgItem(panel));
-    auto const* plot = record ? std::any_cast<std::shared_ptr<PanelPlot const>>(record) : nullptr;
-    return plot ? *plot : nullptr;
+    auto const* state = StateOf(dialog.GetDlgItem(panel));
+    return state ? state->plot : nullptr;
 }
 
 std::optional<PanelReadout> ReadoutAt(PanelPlot const& plot, int x)
@@ -179,8 +173,8 @@ void PlotCurve(CDialog& dialog, PlotRequest const& request)
     panel->ReleaseDC(dc);
 
     std::shared_ptr<PanelPlot const> const shown = std::move(plot);
-    if (auto* record = PanelRecord(panel))
-        *record = shown;
+    if (auto* state = StateOf(panel))
+        state->plot = shown;
     if (shown->curve.UsableScale())
         SetPanelReadout(panel, [shown](int x, int) { return ReadoutAt(*shown, x); });
     else
