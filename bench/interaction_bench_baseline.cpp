@@ -2,6 +2,7 @@
 
 #include "platform/dialog_units.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
     }
     case ControlKind::RadioButton:
         widget = new QRadioButton(text, parent);
+        break;
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(text, parent);
         break;
     case ControlKind::GroupBox:
         widget = new QGroupBox(text, parent);

@@ -66,6 +66,11 @@ public:
     int TemplateId() const { return m_templateId; }
 
     bool UpdateData(bool saveAndValidate = true);
+    // Check marks of radio buttons and check boxes. CheckRadioButton checks
+    // one radio button and clears the others from first to last.
+    void CheckRadioButton(int first, int last, int checked);
+    void CheckDlgButton(int id, bool checked);
+    bool IsDlgButtonChecked(int id) const;
     CWnd* GetDlgItem(int id) const;
     // The widget built from a control of this dialog's template, with or
     // without an identifier, and the other way round; nullptr for anything

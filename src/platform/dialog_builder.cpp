@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 
 #include <QCursor>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -215,6 +216,7 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setTextMargins(1, 0, 1, 0);
+        edit->setReadOnly(control.style & ReadOnly);
         edit->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = edit;
         break;
@@ -234,6 +236,12 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
         radio->setAutoExclusive(true);
         radio->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = radio;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(text, parent);
+        check->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        widget = check;
         break;
     }
     case ControlKind::GroupBox: {
@@ -339,7 +347,7 @@ void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::sp
         QWidget* widget = widgets[i];
         switch (control.kind) {
         case ControlKind::Edit:
-            widget->setAccessibleName(FieldLabel(controls, control, Toward::Left));
+            widget->setAccessibleName(control.text ? TemplateText(control) : FieldLabel(controls, control, Toward::Left));
             if (IsTableCell(controls, control))
                 widget->setAccessibleDescription(FieldLabel(controls, control, Toward::Up));
             break;

@@ -70,7 +70,7 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         if (!edit)
             continue;
         ShownField field { control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
-            control.y, IsPanelCaption(controls, control) };
+            control.y, IsPanelCaption(controls, control), edit->isHidden() };
         if (field.label.isEmpty() && field.panelCaption)
             field.label = QStringLiteral("曲线标题");
         fields.push_back(std::move(field));
