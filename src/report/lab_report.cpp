@@ -71,8 +71,8 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     std::vector<ShownField> cells;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         auto const& field = fields[i];
-        if (field.panelCaption)
-            continue; // shown with its curve
+        if (field.panelCaption || field.hidden)
+            continue; // shown with its curve, or not shown at all
         if (!field.heading.isEmpty())
             cells.push_back(field);
         else if (Contains(experiment.resultFields, field.id))
@@ -109,6 +109,10 @@ QStringList AbscissaTicks(PlottedCurve const& curve)
     for (int line = 0; line < kPlotVerticalLines; ++line) {
         if (!scale) {
             ticks << QString();
+            continue;
+        }
+        if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity) {
+            ticks << QString::fromStdString(FormatSi(x->ValueOf(kPlotFrameLeft + line * kPlotGridStep), x->unit));
             continue;
         }
         double const value = scale->AbscissaAt(line * kPlotGridStep);
@@ -224,6 +228,8 @@ void DrawCurve(PageFlow& flow, ReportCurve const& shown)
     if (scale) {
         bool const time = scale->abscissa == CurveScale::Abscissa::Time;
         xName = time ? QStringLiteral("时间 t") : QStringLiteral("角频率 ω");
+        if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity)
+            xName = QString::fromStdString(x->name + " " + x->symbol + " (" + x->unit + ")");
         yName = QStringLiteral("%1 %2 (%3)").arg(QString::fromStdString(scale->name),
             QString::fromStdString(scale->symbol), QString::fromStdString(scale->unit));
     }
