@@ -88,7 +88,8 @@ struct Experiment {
 
 // One press per experiment, each of the kind its buttons mostly are: the two
 // computing experiments rewrite every field, three plot (two of them also
-// rewrite their fields), one shows a picture. Inputs a student would type
+// rewrite their fields), one shows a picture; experiment 4 also with a "GO"
+// that plots. Inputs a student would type
 // where the defaults compute nothing to show.
 std::vector<Experiment> const& Experiments()
 {
@@ -106,6 +107,9 @@ std::vector<Experiment> const& Experiments()
         { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
             second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
             second_order::IDB_UNDERDAMPED, {} },
+        // "GO" of the under-damped circuit: chooses it and plots both panels.
+        { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
+            second_order::IDC_GO_UNDERDAMPED, second_order::IDC_VOLTAGE_PANEL, PressResult::Plot, 0, {} },
         { "5 resonance", ID_EXPERIMENT_RESONANCE, resonance::IDD_RESONANCE, resonance::IDC_SIMULATE,
             resonance::IDC_CURVE_PANEL, PressResult::PlotAndFields, 0, {} },
         { "6 impulse", ID_EXPERIMENT_IMPULSE, impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT,

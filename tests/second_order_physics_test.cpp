@@ -247,18 +247,19 @@ TEST(CheckCircuit, RefusesValuesThatGiveNoResponse)
         EXPECT_EQ(CheckCircuit(cases[i].circuit).has_value(), cases[i].refused) << "case " << i;
 }
 
-// The window holds five slow time constants, or at most six periods, and
+// The window holds five slow time constants, or at most three periods, and
 // moves smoothly through the critical point.
 TEST(ResponseWindow, HoldsTheTransientAndIsContinuousAtTheCriticalPoint)
 {
     EXPECT_NEAR(ResponseWindow(kOverdamped), 5 / (2000 - 1000 * std::numbers::sqrt3), 1e-12);
     EXPECT_NEAR(ResponseWindow(kCritical), 5.0 / 500, 1e-15);
-    EXPECT_NEAR(ResponseWindow(kUnderdamped), 5.0 / 200, 1e-15); // 6 periods would be 38 ms
-    EXPECT_NEAR(ResponseWindow(kUndamped), 6 * 2 * std::numbers::pi / 1000, 1e-15);
-    // Lightly damped: six periods, not 5/α.
-    SecondOrderCircuit light = kUnderdamped;
-    light.R = 10;
-    EXPECT_NEAR(ResponseWindow(light), 6 * 2 * std::numbers::pi / std::sqrt(1e6 - 25), 1e-12);
+    // Three periods of 145 (19.2 ms) are shorter than five decay times (25 ms).
+    EXPECT_NEAR(ResponseWindow(kUnderdamped), 3 * 2 * std::numbers::pi / (400 * std::sqrt(6.0)), 1e-15);
+    EXPECT_NEAR(ResponseWindow(kUndamped), 3 * 2 * std::numbers::pi / 1000, 1e-15);
+    // Heavily damped: five decay times, shorter than three periods.
+    SecondOrderCircuit heavy = kUnderdamped;
+    heavy.R = 1800;
+    EXPECT_NEAR(ResponseWindow(heavy), 5.0 / 900, 1e-15);
 
     // The slow root moves as the square root of the distance from the
     // critical point: 1e-9 away, by sqrt(2e-9) ≈ 4.5e-5 of itself.

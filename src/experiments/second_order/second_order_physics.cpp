@@ -24,9 +24,9 @@ double Alpha(SecondOrderCircuit const& c)
     return 0;
 }
 
-// Five decay times, at most six periods of an oscillation (see the header).
+// Five decay times, at most three periods of an oscillation (see the header).
 constexpr double kTimeConstants = 5;
-constexpr double kMostPeriods = 6;
+constexpr double kMostPeriods = 3;
 
 }
 
