@@ -82,7 +82,7 @@ struct Experiment {
     int button;   // the button pressed
     int target;   // the control whose repaint shows the press's result
     PressResult result;
-    int picture;  // for PressResult::Picture
+    int picture;  // for PressResult::Picture and ChooseAndPlot
     std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
 };
 
@@ -109,7 +109,8 @@ std::vector<Experiment> const& Experiments()
             second_order::IDB_UNDERDAMPED, {} },
         // "GO" of the under-damped circuit: chooses it and plots both panels.
         { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
-            second_order::IDC_GO_UNDERDAMPED, second_order::IDC_VOLTAGE_PANEL, PressResult::Plot, 0, {} },
+            second_order::IDC_GO_UNDERDAMPED, second_order::IDC_VOLTAGE_PANEL, PressResult::ChooseAndPlot,
+            second_order::IDB_UNDERDAMPED, {} },
         { "5 resonance", ID_EXPERIMENT_RESONANCE, resonance::IDD_RESONANCE, resonance::IDC_SIMULATE,
             resonance::IDC_CURVE_PANEL, PressResult::PlotAndFields, 0, {} },
         { "6 impulse", ID_EXPERIMENT_IMPULSE, impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT,

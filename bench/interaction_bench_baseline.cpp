@@ -131,6 +131,9 @@ BaselineDialog::BaselineDialog(DialogTemplate const& dialogTemplate, int button,
         QWidget* widget = MakeControl(control, this);
         if (control.id == target)
             m_target = widget;
+        if (control.kind == ControlKind::Static && control.id != kNoId && (!control.text || !*control.text)
+            && (control.style & ControlStyle::Border))
+            m_placeholder = widget;
         if (control.id == button)
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, &BaselineDialog::OnPress);
     }
@@ -176,6 +179,15 @@ void BaselineDialog::OnPress()
         break;
     case PressResult::Picture:
         static_cast<QLabel*>(m_target)->setPixmap(QPixmap(PicturePath(m_picture)));
+        break;
+    case PressResult::ChooseAndPlot:
+        if (auto* placeholder = qobject_cast<QLabel*>(m_placeholder))
+            placeholder->setPixmap(QPixmap(PicturePath(m_picture)));
+        RewriteFields(0);
+        // BaselinePanel has no meta-object of its own: findChildren would take any frame.
+        for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* panel = dynamic_cast<BaselinePanel*>(child))
+                panel->Plot();
         break;
     }
 }

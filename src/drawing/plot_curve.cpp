@@ -226,8 +226,9 @@ void PlotFittedCurve(CDialog& dialog, int panel, PlottedCurve curve)
     CRect client;
     window->GetClientRect(&client);
     plot->layout = DrawPlot(*dc, client, plot->curve);
+    // Shown with the next paint pass, together with whatever else the press
+    // changed (the other panel, the picture, the fields), not one by one.
     window->InvalidateRect(true);
-    window->UpdateWindow();
     window->ReleaseDC(dc);
     Remember(window, std::move(plot));
 }
