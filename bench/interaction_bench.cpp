@@ -82,13 +82,14 @@ struct Experiment {
     int button;   // the button pressed
     int target;   // the control whose repaint shows the press's result
     PressResult result;
-    int picture;  // for PressResult::Picture
+    int picture;  // for PressResult::Picture and ChooseAndPlot
     std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
 };
 
 // One press per experiment, each of the kind its buttons mostly are: the two
 // computing experiments rewrite every field, three plot (two of them also
-// rewrite their fields), one shows a picture. Inputs a student would type
+// rewrite their fields), one shows a picture; experiment 4 also with a "GO"
+// that plots. Inputs a student would type
 // where the defaults compute nothing to show.
 std::vector<Experiment> const& Experiments()
 {
@@ -105,6 +106,10 @@ std::vector<Experiment> const& Experiments()
             first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_LEFT_PANEL, PressResult::PlotAndFields, 0, {} },
         { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
             second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
+            second_order::IDB_UNDERDAMPED, {} },
+        // "GO" of the under-damped circuit: chooses it and plots both panels.
+        { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
+            second_order::IDC_GO_UNDERDAMPED, second_order::IDC_VOLTAGE_PANEL, PressResult::ChooseAndPlot,
             second_order::IDB_UNDERDAMPED, {} },
         { "5 resonance", ID_EXPERIMENT_RESONANCE, resonance::IDD_RESONANCE, resonance::IDC_SIMULATE,
             resonance::IDC_CURVE_PANEL, PressResult::PlotAndFields, 0, {} },

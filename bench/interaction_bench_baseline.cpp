@@ -2,6 +2,7 @@
 
 #include "platform/dialog_units.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
     }
     case ControlKind::RadioButton:
         widget = new QRadioButton(text, parent);
+        break;
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(text, parent);
         break;
     case ControlKind::GroupBox:
         widget = new QGroupBox(text, parent);
@@ -127,6 +131,9 @@ BaselineDialog::BaselineDialog(DialogTemplate const& dialogTemplate, int button,
         QWidget* widget = MakeControl(control, this);
         if (control.id == target)
             m_target = widget;
+        if (control.kind == ControlKind::Static && control.id != kNoId && (!control.text || !*control.text)
+            && (control.style & ControlStyle::Border))
+            m_placeholder = widget;
         if (control.id == button)
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, &BaselineDialog::OnPress);
     }
@@ -172,6 +179,15 @@ void BaselineDialog::OnPress()
         break;
     case PressResult::Picture:
         static_cast<QLabel*>(m_target)->setPixmap(QPixmap(PicturePath(m_picture)));
+        break;
+    case PressResult::ChooseAndPlot:
+        if (auto* placeholder = qobject_cast<QLabel*>(m_placeholder))
+            placeholder->setPixmap(QPixmap(PicturePath(m_picture)));
+        RewriteFields(0);
+        // BaselinePanel has no meta-object of its own: findChildren would take any frame.
+        for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* panel = dynamic_cast<BaselinePanel*>(child))
+                panel->Plot();
         break;
     }
 }

@@ -13,7 +13,10 @@
 #include <QFrame>
 #include <QImage>
 
-enum class PressResult { Fields, Plot, PlotAndFields, Picture };
+// ChooseAndPlot: a circuit is chosen and plotted at once (experiment 4's
+// "GO"): the picture over the placeholder, every panel plotted, every field
+// written.
+enum class PressResult { Fields, Plot, PlotAndFields, Picture, ChooseAndPlot };
 
 // The baseline's curve panel: a framed box showing an image the press draws on.
 class BaselinePanel : public QFrame {
@@ -41,6 +44,7 @@ private:
     void RewriteFields(double change);
 
     QWidget* m_target { nullptr };
+    QWidget* m_placeholder { nullptr }; // the empty bordered box a picture is shown on
     PressResult m_result;
     int m_picture;
 };

@@ -53,15 +53,24 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
     EXPECT_EQ(record.Rows().size(), 2u);
 }
 
-TEST_F(RecordTest, RadioButtonsAndButtonsWithoutBehaviourAddNothingButPushButtonsDo)
+TEST_F(RecordTest, RadioButtonsAddNothingButAGoPressDoes)
 {
-    CMyDlg5 dialog; // four pictures by radio button, and "GO" buttons that do nothing
+    CMyDlg5 dialog; // four circuits by radio button, each "GO" plots
     Open(dialog);
     Click(dialog, second_order::IDC_UNDERDAMPED);
-    Click(dialog, second_order::IDC_GO_UNDERDAMPED);
     auto const& record = RecordOf(*FindExperiment(second_order::IDD_SECOND_ORDER));
-    // A button with no handler is no computing or plotting button.
     EXPECT_TRUE(record.Rows().empty());
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED);
+    ASSERT_EQ(record.Rows().size(), 1u);
+    // The row holds every field, also those the chosen circuit hides, so the
+    // columns stay the same whichever circuit is chosen.
+    auto const fields = ShownFields(dialog);
+    ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
+    EXPECT_TRUE(record.Columns().contains(QStringLiteral("电导G=")));
+    EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("响应类型"))], QStringLiteral("欠阻尼"));
+    Click(dialog, second_order::IDC_GO_CRITICAL);
+    ASSERT_EQ(record.Rows().size(), 2u);
+    EXPECT_EQ(record.Rows()[1].texts[record.Columns().indexOf(QStringLiteral("电导G="))], QStringLiteral("0.004"));
     dialog.EndDialog(IDCANCEL);
 }
 

@@ -1,16 +1,24 @@
 // The second-order responses dialog driven as a student would: the four radio
-// buttons paint their circuit pictures over the placeholder, the four "GO"
-// buttons and Enter do nothing, and no drawing object is left behind.
+// buttons paint their circuit pictures over the placeholder and load each
+// circuit's values, the four "GO" buttons choose and plot, and no drawing
+// object is left behind.
 
+#include "drawing/plot_curve.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/gdi.h"
+#include "platform/number_text.h"
+#include "platform/panel.h"
 #include "test_support.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,32 +106,6 @@ TEST_F(SecondOrderDialog, EachRadioButtonShowsItsPictureAndUnchecksTheOthers)
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
-TEST_F(SecondOrderDialog, GoButtonsChangeNothing)
-{
-    Click(m_dialog, IDC_UNDERDAMPED);
-    QImage const before = Placeholder().BackingImage().copy();
-    for (int go : kGoButtons) {
-        SCOPED_TRACE(testing::Message() << "button " << go);
-        Click(m_dialog, go);
-        EXPECT_TRUE(m_dialog.IsOpen());
-        EXPECT_EQ(Checked(), std::vector<int> { IDC_UNDERDAMPED });
-        EXPECT_TRUE(Placeholder().BackingImage() == before) << "the placeholder changed";
-    }
-    EXPECT_TRUE(m_messages.requests.empty());
-}
-
-// Enter presses the focused first "GO", which does nothing: the OK command is
-// not sent and the dialog stays open.
-TEST_F(SecondOrderDialog, EnterAtOpeningPressesTheFirstGoAndNothingHappens)
-{
-    PressKey(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(m_dialog.IsOpen());
-    EXPECT_EQ(m_dialog.Result(), 0);
-    EXPECT_TRUE(Checked().empty());
-    EXPECT_FALSE(Placeholder().HasBackingImage());
-    EXPECT_TRUE(m_messages.requests.empty());
-}
-
 TEST_F(SecondOrderDialog, ClicksLeaveNoDrawingObjectBehind)
 {
     GdiCounts const before = LiveGdiObjects();
@@ -134,6 +116,212 @@ TEST_F(SecondOrderDialog, ClicksLeaveNoDrawingObjectBehind)
         }
     ASSERT_TRUE(Placeholder().HasBackingImage());
     EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+
+// What a "GO" press shows, for each circuit with its printed values: its
+// radio button checked, its picture, u_C(t) and the current on fitted axes,
+// each plotted value the response at the sample's time, and the results.
+struct GoCase {
+    int go, radio;
+    unsigned picture;
+    SecondOrderCircuit circuit; // the values the picture prints
+    char const* response;
+    char const* currentSymbol;
+};
+
+GoCase const kGoCases[] = {
+    { IDC_GO_OVERDAMPED, IDC_OVERDAMPED, IDB_OVERDAMPED,
+        { SecondOrderCircuitKind::SeriesDischarge, 4000, 0, 1, 1e-6, 10 }, "过阻尼", "i" },
+    { IDC_GO_CRITICAL, IDC_CRITICAL, IDB_CRITICAL, { SecondOrderCircuitKind::ParallelStep, 0, 0.004, 1, 4e-6, 0.01 },
+        "临界阻尼", "i_L" },
+    { IDC_GO_UNDERDAMPED, IDC_UNDERDAMPED, IDB_UNDERDAMPED,
+        { SecondOrderCircuitKind::SeriesStep, 400, 0, 1, 1e-6, 10 }, "欠阻尼", "i" },
+    { IDC_GO_UNDAMPED, IDC_UNDAMPED, IDB_UNDAMPED,
+        { SecondOrderCircuitKind::LosslessDischarge, 0, 0, 0.5, 2e-6, 10 }, "无阻尼等幅振荡", "i" },
+};
+
+void ExpectCurveIsTheResponse(PlottedCurve const* curve, SecondOrderCircuit const& circuit, bool voltage)
+{
+    ASSERT_NE(curve, nullptr);
+    auto const* scale = curve->UsableScale();
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(curve->recipe, PlottedCurve::Recipe::Fitted);
+    double largest = 0;
+    for (int n = 0; n <= kLastSample; ++n) {
+        auto const state = ResponseAt(circuit, scale->AbscissaAt(n));
+        largest = std::max(largest, std::fabs(voltage ? state.uC : state.current));
+    }
+    for (int n = 0; n <= kLastSample; ++n) {
+        auto const state = ResponseAt(circuit, scale->AbscissaAt(n));
+        ASSERT_TRUE(curve->values[std::size_t(n)].has_value()) << n;
+        EXPECT_NEAR(scale->ValueOf(*curve->values[std::size_t(n)]), voltage ? state.uC : state.current, 1e-12 * largest)
+            << "sample " << n;
+    }
+}
+
+TEST_F(SecondOrderDialog, EachGoChoosesItsCircuitAndPlotsItsResponse)
+{
+    for (auto const& c : kGoCases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.go);
+        Click(m_dialog, c.go);
+        EXPECT_EQ(Checked(), std::vector<int> { c.radio });
+        ExpectPictureShown(c.picture);
+        ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), c.circuit, true);
+        ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL), c.circuit, false);
+        EXPECT_EQ(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL)->scale->symbol, c.currentSymbol);
+        EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QString::fromUtf8(c.response));
+        auto const natural = ComputeNaturalFrequencies(c.circuit);
+        EXPECT_EQ(FieldText(m_dialog, IDC_ALPHA), QString::fromStdString(FormatNumber(natural.alpha)));
+        EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), QString::fromStdString(FormatNumber(natural.omega0)));
+        int const critical = c.circuit.kind == SecondOrderCircuitKind::ParallelStep ? IDC_GC : IDC_RC;
+        EXPECT_EQ(FieldText(m_dialog, critical), QString::fromStdString(FormatNumber(natural.critical)));
+        EXPECT_TRUE(m_dialog.GetDlgItem(critical)->IsWindowVisible());
+        // The captions name the quantity and a grid cell's round value.
+        auto const left = QString::fromStdString(m_dialog.GetDlgItem(IDC_VOLTAGE_CAPTION)->GetWindowText());
+        EXPECT_TRUE(left.startsWith(QStringLiteral("电容电压 u_C（每格 "))) << left.toStdString();
+    }
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// The printed values load with each circuit, into the fields that circuit
+// has; the others hide and keep their texts.
+TEST_F(SecondOrderDialog, ChoosingACircuitLoadsItsValuesIntoItsFields)
+{
+    struct Shown {
+        int radio;
+        std::vector<std::pair<int, char const*>> fields;
+        std::vector<int> hidden;
+    };
+    Shown const cases[] = {
+        { IDC_CRITICAL, { { IDC_G, "0.004" }, { IDC_L, "1" }, { IDC_C, "4e-006" }, { IDC_IS, "0.01" } },
+            { IDC_R, IDC_US, IDC_U0, IDC_RC } },
+        { IDC_UNDERDAMPED, { { IDC_R, "400" }, { IDC_L, "1" }, { IDC_C, "1e-006" }, { IDC_US, "10" } },
+            { IDC_G, IDC_IS, IDC_U0, IDC_GC } },
+        { IDC_UNDAMPED, { { IDC_L, "0.5" }, { IDC_C, "2e-006" }, { IDC_U0, "10" } },
+            { IDC_R, IDC_G, IDC_US, IDC_IS, IDC_LOSS_LABEL } },
+        { IDC_OVERDAMPED, { { IDC_R, "4000" }, { IDC_L, "1" }, { IDC_C, "1e-006" }, { IDC_US, "10" } },
+            { IDC_G, IDC_IS, IDC_U0 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radio " << c.radio);
+        Click(m_dialog, c.radio);
+        for (auto const& [id, text] : c.fields) {
+            EXPECT_EQ(FieldText(m_dialog, id), QString::fromUtf8(text)) << id;
+            EXPECT_TRUE(m_dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+        }
+        for (int id : c.hidden)
+            EXPECT_FALSE(m_dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(FieldText(m_dialog, IDC_RESPONSE).isEmpty());
+    }
+}
+
+// Lowering R in circuit 143 takes the response from over-damped through the
+// critical point to under-damped; a second press keeps the typed R.
+TEST_F(SecondOrderDialog, LoweringRTurnsTheResponseFromOverdampedToUnderdamped)
+{
+    struct Step {
+        char const* R;
+        char const* response;
+        bool oscillates;
+    };
+    Step const steps[] = { { "4000", "过阻尼", false }, { "2000", "临界阻尼", false }, { "1999.9", "欠阻尼", true },
+        { "200", "欠阻尼", true }, { "0", "无阻尼等幅振荡", true } };
+    Click(m_dialog, IDC_OVERDAMPED);
+    for (auto const& step : steps) {
+        SCOPED_TRACE(step.R);
+        TypeInto(m_dialog, IDC_R, QString::fromUtf8(step.R));
+        Click(m_dialog, IDC_GO_OVERDAMPED);
+        EXPECT_EQ(FieldText(m_dialog, IDC_R), QString::fromUtf8(step.R)) << "GO reloaded the printed values";
+        EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QString::fromUtf8(step.response));
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_OMEGAD)->IsWindowVisible(), step.oscillates);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S1)->IsWindowVisible(), !step.oscillates);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S2)->IsWindowVisible(), !step.oscillates);
+        SecondOrderCircuit const circuit { SecondOrderCircuitKind::SeriesDischarge, std::stod(step.R), 0, 1, 1e-6, 10 };
+        ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), circuit, true);
+    }
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGAD), QStringLiteral("1000"));
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// Values that give no response are refused with one message: nothing is
+// drawn, the fields keep what the student typed and the results empty.
+TEST_F(SecondOrderDialog, BadValuesGiveAMessageAndNoPlot)
+{
+    Click(m_dialog, IDC_GO_UNDERDAMPED);
+    auto const* before = CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL);
+    ASSERT_NE(before, nullptr);
+    std::vector<std::optional<double>> const shown = before->values;
+    struct Bad {
+        int field;
+        char const* text;
+    };
+    Bad const cases[] = { { IDC_L, "0" }, { IDC_C, "-1e-6" }, { IDC_R, "-5" }, { IDC_US, "1e999" } };
+    for (auto const& bad : cases) {
+        SCOPED_TRACE(bad.text);
+        Click(m_dialog, IDC_UNDERDAMPED);
+        TypeInto(m_dialog, bad.field, QString::fromUtf8(bad.text));
+        m_messages.requests.clear();
+        Click(m_dialog, IDC_GO_UNDERDAMPED);
+        ASSERT_EQ(m_messages.requests.size(), 1u);
+        EXPECT_NE(m_messages.requests[0].text, QStringLiteral("Please enter a number."));
+        EXPECT_EQ(FieldText(m_dialog, bad.field), QString::fromUtf8(bad.text));
+        EXPECT_TRUE(FieldText(m_dialog, IDC_RESPONSE).isEmpty());
+        EXPECT_EQ(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL)->values, shown) << "a curve was drawn";
+        TypeInto(m_dialog, bad.field, QStringLiteral("1"));
+    }
+}
+
+// "状态轨迹" draws i against u_C on the right panel from the response shown,
+// from the initial state to the final one, and the readout names the time
+// of the point under the mouse with both values.
+TEST_F(SecondOrderDialog, TheTrajectoryTakesTheRightPanelAndReadsTimeAndBothValues)
+{
+    Click(m_dialog, IDC_GO_UNDERDAMPED);
+    Click(m_dialog, IDC_TRAJECTORY);
+    ASSERT_TRUE(m_dialog.IsDlgButtonChecked(IDC_TRAJECTORY));
+    auto const* curve = CurveOnPanel(m_dialog, IDC_CURRENT_PANEL);
+    ASSERT_NE(curve, nullptr);
+    auto const* scale = curve->UsableScale();
+    ASSERT_NE(scale, nullptr);
+    ASSERT_TRUE(scale->abscissaQuantity.has_value());
+    SecondOrderCircuit const circuit = kGoCases[2].circuit;
+    for (int n : { 0, 100, kLastSample }) {
+        auto const state = ResponseAt(circuit, scale->AbscissaAt(n));
+        EXPECT_NEAR(scale->abscissaQuantity->ValueOf(curve->PanelX(n)), state.uC, 1e-9);
+        EXPECT_NEAR(scale->ValueOf(*curve->values[std::size_t(n)]), state.current, 1e-12);
+    }
+    auto const caption = QString::fromStdString(m_dialog.GetDlgItem(IDC_CURRENT_CAPTION)->GetWindowText());
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("状态轨迹 i–u_C"))) << caption.toStdString();
+
+    // The mouse over the point of sample 100.
+    auto* panel = m_dialog.GetDlgItem(IDC_CURRENT_PANEL);
+    auto const layout = LayoutOnPanel(m_dialog, IDC_CURRENT_PANEL);
+    ASSERT_TRUE(layout.has_value());
+    QPoint const at(int(std::lround(layout->DeviceX(curve->PanelX(100)))),
+        int(std::lround(layout->DeviceY(*curve->values[100]))));
+    QTest::mouseMove(panel->Widget(), at + panel->Widget()->contentsRect().topLeft());
+    auto const readout = QString::fromStdString(PanelReadoutText(panel));
+    EXPECT_TRUE(readout.startsWith(QStringLiteral("t = "))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("u_C = "))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("，i = "))) << readout.toStdString();
+
+    // Unchecked: the current against time again, with no new press.
+    Click(m_dialog, IDC_TRAJECTORY);
+    EXPECT_FALSE(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL)->scale->abscissaQuantity.has_value());
+    ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL), circuit, false);
+}
+
+// Enter presses the focused first "GO": the over-damped circuit is chosen
+// and plotted, and the dialog stays open.
+TEST_F(SecondOrderDialog, EnterAtOpeningPressesTheFirstGo)
+{
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(m_dialog.IsOpen());
+    EXPECT_EQ(Checked(), std::vector<int> { IDC_OVERDAMPED });
+    EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QStringLiteral("过阻尼"));
+    EXPECT_NE(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), nullptr);
+    EXPECT_TRUE(m_messages.requests.empty());
 }
 
 }

@@ -1,9 +1,9 @@
 #include "drawing/circuit_picture.h"
 
+#include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
-#include "platform/panel.h"
 
 #include <charconv>
 #include <cstring>
@@ -41,8 +41,8 @@ void ShowCircuitPicture(CDialog& dialog, int placeholder, unsigned picture)
         bitmap.DeleteObject();
     }
     window->ReleaseDC(dc);
-    if (auto* record = PanelRecord(window); record && loaded) {
-        *record = picture;
+    if (auto* state = StateOf(window); state && loaded) {
+        state->picture = picture;
         SetPlaceholderPicture(window, int(picture));
     }
 }
@@ -67,9 +67,8 @@ void DrawCircuitPicture(CDC& dc, CRect target, unsigned picture)
 
 std::optional<unsigned> PictureOnPlaceholder(CDialog const& dialog, int placeholder)
 {
-    auto const* record = PanelRecord(dialog.GetDlgItem(placeholder));
-    auto const* picture = record ? std::any_cast<unsigned>(record) : nullptr;
-    return picture ? std::optional(*picture) : std::nullopt;
+    auto const* state = StateOf(dialog.GetDlgItem(placeholder));
+    return state ? state->picture : std::nullopt;
 }
 
 std::optional<unsigned> PictureShown(CDialog const& dialog, ControlTemplate const& control)

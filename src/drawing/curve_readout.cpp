@@ -82,7 +82,7 @@ std::string Percent(double part, double whole) { return Significant(100 * part /
 std::string Abscissa(CurveScale const& scale, int n)
 {
     double const x = scale.AbscissaAt(n);
-    if (scale.abscissa == CurveScale::Abscissa::Time)
+    if (scale.abscissa != CurveScale::Abscissa::AngularFrequency)
         return "t = " + FormatSi(x, "s");
     return "ω = " + Significant(x / scale.omega0) + " ω0 = " + RadiansPerSecond(x);
 }
@@ -116,7 +116,11 @@ std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n)
     if (!scale || n < 0 || n >= int(curve.values.size()) || !curve.values[std::size_t(n)])
         return std::nullopt;
     double const value = scale->ValueOf(*curve.values[std::size_t(n)]);
-    std::string text = Abscissa(*scale, n) + "，" + scale->symbol + " = " + FormatSi(value, scale->unit);
+    std::string text = Abscissa(*scale, n) + "，";
+    // A trajectory names the time of its point and both of its values.
+    if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity)
+        text += x->symbol + " = " + FormatSi(x->ValueOf(curve.PanelX(n)), x->unit) + "，";
+    text += scale->symbol + " = " + FormatSi(value, scale->unit);
     if (scale->reference)
         text += "（" + scale->reference->name + " 的 " + Percent(value, scale->reference->value) + "）";
     return text;
@@ -144,6 +148,13 @@ std::string DescribeCurve(PlottedCurve const& curve)
         return quantity + "：没有可画出的数值";
 
     std::string const unit = scale->unit;
+    if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity) {
+        auto const point = [&](Sample const& sample) {
+            return "(" + FormatSi(x->ValueOf(curve.PanelX(sample.n)), x->unit) + "，" + FormatSi(sample.value, unit) + ")";
+        };
+        return "状态轨迹 " + scale->symbol + "–" + x->symbol + "：从 " + point(*first) + " 到 " + point(*last)
+            + "，历时 " + FormatSi(scale->AbscissaAt(last->n), "s");
+    }
     if (scale->abscissa == CurveScale::Abscissa::AngularFrequency) {
         std::string text = quantity + " 从 " + FormatSi(first->value, unit) + " 升至最大 "
             + FormatSi(peak->value, unit) + "（ω = " + RadiansPerSecond(scale->AbscissaAt(peak->n)) + "），再降到 "

@@ -1,6 +1,7 @@
 #include "drawing/plot_curve.h"
 
 #include "drawing/curve_readout.h"
+#include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
@@ -25,29 +26,61 @@ std::optional<int> PlotY(double value)
     return static_cast<int>(truncated);
 }
 
-// What a panel keeps of its last plot; the readout shares it.
-struct PanelPlot {
-    PlottedCurve curve;
-    PlotLayout layout;
-};
-
 std::shared_ptr<PanelPlot const> PlotOnPanel(CDialog const& dialog, int panel)
 {
-    auto const* record = PanelRecord(dialog.GetDlgItem(panel));
-    auto const* plot = record ? std::any_cast<std::shared_ptr<PanelPlot const>>(record) : nullptr;
-    return plot ? *plot : nullptr;
+    auto const* state = StateOf(dialog.GetDlgItem(panel));
+    return state ? state->plot : nullptr;
 }
 
-std::optional<PanelReadout> ReadoutAt(PanelPlot const& plot, int x)
+// A trajectory is read at the drawn point nearest the mouse; any other
+// curve at the sample of the mouse's column.
+std::optional<int> SampleUnder(PanelPlot const& plot, int x, int y)
 {
-    auto const n = plot.layout.SampleAt(x);
+    auto const& curve = plot.curve;
+    if (curve.xs.empty())
+        return plot.layout.SampleAt(x);
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (int n = 0; n < int(curve.values.size()); ++n) {
+        if (!curve.values[std::size_t(n)])
+            continue;
+        double const dx = plot.layout.DeviceX(curve.PanelX(n)) - x;
+        double const dy = plot.layout.DeviceY(*curve.values[std::size_t(n)]) - y;
+        double const distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearestDistance) {
+            nearest = n;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<PanelReadout> ReadoutAt(PanelPlot const& plot, int x, int y)
+{
+    auto const n = SampleUnder(plot, x, y);
     if (!n)
         return std::nullopt;
     auto text = ReadoutText(plot.curve, *n);
     if (!text)
         return std::nullopt;
-    int const column = static_cast<int>(std::floor(plot.layout.DeviceX(kPlotFrameLeft + *n) + 0.5));
+    int const column = static_cast<int>(std::floor(plot.layout.DeviceX(plot.curve.PanelX(*n)) + 0.5));
     return PanelReadout { column, std::move(*text) };
+}
+
+// Keeps the plot with the panel and offers its readout and description.
+void Remember(CDialog const& dialog, CWnd* panel, std::shared_ptr<PanelPlot const> shown)
+{
+    if (auto* state = StateOf(panel))
+        state->plot = shown;
+    if (shown->curve.UsableScale())
+        SetPanelReadout(panel, [shown](int x, int y) { return ReadoutAt(*shown, x, y); });
+    else
+        SetPanelReadout(panel, {});
+    SetPanelDescription(panel, DescribeCurve(shown->curve));
+    auto const* control = dialog.ControlOf(panel->Widget());
+    std::string const caption = control ? CaptionAbove(dialog, *control).toStdString() : std::string();
+    auto const* scale = shown->curve.scale ? &*shown->curve.scale : nullptr;
+    SetPanelCurveName(panel, caption, scale ? scale->name + " " + scale->symbol : std::string());
 }
 
 }
@@ -71,7 +104,7 @@ namespace {
 // draws, holding its pen and brush, so that PlotCurve can take the values
 // from the curve function as the plot goes, as it always has.
 PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int firstSample,
-    std::function<std::optional<double>(int)> const& sample)
+    std::function<std::optional<double>(int)> const& sample, PlottedCurve const* fitted = nullptr)
 {
     int const oldMapMode = dc.SetMapMode(MM_LOENGLISH);
     bool const bottom = placement == PlotRequest::Placement::Bottom;
@@ -105,17 +138,22 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
         dc.LineTo(x, farEdge);
     }
 
-    // One polyline per stretch between gaps, the first from the frame's corner.
-    std::vector<CPoint> stretch { { kPlotFrameLeft, nearEdge } };
+    // One polyline per stretch between gaps. The lab's recipe starts from
+    // the frame's corner and truncates; a fitted curve starts at its first
+    // point and rounds, its points already inside the frame.
+    std::vector<CPoint> stretch;
+    if (!fitted)
+        stretch.push_back({ kPlotFrameLeft, nearEdge });
+    auto const nearest = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     for (int n = firstSample; n <= kLastSample; ++n) {
         auto const value = sample(n);
-        auto const y = value ? PlotY(*value) : std::nullopt;
+        auto const y = !value ? std::nullopt : fitted ? PlotY(std::floor(*value + 0.5)) : PlotY(*value);
         if (!y) {
             dc.Polyline(stretch);
             stretch.clear();
             continue;
         }
-        stretch.push_back({ kPlotFrameLeft + n, *y });
+        stretch.push_back({ fitted ? nearest(fitted->PanelX(n)) : kPlotFrameLeft + n, *y });
     }
     dc.Polyline(stretch);
 
@@ -145,9 +183,10 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
 
 PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
 {
-    return Draw(dc, target, curve.placement, curve.firstSample, [&](int n) {
-        return n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
-    });
+    return Draw(
+        dc, target, curve.placement, curve.firstSample,
+        [&](int n) { return n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt; },
+        curve.recipe == PlottedCurve::Recipe::Fitted ? &curve : nullptr);
 }
 
 void PlotCurve(CDialog& dialog, PlotRequest const& request)
@@ -178,18 +217,25 @@ void PlotCurve(CDialog& dialog, PlotRequest const& request)
     panel->InvalidateRect(true);
     panel->UpdateWindow();
     panel->ReleaseDC(dc);
+    Remember(dialog, panel, std::move(plot));
+}
 
-    std::shared_ptr<PanelPlot const> const shown = std::move(plot);
-    if (auto* record = PanelRecord(panel))
-        *record = shown;
-    if (shown->curve.UsableScale())
-        SetPanelReadout(panel, [shown](int x, int) { return ReadoutAt(*shown, x); });
-    else
-        SetPanelReadout(panel, {});
-    SetPanelDescription(panel, DescribeCurve(shown->curve));
-    auto const* control = dialog.ControlOf(panel->Widget());
-    std::string const caption = control ? CaptionAbove(dialog, *control).toStdString() : std::string();
-    SetPanelCurveName(panel, caption, curve.scale ? curve.scale->name + " " + curve.scale->symbol : std::string());
+void PlotFittedCurve(CDialog& dialog, int panel, PlottedCurve curve)
+{
+    CWnd* window = dialog.GetDlgItem(panel);
+    if (!window)
+        return;
+    auto plot = std::make_shared<PanelPlot>();
+    plot->curve = std::move(curve);
+    CDC* dc = window->GetDC();
+    CRect client;
+    window->GetClientRect(&client);
+    plot->layout = DrawPlot(*dc, client, plot->curve);
+    // Shown with the next paint pass, together with whatever else the press
+    // changed (the other panel, the picture, the fields), not one by one.
+    window->InvalidateRect(true);
+    window->ReleaseDC(dc);
+    Remember(dialog, window, std::move(plot));
 }
 
 PlottedCurve const* CurveOnPanel(CDialog const& dialog, int panel)

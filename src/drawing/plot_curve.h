@@ -13,7 +13,7 @@
 // readers or an export shows the values that were drawn, never values
 // recomputed from fields edited since.
 
-#include "experiments/curve_scale.h"
+#include "platform/curve_scale.h"
 #include "platform/wnd.h"
 
 #include <functional>
@@ -62,13 +62,30 @@ constexpr int PlotGridStepAway(PlotRequest::Placement placement)
 
 // What one plot drew: the values are taken once, when the curve is plotted.
 struct PlottedCurve {
+    // Fixed: the recipe of the lab's own plots, from the frame's corner
+    // through the values truncated toward zero, never clipped. Fitted: a
+    // curve whose scale was fitted to its values (scaled_axes.h); it starts
+    // at its first sample, and its points are rounded and inside the frame.
+    enum class Recipe { Fixed, Fitted };
+    Recipe recipe { Recipe::Fixed };
     PlotRequest::Placement placement { PlotRequest::Placement::Bottom };
     int firstSample { 0 };
     // Panel units, index = sample n (0 to kLastSample); nothing where the
     // sample draws nothing (before firstSample, or a gap). The value is the
     // curve function's, before the plot truncates it to a whole unit.
     std::vector<std::optional<double>> values;
+    // Panel x of each sample for a curve that is not drawn against its sample
+    // number (a state trajectory); empty: x = kPlotFrameLeft + n.
+    std::vector<std::optional<double>> xs;
     std::optional<CurveScale> scale;
+
+    // Where sample n is drawn along x, in panel units.
+    double PanelX(int n) const
+    {
+        if (n >= 0 && n < int(xs.size()) && xs[std::size_t(n)])
+            return *xs[std::size_t(n)];
+        return kPlotFrameLeft + n;
+    }
 
     // The scale when it gives physical values, else nullptr.
     CurveScale const* UsableScale() const { return scale && scale->IsUsable() ? &*scale : nullptr; }
@@ -93,6 +110,10 @@ struct PlotLayout {
 // in MM_LOENGLISH on that device. On a panel's backing image the pixels are
 // exactly those PlotCurve has always drawn.
 PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve);
+
+// Shows a curve made beforehand (a fitted curve, scaled_axes.h) on the panel,
+// remembered and read out as PlotCurve's are.
+void PlotFittedCurve(CDialog& dialog, int panel, PlottedCurve curve);
 
 // Takes the curve's values, draws them on the panel, remembers them with the
 // layout, and sets the panel's readout and its description for screen readers.

@@ -106,6 +106,10 @@ ControlTemplate const* FieldLabelControl(
 
 QString FieldLabelText(std::span<ControlTemplate const> controls, ControlTemplate const& field, Toward toward)
 {
+    // Fields that take turns in one place (R or G, Us, i_S or U_0) carry
+    // their own label in the template: the geometry cannot tell them apart.
+    if (toward == Toward::Left && field.kind == ControlKind::Edit && field.text && *field.text)
+        return TemplateText(field);
     auto const* label = FieldLabelControl(controls, field, toward);
     return label ? TemplateText(*label) : QString();
 }

@@ -245,6 +245,31 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return false;
 }
 
+namespace {
+
+QAbstractButton* Button(CWnd const* item) { return item ? qobject_cast<QAbstractButton*>(item->Widget()) : nullptr; }
+
+}
+
+void CDialog::CheckRadioButton(int first, int last, int checked)
+{
+    for (int id = first; id <= last; ++id)
+        if (auto* button = Button(GetDlgItem(id)))
+            button->setChecked(id == checked);
+}
+
+void CDialog::CheckDlgButton(int id, bool checked)
+{
+    if (auto* button = Button(GetDlgItem(id)))
+        button->setChecked(checked);
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const
+{
+    auto const* button = Button(GetDlgItem(id));
+    return button && button->isChecked();
+}
+
 CWnd* CDialog::GetDlgItem(int id) const
 {
     auto const it = m_items.find(id);

@@ -71,6 +71,11 @@ public:
     // handled stopped, if it stopped: the press then went on with the values
     // read before it.
     std::optional<int> ReadingFailure() const { return m_readingFailure; }
+    // Check marks of radio buttons and check boxes. CheckRadioButton checks
+    // one radio button and clears the others from first to last.
+    void CheckRadioButton(int first, int last, int checked);
+    void CheckDlgButton(int id, bool checked);
+    bool IsDlgButtonChecked(int id) const;
     CWnd* GetDlgItem(int id) const;
     // The widget built from a control of this dialog's template, with or
     // without an identifier, and the other way round; nullptr for anything

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -361,6 +362,7 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
     case ControlKind::Edit: {
         auto* edit = new NumberEdit(parent);
         edit->setTextMargins(1, 0, 1, 0);
+        edit->setReadOnly(control.style & ReadOnly);
         edit->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = edit;
         break;
@@ -380,6 +382,12 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
         radio->setAutoExclusive(true);
         radio->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = radio;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(text, parent);
+        check->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        widget = check;
         break;
     }
     case ControlKind::GroupBox: {

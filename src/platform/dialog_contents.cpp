@@ -85,7 +85,7 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         if (!edit)
             continue;
         fields.push_back({ control.id, FieldLabel(edit), edit->accessibleDescription(), edit->text(),
-            UnitRightOf(controls, control), control.x, control.y, IsPanelCaption(controls, control) });
+            UnitRightOf(controls, control), control.x, control.y, IsPanelCaption(controls, control), edit->isHidden() });
     }
     return fields;
 }

@@ -23,6 +23,9 @@ struct ShownField {
     // A field right above a curve panel that shows the panel's caption
     // rather than a number.
     bool panelCaption { false };
+    // A field the dialog hides for now (one of two that share a place); it
+    // keeps its text and its column in records.
+    bool hidden { false };
 
     // The label, and for a table cell the row's label and the column's heading.
     QString Name() const { return heading.isEmpty() ? label : label + QLatin1Char(' ') + heading; }

@@ -18,6 +18,7 @@ enum class ControlKind {
     BlackFrame,  // empty static control with a black frame (a curve panel)
     Bitmap,      // static picture shown at the picture's own size; text names the picture
     Icon,        // static icon; text names the icon
+    CheckBox,    // automatic check box
 };
 
 // Style flags; only those that change what the student sees or how the
@@ -35,17 +36,21 @@ enum : std::uint32_t {
     Flat = 1 << 7,          // flat push button
     DefaultButton = 1 << 8, // default push button (the About box's "确定")
     NoPrefix = 1 << 9,      // "&" shows as itself
+    ReadOnly = 1 << 10,     // an edit control that shows a result: selectable, not editable
     // A number field whose value the dialog writes but never reads back for
     // a computation: screen readers are told it is read-only (typing into it
     // still works, as in every field).
-    ResultOnly = 1 << 10,
+    ResultOnly = 1 << 11,
 };
 }
 
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    char const* text; // UTF-8; for Bitmap and Icon the resource number
+    // UTF-8; for Bitmap and Icon the resource number; for an Edit, if given,
+    // the name a screen reader says and records use (for a field whose label
+    // shares its place with another's, so the geometry cannot tell).
+    char const* text;
     int x, y, cx, cy; // dialog units
     std::uint32_t style = ControlStyle::None;
     // What the control does where neither its text nor its neighbours say

@@ -70,6 +70,14 @@ void CWnd::InvalidateRect(bool)
         m_widget->update();
 }
 
+void CWnd::ShowWindow(int command)
+{
+    if (m_widget)
+        m_widget->setVisible(command != SW_HIDE);
+}
+
+bool CWnd::IsWindowVisible() const { return m_widget && !m_widget->isHidden(); }
+
 void CWnd::UpdateWindow()
 {
     if (m_widget)

@@ -12,6 +12,9 @@
 class CDC;
 class QWidget;
 
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     int Width() const { return right - left; }
@@ -31,6 +34,10 @@ public:
     void GetClientRect(CRect* rect) const;
     void SetFocus();
     void InvalidateRect(bool erase = true);
+    // Shows or hides the window (SW_SHOW, SW_HIDE); a hidden control takes no
+    // focus and draws nothing, and keeps its text.
+    void ShowWindow(int command);
+    bool IsWindowVisible() const;
     void UpdateWindow();
 
     // A device context on the client area, to be given back with ReleaseDC

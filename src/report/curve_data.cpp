@@ -16,9 +16,16 @@ CurveTable TabulateCurve(PlottedCurve const& curve)
     auto const* scale = curve.UsableScale();
     table.header << QStringLiteral("n");
     if (scale)
-        table.header << (scale->abscissa == CurveScale::Abscissa::Time ? QStringLiteral("t (s)")
-                                                                       : QStringLiteral("ω (rad/s)"));
+        table.header << (scale->abscissa == CurveScale::Abscissa::AngularFrequency ? QStringLiteral("ω (rad/s)")
+                                                                                   : QStringLiteral("t (s)"));
+    // A trajectory also has each sample's x, and its quantity.
+    auto const* x = scale && scale->abscissaQuantity ? &*scale->abscissaQuantity : nullptr;
+    bool const trajectory = !curve.xs.empty();
+    if (trajectory)
+        table.header << QStringLiteral("x (panel units)");
     table.header << QStringLiteral("y (panel units)");
+    if (x)
+        table.header << QStringLiteral("%1 (%2)").arg(QString::fromStdString(x->symbol), QString::fromStdString(x->unit));
     if (scale)
         table.header << QStringLiteral("%1 (%2)").arg(QString::fromStdString(scale->symbol),
             QString::fromStdString(scale->unit));
@@ -28,7 +35,11 @@ CurveTable TabulateCurve(PlottedCurve const& curve)
         if (scale)
             row << Number(scale->AbscissaAt(n));
         auto const value = n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+        if (trajectory)
+            row << (value ? Number(curve.PanelX(n)) : QString());
         row << (value ? Number(*value) : QString());
+        if (x)
+            row << (value ? Number(x->ValueOf(curve.PanelX(n))) : QString());
         if (scale)
             row << (value ? Number(scale->ValueOf(*value)) : QString());
         table.rows << row;

@@ -31,13 +31,22 @@ struct Points {
     double yLow { std::numeric_limits<double>::infinity() }, yHigh { -std::numeric_limits<double>::infinity() };
 };
 
+CurveScale::Quantity const* TrajectoryAbscissa(CurveScale const* scale)
+{
+    return scale && scale->abscissa == CurveScale::Abscissa::Quantity && scale->abscissaQuantity
+        ? &*scale->abscissaQuantity
+        : nullptr;
+}
+
 void AddPoints(PlottedCurve const& curve, Points& points)
 {
     auto const* scale = curve.UsableScale();
     points.stretches.emplace_back();
     for (int n = std::max(0, curve.firstSample); n <= kLastSample; ++n) {
         auto const value = n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
-        double const x = scale ? scale->AbscissaAt(n) : n;
+        // A state trajectory's abscissa is another quantity of the same sample.
+        auto const* other = TrajectoryAbscissa(scale);
+        double const x = !scale ? n : other ? (value ? other->ValueOf(curve.PanelX(n)) : NAN) : scale->AbscissaAt(n);
         double const y = value ? (scale ? scale->ValueOf(*value) : *value) : NAN;
         if (!std::isfinite(x) || !std::isfinite(y)) {
             if (!points.stretches.back().empty())
@@ -61,6 +70,9 @@ QString CurveCaption(PlottedCurve const& curve, QString const& fallback)
     auto const* scale = curve.UsableScale();
     if (!scale)
         return fallback;
+    if (auto const* other = TrajectoryAbscissa(scale))
+        return QStringLiteral("状态轨迹：%1 %2 随 %3 %4 变化").arg(Text(scale->name), Text(scale->symbol), Text(other->name),
+            Text(other->symbol));
     bool const time = scale->abscissa == CurveScale::Abscissa::Time;
     return QStringLiteral("%1 %2 %3").arg(Text(scale->name), Text(scale->symbol),
         time ? QStringLiteral("随时间变化曲线") : QStringLiteral("随角频率变化曲线"));
@@ -82,11 +94,12 @@ void DrawCurvePlot(QPainter& painter, QRectF box, QString const& fontFamily, QSt
     auto const yTicks = any ? CoveringTicks(std::min(0.0, points.yLow), std::max(0.0, points.yHigh), kMostRows)
                             : AxisTicks {};
     bool const time = scale && scale->abscissa == CurveScale::Abscissa::Time;
-    auto const xLabels = FormatTicks(xTicks, scale ? (time ? "s" : "rad/s") : "");
+    auto const* other = TrajectoryAbscissa(scale);
+    auto const xLabels = FormatTicks(xTicks, other ? other->unit : scale ? (time ? "s" : "rad/s") : "");
     auto const yLabels = FormatTicks(yTicks, scale ? scale->unit : "");
-    QString const xName = scale ? QStringLiteral("%1 (%2)").arg(time ? QStringLiteral("时间 t") : QStringLiteral("角频率 ω"),
-                                      Text(xLabels.unit))
-                                : QStringLiteral("样本 n");
+    QString const xName = other ? QStringLiteral("%1 %2 (%3)").arg(Text(other->name), Text(other->symbol), Text(xLabels.unit))
+        : scale ? QStringLiteral("%1 (%2)").arg(time ? QStringLiteral("时间 t") : QStringLiteral("角频率 ω"), Text(xLabels.unit))
+                : QStringLiteral("样本 n");
     QString const yName = scale
         ? QStringLiteral("%1 %2 (%3)").arg(Text(scale->name), Text(scale->symbol), Text(yLabels.unit))
         : QStringLiteral("面板单位");

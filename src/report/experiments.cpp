@@ -17,13 +17,15 @@ constexpr int kKirchhoffResults[] = {
 };
 constexpr int kResonanceResults[] = { resonance::IDC_OMEGA0, resonance::IDC_Q, resonance::IDC_IMAX, resonance::IDC_I };
 constexpr int kTheveninResults[] = { thevenin::IDC_UOC, thevenin::IDC_ISC, thevenin::IDC_RO };
+constexpr int kSecondOrderResults[] = { second_order::IDC_RESPONSE, second_order::IDC_ALPHA, second_order::IDC_OMEGA0,
+    second_order::IDC_OMEGAD, second_order::IDC_S1, second_order::IDC_S2, second_order::IDC_RC, second_order::IDC_GC };
 
 // In the menu's order.
 ExperimentInfo const kExperiments[] = {
     { kirchhoff::IDD_KIRCHHOFF, "实验一 KL定律的验证", kKirchhoffResults },
     { thevenin::IDD_THEVENIN, "实验二 戴维南定理的验证", kTheveninResults },
     { first_order::IDD_FIRST_ORDER, "实验三 一阶电路的响应", {} },
-    { second_order::IDD_SECOND_ORDER, "实验四 二阶电路的响应", {} },
+    { second_order::IDD_SECOND_ORDER, "实验四 二阶电路的响应", kSecondOrderResults },
     { resonance::IDD_RESONANCE, "实验五 串联谐振电路", kResonanceResults },
     { impulse::IDD_IMPULSE, "实验六 冲激响应", {} },
 };

@@ -84,8 +84,8 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
         auto const& field = fields[i];
         byId[field.id] = &field;
         texts[field.id] = field.text;
-        if (field.panelCaption || inTable(field.id))
-            continue; // a caption goes with its curve, a cell with its table
+        if (field.panelCaption || field.hidden || inTable(field.id))
+            continue; // a caption goes with its curve, a cell with its table; a hidden field is not shown
         ReportValue value { names[qsizetype(i)], field.text, field.unit };
         if (Contains(experiment.resultFields, field.id))
             report.results.push_back(std::move(value));

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <vector>
 
 using namespace e2e;
 
@@ -128,5 +130,104 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
 
 INSTANTIATE_TEST_SUITE_P(SixExperiments, ExperimentOnScreen, testing::ValuesIn(kExperiments),
     [](auto const& info) { return std::string(info.param.name); });
+
+// 实验四: "GO" of the under-damped circuit plots u_C(t) of its printed
+// values, Us = 10 V, R = 400 Ω, L = 1 H, C = 1 μF: α = 200 1/s,
+// ωd = sqrt(1e6 − 4e4) rad/s,
+//   u_C = 10·(1 − e^(−αt)·(cos ωd·t + α/ωd·sin ωd·t)) V.
+// The window is three periods, 19.2 ms (five decay times would be 25 ms);
+// six round columns must hold it, so a cell is 5 ms. The curve runs from 0 to
+// its 15.3 V overshoot, so the rows are 5 V from 0 to 20 V. The curve is read
+// back from the screen, column by column, against that closed form; the grid
+// lines found on the screen give the pixels of a cell.
+TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnRoundAxes)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    ASSERT_TRUE(main) << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*main));
+    auto const dialog = drel.OpenExperiment(4);
+    ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+
+    Rect const panelUnits { 7, 185, 205, 118 };
+    server.ClickControl(*dialog, { 340, 75, 33, 7 }); // "GO" of "二阶电路欠阻尼"
+    QImage panel;
+    for (int attempt = 0; attempt < 40 && !ShowsACurve(panel); ++attempt)
+        panel = Part(server.Grab(*dialog), panelUnits);
+    ASSERT_TRUE(ShowsACurve(panel)) << "no curve inside the grey frame";
+
+    // The grey frame, and its grid lines: rows and columns dark nearly end to end.
+    int left = panel.width(), top = panel.height(), right = -1, bottom = -1;
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            if (IsPlotGrey(panel.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    auto const darkShare = [&](int x0, int y0, int dx, int dy, int steps) {
+        int dark = 0;
+        for (int i = 0; i < steps; ++i)
+            dark += IsDark(panel.pixel(x0 + i * dx, y0 + i * dy));
+        return dark * 10 >= steps * 9;
+    };
+    std::vector<int> gridRows, gridColumns;
+    for (int y = top - 1; y <= bottom + 1; ++y)
+        if (y >= 0 && y < panel.height() && darkShare(left, y, 1, 0, right - left + 1))
+            gridRows.push_back(y);
+    for (int x = left - 1; x <= right + 1; ++x)
+        if (x >= 0 && x < panel.width() && darkShare(x, top, 0, 1, bottom - top + 1))
+            gridColumns.push_back(x);
+    ASSERT_GE(gridRows.size(), 3u);
+    ASSERT_GE(gridColumns.size(), 4u);
+    int const zeroRow = gridRows.back();        // the frame's bottom edge: 0 V
+    int const startColumn = gridColumns.front(); // its left edge: t = 0
+    double const cellDown = double(gridRows.back() - gridRows.front()) / double(gridRows.size() - 1);
+    double const cellAcross = double(gridColumns.back() - gridColumns.front()) / double(gridColumns.size() - 1);
+    auto const onGridRow = [&](int y) {
+        return std::ranges::any_of(gridRows, [y](int row) { return std::abs(row - y) <= 1; });
+    };
+    auto const onGridColumn = [&](int x) {
+        return std::ranges::any_of(gridColumns, [x](int column) { return std::abs(column - x) <= 1; });
+    };
+
+    double const alpha = 200, omegaD = std::sqrt(1e6 - 4e4);
+    auto const voltage = [&](double t) {
+        return 10 * (1 - std::exp(-alpha * t) * (std::cos(omegaD * t) + alpha / omegaD * std::sin(omegaD * t)));
+    };
+    int checked = 0;
+    for (int x = startColumn + 2; x < right - 1; ++x) {
+        if (onGridColumn(x))
+            continue;
+        double const t = (x - startColumn) / cellAcross * 5e-3;
+        double const expectedY = zeroRow - voltage(t) / 5 * cellDown;
+        int lowest = -1, highest = -1;
+        for (int y = top; y <= bottom; ++y)
+            if (IsDark(panel.pixel(x, y)) && !onGridRow(y)) {
+                highest = highest < 0 ? y : highest;
+                lowest = y;
+            }
+        if (highest < 0) {
+            // The curve runs inside or against a grid line here (it settles
+            // on the 10 V line).
+            bool const hidden = std::ranges::any_of(gridRows, [&](int row) { return std::abs(row - expectedY) <= 2.5; });
+            EXPECT_TRUE(hidden) << "no curve at column " << x << ", t = " << t;
+            continue;
+        }
+        // A steep stretch darkens several pixels of a column: the exact
+        // point lies among them, give or take the line's rounding.
+        EXPECT_GE(expectedY, highest - 2.5) << "column " << x << ", t = " << t;
+        EXPECT_LE(expectedY, lowest + 2.5) << "column " << x << ", t = " << t;
+        ++checked;
+    }
+    EXPECT_GE(checked, 100) << "too little of the curve read back";
+
+    server.Key({ "Escape" });
+    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+}
 
 }

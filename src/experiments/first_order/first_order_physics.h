@@ -10,7 +10,7 @@
 // Beside each curve, its scale: what the curve's units stand for in the
 // circuit of its picture, from the same inputs.
 
-#include "experiments/curve_scale.h"
+#include "platform/curve_scale.h"
 
 struct FirstOrderCircuit {
     double L {}, C {}, R1 {}, R2 {}, R3 {}, Us {}, Us1 {}, Us2 {};

@@ -5,7 +5,7 @@
 // fixed at 200 units whatever R and L are. Sample n (0 to 334) stands for the
 // time n / 30000 s after the impulse and is drawn at x = 15 + n.
 
-#include "experiments/curve_scale.h"
+#include "platform/curve_scale.h"
 
 // The time constant in samples, (L / R) * 30000. A click computes it once,
 // before anything is drawn, and hands it to every sample of its curve. R = 0

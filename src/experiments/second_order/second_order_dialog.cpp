@@ -1,18 +1,82 @@
 #include "experiments/second_order/second_order_dialog.h"
 
+#include "drawing/axis_ticks.h"
 #include "drawing/circuit_picture.h"
+#include "drawing/scaled_axes.h"
+#include "platform/message_box.h"
+#include "platform/number_text.h"
+
+#include <vector>
 
 using namespace second_order;
+using Kind = SecondOrderCircuitKind;
 
 namespace {
 
-// The four "GO" buttons have no entry: pressing one does nothing.
 MessageMapEntry const kEntries[] = {
     OnClicked(IDC_OVERDAMPED, &CMyDlg5::OnShowOverdamped),
     OnClicked(IDC_CRITICAL, &CMyDlg5::OnShowCriticallyDamped),
     OnClicked(IDC_UNDERDAMPED, &CMyDlg5::OnShowUnderdamped),
     OnClicked(IDC_UNDAMPED, &CMyDlg5::OnShowUndampedOscillation),
+    OnClicked(IDC_GO_OVERDAMPED, &CMyDlg5::OnGoOverdamped),
+    OnClicked(IDC_GO_CRITICAL, &CMyDlg5::OnGoCriticallyDamped),
+    OnClicked(IDC_GO_UNDERDAMPED, &CMyDlg5::OnGoUnderdamped),
+    OnClicked(IDC_GO_UNDAMPED, &CMyDlg5::OnGoUndampedOscillation),
+    OnClicked(IDC_TRAJECTORY, &CMyDlg5::OnTrajectory),
 };
+
+struct CircuitChoice {
+    Kind kind;
+    int radio;
+    unsigned picture;
+    // The values its picture prints. The critical circuit's are exactly
+    // critical: G = 2·sqrt(C/L) = 2·sqrt(4e-6) S = 4 mS, in doubles too.
+    SecondOrderCircuit defaults;
+};
+
+CircuitChoice const kChoices[] = {
+    { Kind::SeriesDischarge, IDC_OVERDAMPED, IDB_OVERDAMPED, { Kind::SeriesDischarge, 4000, 0, 1, 1e-06, 10 } },
+    { Kind::ParallelStep, IDC_CRITICAL, IDB_CRITICAL, { Kind::ParallelStep, 0, 0.004, 1, 4e-06, 0.01 } },
+    { Kind::SeriesStep, IDC_UNDERDAMPED, IDB_UNDERDAMPED, { Kind::SeriesStep, 400, 0, 1, 1e-06, 10 } },
+    { Kind::LosslessDischarge, IDC_UNDAMPED, IDB_UNDAMPED, { Kind::LosslessDischarge, 0, 0, 0.5, 2e-06, 10 } },
+};
+
+CircuitChoice const& ChoiceOf(Kind kind)
+{
+    for (auto const& choice : kChoices)
+        if (choice.kind == kind)
+            return choice;
+    return kChoices[0];
+}
+
+FittedQuantity const kVoltage { "u_C", "V", "电容电压" };
+
+FittedQuantity CurrentOf(Kind kind)
+{
+    return kind == Kind::ParallelStep ? FittedQuantity { "i_L", "A", "电感电流" } : FittedQuantity { "i", "A", "电流" };
+}
+
+// A grid cell's value as the axes label it: "2 V", "500 µs".
+std::string CellText(double step, char const* unit)
+{
+    auto const labels = FormatTicks(AxisTicks { step, { step } }, unit);
+    return labels.labels.front() + " " + labels.unit;
+}
+
+// "电容电压 u_C（每格 2 V，5 ms）"
+std::string Caption(PlottedCurve const& curve)
+{
+    auto const* scale = curve.UsableScale();
+    if (!scale)
+        return {};
+    std::string const cell = CellText(scale->siPerUnit * kPlotGridStep, scale->unit.c_str());
+    if (auto const& x = scale->abscissaQuantity) {
+        return "状态轨迹 " + scale->symbol + "–" + x->symbol + "（每格 " + cell + "，"
+            + CellText(x->siPerUnit * kPlotGridStep, x->unit.c_str()) + "）";
+    }
+    return scale->name + " " + scale->symbol + "（每格 " + cell + "，" + CellText(scale->perSample * kPlotGridStep, "s")
+        + "）";
+}
 
 }
 
@@ -24,32 +88,209 @@ CMyDlg5::CMyDlg5(CWnd* parent)
 {
 }
 
-// The dialog has no number fields, so both passes have nothing to do and the
-// reading pass of each radio button always succeeds.
-void CMyDlg5::DoDataExchange(CDataExchange&) { }
+// The fields of the over-damped circuit show until another is chosen; no
+// response is computed yet.
+bool CMyDlg5::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ShowFieldsOf(m_fieldsOf);
+    GetDlgItem(IDC_OMEGAD)->ShowWindow(SW_HIDE);
+    return true;
+}
+
+void CMyDlg5::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Text(dx, IDC_R, m_R);
+    DDX_Text(dx, IDC_G, m_G);
+    DDX_Text(dx, IDC_L, m_L);
+    DDX_Text(dx, IDC_C, m_C);
+    DDX_Text(dx, IDC_US, m_Us);
+    DDX_Text(dx, IDC_IS, m_iS);
+    DDX_Text(dx, IDC_U0, m_U0);
+}
+
+void CMyDlg5::OnShowOverdamped() { Choose(Kind::SeriesDischarge); }
+void CMyDlg5::OnShowCriticallyDamped() { Choose(Kind::ParallelStep); }
+void CMyDlg5::OnShowUnderdamped() { Choose(Kind::SeriesStep); }
+void CMyDlg5::OnShowUndampedOscillation() { Choose(Kind::LosslessDischarge); }
+void CMyDlg5::OnGoOverdamped() { Go(Kind::SeriesDischarge); }
+void CMyDlg5::OnGoCriticallyDamped() { Go(Kind::ParallelStep); }
+void CMyDlg5::OnGoUnderdamped() { Go(Kind::SeriesStep); }
+void CMyDlg5::OnGoUndampedOscillation() { Go(Kind::LosslessDischarge); }
 
 // Every click paints the picture anew, also when the button was already
-// checked; nothing records which picture shows.
-void CMyDlg5::OnShowOverdamped()
+// checked. Values typed for this circuit stay; choosing another circuit
+// loads that one's printed values into its fields.
+void CMyDlg5::Choose(Kind kind)
 {
+    auto const& choice = ChoiceOf(kind);
     UpdateData(true);
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_OVERDAMPED);
+    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, choice.picture);
+    m_pictureOf = kind;
+    if (kind == m_fieldsOf)
+        return;
+    auto const& d = choice.defaults;
+    m_L = d.L;
+    m_C = d.C;
+    switch (kind) {
+    case Kind::SeriesDischarge:
+    case Kind::SeriesStep:
+        m_R = d.R;
+        m_Us = d.source;
+        break;
+    case Kind::ParallelStep:
+        m_G = d.G;
+        m_iS = d.source;
+        break;
+    case Kind::LosslessDischarge:
+        m_U0 = d.source;
+        break;
+    }
+    ShowFieldsOf(kind);
+    ClearResults();
+    UpdateData(false);
 }
 
-void CMyDlg5::OnShowCriticallyDamped()
+// "GO" chooses its circuit (unless it is chosen already) and plots it with
+// the fields as they stand: a failed reading pass does not stop it. Values
+// that give no response are refused with a message; nothing is drawn and
+// the fields keep their texts.
+void CMyDlg5::Go(Kind kind)
 {
-    UpdateData(true);
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_CRITICAL);
+    CheckRadioButton(IDC_OVERDAMPED, IDC_UNDAMPED, ChoiceOf(kind).radio);
+    if (m_pictureOf != kind || m_fieldsOf != kind)
+        Choose(kind);
+    else
+        UpdateData(true);
+
+    auto const circuit = CircuitOfFields(kind);
+    if (auto const problem = CheckCircuit(circuit)) {
+        ClearResults();
+        AfxMessageBox(QString::fromStdString(*problem), MessageIcon::Exclamation, MessageButtons::Ok,
+            MessageResult::Ok, this);
+        return;
+    }
+    if (!PlotResponse(circuit)) {
+        ClearResults();
+        AfxMessageBox(QStringLiteral("这组数值的响应超出了可以计算和绘制的范围，请检查各个参数。"),
+            MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+        return;
+    }
+    ShowResults(ComputeNaturalFrequencies(circuit));
 }
 
-void CMyDlg5::OnShowUnderdamped()
+// The check box draws the right panel again from the curves shown, not from
+// fields edited since.
+void CMyDlg5::OnTrajectory() { PlotRightPanel(); }
+
+SecondOrderCircuit CMyDlg5::CircuitOfFields(Kind kind) const
 {
-    UpdateData(true);
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_UNDERDAMPED);
+    switch (kind) {
+    case Kind::SeriesDischarge:
+    case Kind::SeriesStep:
+        return { kind, m_R, 0, m_L, m_C, m_Us };
+    case Kind::ParallelStep:
+        return { kind, 0, m_G, m_L, m_C, m_iS };
+    case Kind::LosslessDischarge:
+        break;
+    }
+    return { kind, 0, 0, m_L, m_C, m_U0 };
 }
 
-void CMyDlg5::OnShowUndampedOscillation()
+void CMyDlg5::ShowFieldsOf(Kind kind)
 {
-    UpdateData(true);
-    ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, IDB_UNDAMPED);
+    m_fieldsOf = kind;
+    bool const parallel = kind == Kind::ParallelStep;
+    bool const lossless = kind == Kind::LosslessDischarge;
+    auto const show = [this](int id, bool shown) { GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE); };
+    show(IDC_R, !parallel && !lossless);
+    show(IDC_G, parallel);
+    show(IDC_LOSS_LABEL, !lossless);
+    show(IDC_LOSS_UNIT, !lossless);
+    GetDlgItem(IDC_LOSS_LABEL)->SetWindowText(parallel ? "电导G=" : "电阻R=");
+    GetDlgItem(IDC_LOSS_UNIT)->SetWindowText(parallel ? "西" : "欧");
+    show(IDC_US, kind == Kind::SeriesDischarge || kind == Kind::SeriesStep);
+    show(IDC_IS, parallel);
+    show(IDC_U0, lossless);
+    GetDlgItem(IDC_SOURCE_LABEL)->SetWindowText(parallel ? "电流iS=" : lossless ? "电压U0=" : "电压Us=");
+    GetDlgItem(IDC_SOURCE_UNIT)->SetWindowText(parallel ? "安" : "伏");
+    show(IDC_RC, !parallel);
+    show(IDC_GC, parallel);
+    GetDlgItem(IDC_CRITICAL_LABEL)->SetWindowText(parallel ? "临界电导=" : "临界电阻=");
+    GetDlgItem(IDC_CRITICAL_UNIT)->SetWindowText(parallel ? "西" : "欧");
+}
+
+namespace {
+
+std::string Number(double value) { return FormatNumber(value); }
+
+}
+
+void CMyDlg5::ShowResults(NaturalFrequencies const& natural)
+{
+    GetDlgItem(IDC_RESPONSE)->SetWindowText(DampingName(natural.damping));
+    GetDlgItem(IDC_ALPHA)->SetWindowText(Number(natural.alpha));
+    GetDlgItem(IDC_OMEGA0)->SetWindowText(Number(natural.omega0));
+    GetDlgItem(m_fieldsOf == Kind::ParallelStep ? IDC_GC : IDC_RC)->SetWindowText(Number(natural.critical));
+    GetDlgItem(m_fieldsOf == Kind::ParallelStep ? IDC_RC : IDC_GC)->SetWindowText("");
+    // An oscillation has ωd; a response that does not oscillate has two real
+    // natural frequencies (one double root at the critical point).
+    bool const oscillates = natural.omegaD.has_value();
+    GetDlgItem(IDC_OMEGAD)->ShowWindow(oscillates ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_S1)->ShowWindow(oscillates ? SW_HIDE : SW_SHOW);
+    for (int id : { IDC_S2, IDC_ROOT2_LABEL, IDC_ROOT2_UNIT })
+        GetDlgItem(id)->ShowWindow(oscillates ? SW_HIDE : SW_SHOW);
+    GetDlgItem(IDC_ROOT1_LABEL)->SetWindowText(oscillates ? "ωd=" : "s1=");
+    GetDlgItem(IDC_ROOT1_UNIT)->SetWindowText(oscillates ? "rad/s" : "1/s");
+    GetDlgItem(IDC_OMEGAD)->SetWindowText(oscillates ? Number(*natural.omegaD) : "");
+    GetDlgItem(IDC_S1)->SetWindowText(natural.s1 ? Number(*natural.s1) : "");
+    GetDlgItem(IDC_S2)->SetWindowText(natural.s2 ? Number(*natural.s2) : "");
+}
+
+void CMyDlg5::ClearResults()
+{
+    for (int id : { IDC_RESPONSE, IDC_ALPHA, IDC_OMEGA0, IDC_OMEGAD, IDC_S1, IDC_S2, IDC_RC, IDC_GC })
+        GetDlgItem(id)->SetWindowText("");
+}
+
+// Both curves sample the response at the same instants; the window holds the
+// whole transient (ResponseWindow) in round cells.
+CMyDlg5::Samples CMyDlg5::SampleResponse(SecondOrderCircuit const& circuit)
+{
+    Samples samples { circuit, FittedSecondsPerSample(ResponseWindow(circuit)), {}, {} };
+    samples.voltage.reserve(kLastSample + 1);
+    samples.current.reserve(kLastSample + 1);
+    for (int n = 0; n <= kLastSample; ++n) {
+        auto const state = ResponseAt(circuit, n * samples.perSample);
+        samples.voltage.push_back(state.uC);
+        samples.current.push_back(state.current);
+    }
+    return samples;
+}
+
+bool CMyDlg5::PlotResponse(SecondOrderCircuit const& circuit)
+{
+    auto samples = SampleResponse(circuit);
+    auto curve = FittedTimeCurve(samples.voltage, samples.perSample, kVoltage);
+    if (!curve.UsableScale()
+        || !FittedTimeCurve(samples.current, samples.perSample, CurrentOf(circuit.kind)).UsableScale())
+        return false;
+    GetDlgItem(IDC_VOLTAGE_CAPTION)->SetWindowText(Caption(curve));
+    PlotFittedCurve(*this, IDC_VOLTAGE_PANEL, std::move(curve));
+    m_plotted = std::move(samples);
+    PlotRightPanel();
+    return true;
+}
+
+void CMyDlg5::PlotRightPanel()
+{
+    if (!m_plotted)
+        return;
+    auto const& samples = *m_plotted;
+    auto const quantity = CurrentOf(samples.circuit.kind);
+    auto curve = IsDlgButtonChecked(IDC_TRAJECTORY)
+        ? FittedTrajectory(samples.voltage, samples.current, samples.perSample, kVoltage, quantity)
+        : FittedTimeCurve(samples.current, samples.perSample, quantity);
+    GetDlgItem(IDC_CURRENT_CAPTION)->SetWindowText(Caption(curve));
+    PlotFittedCurve(*this, IDC_CURRENT_PANEL, std::move(curve));
 }

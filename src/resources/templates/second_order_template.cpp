@@ -4,13 +4,43 @@
 #include "resources/templates/experiment_header.h"
 
 // Dialog 134, the second-order responses. The radio buttons take no tab stop,
-// so the first control that takes the focus is the first "GO" button.
+// so the first control that takes the focus is the first "GO" button. The
+// fields, results, panels and their captions follow the original controls,
+// so Tab visits the four "GO" first, then the fields, then "状态轨迹".
+//
+// Under the group box two columns of five rows: the circuit's values and its
+// critical loss on the left, the response's kind and frequencies on the
+// right. Where fields share a place (R or G; Us, i_S or U0; ωd or s1 and
+// s2; Rc or Gc) only the chosen circuit's or response's show, each named in
+// its template entry, and one label beside them says which shows.
 
 namespace {
 
 using enum ControlKind;
 using namespace ControlStyle;
 using namespace second_order;
+
+constexpr int kRow[] = { 110, 122, 134, 146, 158 };
+
+// The left column: label, field, unit.
+constexpr int kLeftLabel = 214, kLeftField = 251, kLeftUnit = 297;
+// The right column.
+constexpr int kRightLabel = 314, kRightField = 335, kRightUnit = 405;
+
+constexpr ControlTemplate Name(int id, char const* text, int x, int row, int cx)
+{
+    return { id, Static, text, x, kRow[row] + 1, cx, 8 };
+}
+
+constexpr ControlTemplate Input(int id, int row, char const* name = nullptr)
+{
+    return { id, Edit, name, kLeftField, kRow[row], 44, 10, TabStop };
+}
+
+constexpr ControlTemplate Result(int id, int x, int row, int cx, char const* name = nullptr)
+{
+    return { id, Edit, name, x, kRow[row], cx, 10, TabStop | ReadOnly };
+}
 
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
@@ -27,6 +57,51 @@ constexpr ControlTemplate kControls[] = {
     { IDC_GO_CRITICAL, PushButton, "GO", 339, 62, 33, 7, TabStop },
     { IDC_GO_UNDERDAMPED, PushButton, "GO", 340, 75, 33, 7, TabStop },
     { IDC_GO_UNDAMPED, PushButton, "GO", 340, 87, 33, 7, TabStop },
+
+    // The circuit's values.
+    Name(IDC_LOSS_LABEL, "电阻R=", kLeftLabel, 0, 36),
+    Input(IDC_R, 0, "电阻R="),
+    Input(IDC_G, 0, "电导G="),
+    Name(IDC_LOSS_UNIT, "欧", kLeftUnit, 0, 14),
+    Name(kNoId, "电感L=", kLeftLabel, 1, 36),
+    Input(IDC_L, 1),
+    Name(kNoId, "亨", kLeftUnit, 1, 14),
+    Name(kNoId, "电容C=", kLeftLabel, 2, 36),
+    Input(IDC_C, 2),
+    Name(kNoId, "法", kLeftUnit, 2, 14),
+    Name(IDC_SOURCE_LABEL, "电压Us=", kLeftLabel, 3, 36),
+    Input(IDC_US, 3, "电压Us="),
+    Input(IDC_IS, 3, "电流iS="),
+    Input(IDC_U0, 3, "电压U0="),
+    Name(IDC_SOURCE_UNIT, "伏", kLeftUnit, 3, 14),
+    Name(IDC_CRITICAL_LABEL, "临界电阻=", kLeftLabel, 4, 36),
+    Result(IDC_RC, kLeftField, 4, 44, "临界电阻Rc="),
+    Result(IDC_GC, kLeftField, 4, 44, "临界电导Gc="),
+    Name(IDC_CRITICAL_UNIT, "欧", kLeftUnit, 4, 14),
+
+    // The response.
+    Name(kNoId, "响应：", kRightLabel, 0, 20),
+    Result(IDC_RESPONSE, kRightField, 0, 88, "响应类型"),
+    Name(kNoId, "α=", kRightLabel, 1, 20),
+    Result(IDC_ALPHA, kRightField, 1, 68),
+    Name(kNoId, "1/s", kRightUnit, 1, 21),
+    Name(kNoId, "ω0=", kRightLabel, 2, 20),
+    Result(IDC_OMEGA0, kRightField, 2, 68),
+    Name(kNoId, "rad/s", kRightUnit, 2, 21),
+    Name(IDC_ROOT1_LABEL, "s1=", kRightLabel, 3, 20),
+    Result(IDC_S1, kRightField, 3, 68, "s1="),
+    Result(IDC_OMEGAD, kRightField, 3, 68, "ωd="),
+    Name(IDC_ROOT1_UNIT, "1/s", kRightUnit, 3, 21),
+    Name(IDC_ROOT2_LABEL, "s2=", kRightLabel, 4, 20),
+    Result(IDC_S2, kRightField, 4, 68, "s2="),
+    Name(IDC_ROOT2_UNIT, "1/s", kRightUnit, 4, 21),
+
+    // The curves, with captions that name the quantity and a grid cell's value.
+    { IDC_VOLTAGE_CAPTION, Static, "电容电压 u_C", 12, 173, 196, 9 },
+    { IDC_CURRENT_CAPTION, Static, "电流 i", 222, 173, 150, 9 },
+    { IDC_TRAJECTORY, CheckBox, "状态轨迹", 376, 172, 47, 10, TabStop },
+    { IDC_VOLTAGE_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
+    { IDC_CURRENT_PANEL, BlackFrame, nullptr, 218, 185, 205, 118 },
 };
 
 }

@@ -7,7 +7,9 @@
 // scale beside its curve function, from the same inputs, so that the readout,
 // the screen reader's summary and the exported data all read one source.
 //
-// Plain data and arithmetic: no window, no Qt.
+// Plain data and arithmetic: no window, no Qt. It lives beside the number
+// text, in the core library, because the physics defines scales and the
+// drawing layer reads them: both look down at it, neither up at the other.
 
 #include <cmath>
 #include <optional>
@@ -17,6 +19,20 @@ struct CurveScale {
     enum class Abscissa {
         Time,             // t in seconds, from the switching or the impulse
         AngularFrequency, // omega in rad/s
+        Quantity,         // another quantity of the same samples (a state
+                          // trajectory); the time of sample n is still n * perSample
+    };
+
+    // A quantity along the x axis: its SI value per panel unit counted from
+    // the panel unit where it is zero, as for the ordinate.
+    struct Quantity {
+        std::string symbol;
+        std::string unit;
+        std::string name;
+        double zeroLine {};
+        double siPerUnit {};
+
+        double ValueOf(double panelValue) const { return (panelValue - zeroLine) * siPerUnit; }
     };
 
     // A value the ordinate is measured against, e.g. "i_C(0+)" or "Imax".
@@ -45,6 +61,8 @@ struct CurveScale {
     double zeroLine {};
     double siPerUnit {};
     std::optional<Reference> reference;
+    // The abscissa's quantity (Abscissa::Quantity only).
+    std::optional<Quantity> abscissaQuantity;
 
     // Seconds (time curves) the response decays or settles with; absent when
     // the curve has none.
@@ -69,7 +87,10 @@ struct CurveScale {
         bool const omega0Finite = abscissa != Abscissa::AngularFrequency || (std::isfinite(omega0) && omega0 > 0);
         bool const timeConstantFinite = !timeConstant || (std::isfinite(*timeConstant) && *timeConstant != 0);
         bool const bandwidthFinite = !bandwidth || std::isfinite(*bandwidth);
-        return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite;
+        bool const quantityFinite = abscissa != Abscissa::Quantity
+            || (abscissaQuantity && std::isfinite(abscissaQuantity->zeroLine)
+                && std::isfinite(abscissaQuantity->siPerUnit) && abscissaQuantity->siPerUnit != 0);
+        return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite && quantityFinite;
     }
 
     // The abscissa of sample n in SI units (s or rad/s).

@@ -1,0 +1,112 @@
+#include "drawing/scaled_axes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The frame's corner in the bottom placement: the recipe always draws there.
+constexpr int kFrameBottom = 15;
+
+// Where a range's values lie on an axis whose first grid line (value
+// range.low) is at panel unit `edge`: its zero line and SI value per unit.
+struct Placed {
+    double zeroLine;
+    double siPerUnit;
+};
+
+std::optional<Placed> Place(double low, double high, int cells, int edge)
+{
+    auto const range = RoundRangeFor(low, high, cells);
+    if (!(range.step > 0) || !std::isfinite(range.step) || !std::isfinite(range.low) || !std::isfinite(range.high))
+        return std::nullopt;
+    double const siPerUnit = range.step / kPlotGridStep;
+    // low is a whole number of cells, so the zero line falls on a grid line.
+    double const zeroLine = edge + std::round(-range.low / range.step) * kPlotGridStep;
+    if (!std::isfinite(siPerUnit) || siPerUnit <= 0 || !std::isfinite(zeroLine))
+        return std::nullopt;
+    return Placed { zeroLine, siPerUnit };
+}
+
+std::optional<Placed> PlaceValues(std::vector<double> const& values, int cells, int edge)
+{
+    if (values.empty() || !std::ranges::all_of(values, [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
+    auto const [low, high] = std::ranges::minmax(values);
+    return Place(low, high, cells, edge);
+}
+
+// The panel unit of a value, kept inside the frame: the range holds every
+// value, so this only takes off what rounding adds at an edge.
+double PanelOf(double value, Placed const& placed, int edge, int cells)
+{
+    double const unit = placed.zeroLine + value / placed.siPerUnit;
+    return std::clamp(unit, double(edge), double(edge + cells * kPlotGridStep));
+}
+
+CurveScale ScaleOf(FittedQuantity const& quantity, double secondsPerSample, Placed const& placed)
+{
+    CurveScale scale;
+    scale.perSample = secondsPerSample;
+    scale.symbol = quantity.symbol;
+    scale.unit = quantity.unit;
+    scale.name = quantity.name;
+    scale.zeroLine = placed.zeroLine;
+    scale.siPerUnit = placed.siPerUnit;
+    return scale;
+}
+
+PlottedCurve EmptyFitted()
+{
+    PlottedCurve curve;
+    curve.recipe = PlottedCurve::Recipe::Fitted;
+    curve.placement = PlotRequest::Placement::Bottom;
+    curve.values.assign(kLastSample + 1, std::nullopt);
+    return curve;
+}
+
+}
+
+double FittedSecondsPerSample(double window)
+{
+    if (!std::isfinite(window) || window <= 0)
+        return 0;
+    // The first kFittedColumns - 1 columns hold the window: a panel's client
+    // area (205 dialog units) shows about six of the frame's seven columns, so
+    // the whole transient is seen there, and the last sample reaches past it.
+    double const frame = window * kFittedColumns / (kFittedColumns - 1);
+    auto const range = RoundRangeFor(0, frame, kFittedColumns);
+    return range.step / kPlotGridStep;
+}
+
+PlottedCurve FittedTimeCurve(std::vector<double> const& values, double secondsPerSample, FittedQuantity const& quantity)
+{
+    auto curve = EmptyFitted();
+    auto const placed = PlaceValues(values, kFittedRows, kFrameBottom);
+    if (!placed || !(secondsPerSample > 0) || !std::isfinite(secondsPerSample))
+        return curve;
+    for (std::size_t n = 0; n < values.size() && n < curve.values.size(); ++n)
+        curve.values[n] = PanelOf(values[n], *placed, kFrameBottom, kFittedRows);
+    curve.scale = ScaleOf(quantity, secondsPerSample, *placed);
+    return curve;
+}
+
+PlottedCurve FittedTrajectory(std::vector<double> const& xs, std::vector<double> const& ys, double secondsPerSample,
+    FittedQuantity const& x, FittedQuantity const& y)
+{
+    auto curve = EmptyFitted();
+    auto const placedY = PlaceValues(ys, kFittedRows, kFrameBottom);
+    auto const placedX = PlaceValues(xs, kFittedColumns, kPlotFrameLeft);
+    if (!placedX || !placedY || xs.size() != ys.size() || !(secondsPerSample > 0) || !std::isfinite(secondsPerSample))
+        return curve;
+    curve.xs.assign(kLastSample + 1, std::nullopt);
+    for (std::size_t n = 0; n < ys.size() && n < curve.values.size(); ++n) {
+        curve.values[n] = PanelOf(ys[n], *placedY, kFrameBottom, kFittedRows);
+        curve.xs[n] = PanelOf(xs[n], *placedX, kPlotFrameLeft, kFittedColumns);
+    }
+    auto scale = ScaleOf(y, secondsPerSample, *placedY);
+    scale.abscissa = CurveScale::Abscissa::Quantity;
+    scale.abscissaQuantity = CurveScale::Quantity { x.symbol, x.unit, x.name, placedX->zeroLine, placedX->siPerUnit };
+    curve.scale = scale;
+    return curve;
+}

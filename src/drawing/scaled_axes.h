@@ -1,0 +1,41 @@
+#pragma once
+
+// The second plot recipe, for curves whose scale follows the values a
+// student types: the same panel look as every plot (grey frame, 7 x 4 grid of
+// 50-unit cells, black curve), but each cell is a round value in SI units
+// (1, 2 or 5 times a power of ten) chosen so that the whole curve fits, with
+// the zero line on a grid line. The time window is the caller's (it knows
+// how long its transient lasts); it is widened to whole round cells.
+//
+// Only arithmetic here: the plotted curve is made from the values, and
+// PlotFittedCurve (plot_curve.h) shows it on a panel.
+
+#include "drawing/axis_ticks.h"
+#include "drawing/plot_curve.h"
+
+#include <vector>
+
+// The grid of the recipe: 7 columns and 4 rows of kPlotGridStep units.
+inline constexpr int kFittedColumns = kPlotVerticalLines - 1;
+inline constexpr int kFittedRows = kPlotHorizontalLines - 1;
+
+// The seconds one sample stands for so that the first six of the seven
+// grid columns span at least `window` seconds and a grid cell (kPlotGridStep
+// samples) is a round time; 0 when window is not a positive finite number.
+double FittedSecondsPerSample(double window);
+
+struct FittedQuantity {
+    char const* symbol; // "u_C", "i"
+    char const* unit;   // "V", "A"
+    char const* name;   // "电容电压"
+};
+
+// A curve of values (SI, one per sample from 0, at most kLastSample + 1)
+// against time. Without a usable scale (a value that is not finite, or a
+// range too wide for doubles) nothing can be drawn.
+PlottedCurve FittedTimeCurve(std::vector<double> const& values, double secondsPerSample, FittedQuantity const& quantity);
+
+// A state trajectory: sample n at (xs[n], ys[n]), both in SI, the time of
+// each sample kept for the readout.
+PlottedCurve FittedTrajectory(std::vector<double> const& xs, std::vector<double> const& ys, double secondsPerSample,
+    FittedQuantity const& x, FittedQuantity const& y);

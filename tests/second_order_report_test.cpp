@@ -1,0 +1,105 @@
+// The lab report and the curve data of 实验四 after a "GO": the circuit, the
+// fields that circuit has and every result, both curves on physical axes,
+// and a u_C column that is the closed-form response at every sample.
+
+#include "report_test_support.h"
+
+#include "experiments/second_order/second_order_dialog.h"
+#include "report/curve_data.h"
+#include "report/experiments.h"
+#include "report/lab_report.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace second_order;
+
+class SecondOrderReport : public ReportFixture { };
+
+QStringList Names(std::vector<std::pair<QString, QString>> const& values)
+{
+    QStringList names;
+    for (auto const& value : values)
+        names << value.first;
+    return names;
+}
+
+TEST_F(SecondOrderReport, HoldsTheCircuitItsFieldsResultsAndBothCurves)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, IDC_GO_UNDERDAMPED);
+    auto const report = CollectReport(dialog, *FindExperiment(IDD_SECOND_ORDER));
+
+    EXPECT_EQ(report.pictures, std::vector<unsigned> { IDB_UNDERDAMPED });
+    // The fields circuit 145 shows, not those it hides (G, i_S, U0, Gc, s1, s2).
+    EXPECT_EQ(Names(report.inputs), (QStringList { "电阻R=", "电感L=", "电容C=", "电压Us=" }));
+    EXPECT_EQ(Names(report.results), (QStringList { "临界电阻Rc=", "响应类型", "α=", "ω0=", "ωd=" }));
+    EXPECT_EQ(report.results[1].second, QStringLiteral("欠阻尼"));
+
+    ASSERT_EQ(report.curves.size(), 2u);
+    for (auto const& curve : report.curves) {
+        ASSERT_NE(curve.curve.UsableScale(), nullptr) << curve.caption.toStdString();
+        // Ticks in physical units at every grid line.
+        for (auto const& tick : AbscissaTicks(curve.curve))
+            EXPECT_TRUE(tick.endsWith(QStringLiteral("s"))) << tick.toStdString();
+        for (auto const& tick : OrdinateTicks(curve.curve))
+            EXPECT_TRUE(tick.endsWith(QStringLiteral("V")) || tick.endsWith(QStringLiteral("A"))) << tick.toStdString();
+    }
+    EXPECT_TRUE(report.curves[0].caption.startsWith(QStringLiteral("电容电压 u_C（每格 5 V，5 ms）")))
+        << report.curves[0].caption.toStdString();
+    EXPECT_TRUE(messages.requests.empty());
+    dialog.EndDialog(IDCANCEL);
+}
+
+// u_C = 10·(1 − e^(−αt)·(cos ωd·t + α/ωd·sin ωd·t)) V with α = 200 1/s and
+// ωd = sqrt(1e6 − 4e4) rad/s, at the time each row gives.
+TEST_F(SecondOrderReport, TheVoltagesCurveDataIsTheClosedFormResponse)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, IDC_GO_UNDERDAMPED);
+    auto const* curve = CurveOnPanel(dialog, IDC_VOLTAGE_PANEL);
+    ASSERT_NE(curve, nullptr);
+    auto const table = TabulateCurve(*curve);
+    EXPECT_EQ(table.header, (QStringList { "n", "t (s)", "y (panel units)", "u_C (V)" }));
+    ASSERT_EQ(table.rows.size(), 335);
+    double const alpha = 200, omegaD = std::sqrt(1e6 - 4e4);
+    for (auto const& row : table.rows) {
+        double const t = row[1].toDouble();
+        double const expected
+            = 10 * (1 - std::exp(-alpha * t) * (std::cos(omegaD * t) + alpha / omegaD * std::sin(omegaD * t)));
+        // The table shows 15 significant digits.
+        ASSERT_NEAR(row[3].toDouble(), expected, 1e-12) << "n = " << row[0].toStdString();
+    }
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The trajectory's data has its x and both quantities on every row.
+TEST_F(SecondOrderReport, TheTrajectorysDataHasTimeAndBothQuantities)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, IDC_TRAJECTORY);
+    Click(dialog, IDC_GO_UNDERDAMPED);
+    auto const* curve = CurveOnPanel(dialog, IDC_CURRENT_PANEL);
+    ASSERT_NE(curve, nullptr);
+    auto const table = TabulateCurve(*curve);
+    EXPECT_EQ(table.header,
+        (QStringList { "n", "t (s)", "x (panel units)", "y (panel units)", "u_C (V)", "i (A)" }));
+    ASSERT_EQ(table.rows.size(), 335);
+    auto const* scale = curve->UsableScale();
+    ASSERT_NE(scale, nullptr);
+    for (int n : { 0, 50, 334 }) {
+        auto const state = ResponseAt({ SecondOrderCircuitKind::SeriesStep, 400, 0, 1, 1e-6, 10 }, scale->AbscissaAt(n));
+        EXPECT_NEAR(table.rows[n][4].toDouble(), state.uC, 1e-9);
+        EXPECT_NEAR(table.rows[n][5].toDouble(), state.current, 1e-12);
+    }
+    dialog.EndDialog(IDCANCEL);
+}
+
+}
