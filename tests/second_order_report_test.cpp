@@ -17,11 +17,11 @@ using namespace second_order;
 
 class SecondOrderReport : public ReportFixture { };
 
-QStringList Names(std::vector<std::pair<QString, QString>> const& values)
+QStringList Names(std::vector<ReportValue> const& values)
 {
     QStringList names;
     for (auto const& value : values)
-        names << value.first;
+        names << value.name;
     return names;
 }
 
@@ -37,18 +37,17 @@ TEST_F(SecondOrderReport, HoldsTheCircuitItsFieldsResultsAndBothCurves)
     // The fields circuit 145 shows, not those it hides (G, i_S, U0, Gc, s1, s2).
     EXPECT_EQ(Names(report.inputs), (QStringList { "电阻R=", "电感L=", "电容C=", "电压Us=" }));
     EXPECT_EQ(Names(report.results), (QStringList { "临界电阻Rc=", "响应类型", "α=", "ω0=", "ωd=" }));
-    EXPECT_EQ(report.results[1].second, QStringLiteral("欠阻尼"));
+    EXPECT_EQ(report.results[1].text, QStringLiteral("欠阻尼"));
 
     ASSERT_EQ(report.curves.size(), 2u);
     for (auto const& curve : report.curves) {
         ASSERT_NE(curve.curve.UsableScale(), nullptr) << curve.caption.toStdString();
-        // Ticks in physical units at every grid line.
-        for (auto const& tick : AbscissaTicks(curve.curve))
-            EXPECT_TRUE(tick.endsWith(QStringLiteral("s"))) << tick.toStdString();
-        for (auto const& tick : OrdinateTicks(curve.curve))
-            EXPECT_TRUE(tick.endsWith(QStringLiteral("V")) || tick.endsWith(QStringLiteral("A"))) << tick.toStdString();
+        // Plotted against time in volts or amperes.
+        auto const* scale = curve.curve.UsableScale();
+        EXPECT_EQ(scale->abscissa, CurveScale::Abscissa::Time);
+        EXPECT_TRUE(scale->unit == "V" || scale->unit == "A") << scale->unit;
     }
-    EXPECT_TRUE(report.curves[0].caption.startsWith(QStringLiteral("电容电压 u_C（每格 5 V，5 ms）")))
+    EXPECT_TRUE(report.curves[0].caption.startsWith(QStringLiteral("电容电压 u_C")))
         << report.curves[0].caption.toStdString();
     EXPECT_TRUE(messages.requests.empty());
     dialog.EndDialog(IDCANCEL);

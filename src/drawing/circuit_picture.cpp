@@ -4,6 +4,7 @@
 #include "platform/dc.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/panel.h"
 
 #include <charconv>
 #include <cstring>
