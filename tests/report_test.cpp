@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -307,6 +308,63 @@ TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
     // R / L = 300 / 0.1 = 3000 rad/s.
     EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("半功率带宽Δω=ω0/Q=3.000krad/s")));
     resonance.EndDialog(IDCANCEL);
+}
+
+// A long record of wide rows breaks across pages: the table's heading row
+// comes again on every page it continues on, and no text runs off a page or
+// breaks inside a number (pdftotext -bbox gives each word's box in points).
+TEST_F(ReportFileTest, ALongWideRecordStaysOnItsPagesWithItsHeadingRepeated)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    // Four fields make a table; forty, blocks of name-value pairs per row.
+    for (int columns : { 4, 40 }) {
+        LabReport report;
+        report.title = QStringLiteral("实验一 KL定律的验证");
+        report.recordHeader = QStringList { QStringLiteral("时间"), QStringLiteral("按钮") };
+        for (int c = 0; c < columns; ++c)
+            report.recordHeader << QStringLiteral("R%1上电流I%1=").arg(c + 1);
+        for (int r = 0; r < 80; ++r) {
+            QStringList row { QStringLiteral("10:00:%1").arg(r % 60, 2, 10, QLatin1Char('0')),
+                QStringLiteral("电路(a) 计算结果") };
+            for (int c = 0; c < columns; ++c)
+                row << QStringLiteral("-0.%1").arg(QString::number(123456789012345LL + r * 1000 + c));
+            report.recordRows.push_back(row);
+        }
+        QString const path = DataPath(QStringLiteral("long.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(RenderPdf(report.title, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); },
+            QString::fromUtf16(kReportFontFamily)));
+        file.close();
+        QString const boxes = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+        QRegularExpression const page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression const word(
+            QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+        int pages = 0;
+        for (auto const& p : page.globalMatch(boxes)) {
+            ++pages;
+            double const width = p.captured(1).toDouble(), height = p.captured(2).toDouble();
+            bool heading = false;
+            for (auto const& w : word.globalMatch(p.captured(3))) {
+                EXPECT_GE(w.captured(1).toDouble(), 0) << w.captured(5).toStdString();
+                EXPECT_LE(w.captured(3).toDouble(), width) << w.captured(5).toStdString() << " on page " << pages;
+                EXPECT_LE(w.captured(4).toDouble(), height) << w.captured(5).toStdString() << " on page " << pages;
+                heading = heading
+                    || (columns == 4 ? w.captured(5) == QStringLiteral("时间") : w.captured(5).startsWith(QStringLiteral("10:00:")));
+            }
+            EXPECT_TRUE(heading) << "page " << pages << " of " << columns << " columns";
+        }
+        EXPECT_GT(pages, 1) << columns << " columns";
+        // Every number whole: as a word of its own, or after its name and a colon.
+        auto const words = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+                               .split(QRegularExpression(QStringLiteral("[\\s：]+")), Qt::SkipEmptyParts);
+        QSet<QString> const whole(words.begin(), words.end());
+        for (auto const& row : report.recordRows)
+            for (qsizetype c = 2; c < row.size(); ++c)
+                ASSERT_TRUE(whole.contains(row[c])) << row[c].toStdString() << " of " << columns << " columns";
+    }
 }
 
 // The printer runs the same composition: printed to a PDF file, the pages say

@@ -105,7 +105,9 @@ bool EditStudentInfo(CWnd* parent)
 
 void AskForStudentInfoOnce(CWnd* parent)
 {
-    if (Asked() || !LoadStudentInfo().IsEmpty())
+    // Without a profile (no running program) nothing entered could be kept.
+    auto* profile = UserProfile();
+    if (Asked() || !profile || !profile->IsSet() || !LoadStudentInfo().IsEmpty())
         return;
     EditStudentInfo(parent);
 }
