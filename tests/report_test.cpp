@@ -210,6 +210,7 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
         GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
     CWinApp app; // its profile keeps the student's name
     app.SetRegistryKey(QStringLiteral("drel report test"));
+    SaveStudentInfo({});
     int asked = 0;
     ScopedStudentInfoResponder student([&asked](StudentInfo const&) {
         ++asked;
@@ -255,6 +256,7 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
     // The tables' first heading cell says what the rows and columns are.
     EXPECT_TRUE(OnOneLine(report.lines, QStringLiteral("RL(Ω)")));
     dialog.EndDialog(IDCANCEL);
+    SaveStudentInfo({});
 }
 
 // The verification sections from the student's own numbers: both circuits'
@@ -365,6 +367,40 @@ TEST_F(ReportFileTest, ALongWideRecordStaysOnItsPagesWithItsHeadingRepeated)
             for (qsizetype c = 2; c < row.size(); ++c)
                 ASSERT_TRUE(whole.contains(row[c])) << row[c].toStdString() << " of " << columns << " columns";
     }
+}
+
+// 文件 → 学生信息: Enter keeps what the fields say, trimmed, in the profile;
+// the dialog opens again with it; Esc keeps what was there.
+TEST_F(ReportFileTest, StudentInfoDialogKeepsWhatTheStudentEnters)
+{
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("drel report test"));
+    SaveStudentInfo({});
+    {
+        CStudentInfoDlg dialog;
+        Open(dialog);
+        TypeInto(dialog, student_info::IDC_NAME, QStringLiteral(" 李华 "));
+        TypeInto(dialog, student_info::IDC_NUMBER, QStringLiteral("2024000001"));
+        TypeInto(dialog, student_info::IDC_CLASS, QStringLiteral("自动化1班"));
+        Field(dialog, student_info::IDC_CLASS)->setFocus();
+        PressKey(Field(dialog, student_info::IDC_CLASS), Qt::Key_Return);
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Result(), IDOK);
+    }
+    auto const kept = LoadStudentInfo();
+    EXPECT_EQ(kept.name, QStringLiteral("李华"));
+    EXPECT_EQ(kept.number, QStringLiteral("2024000001"));
+    EXPECT_EQ(kept.className, QStringLiteral("自动化1班"));
+    {
+        CStudentInfoDlg dialog;
+        Open(dialog);
+        EXPECT_EQ(FieldText(dialog, student_info::IDC_NAME), QStringLiteral("李华"));
+        TypeInto(dialog, student_info::IDC_NAME, QStringLiteral("别人"));
+        PressKey(Field(dialog, student_info::IDC_NAME), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen());
+    }
+    EXPECT_EQ(LoadStudentInfo().name, QStringLiteral("李华"));
+    SaveStudentInfo({});
 }
 
 // The printer runs the same composition: printed to a PDF file, the pages say
