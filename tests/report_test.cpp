@@ -236,7 +236,9 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
     EXPECT_EQ(asked, 1);
     auto const report = ReadReport(path);
     EXPECT_TRUE(report.joined.contains(QStringLiteral("姓名：王小明学号：2024123456班级：电气2班")));
-    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), { path }).contains(QStringLiteral("王小明")));
+    QRegularExpression const author(QStringLiteral("^Author:\\s+王小明$"), QRegularExpression::MultilineOption);
+    EXPECT_TRUE(author.match(RunTool(QStringLiteral("pdfinfo"), { path })).hasMatch())
+        << RunTool(QStringLiteral("pdfinfo"), { path }).toStdString();
 
     int cells = 0;
     for (auto const& field : ShownFields(dialog)) {
