@@ -181,6 +181,13 @@ TEST_F(ReportFileTest, CurvesAreCaptionedByTheirQuantityNotByTheFieldAboveThePan
     for (auto const& value : report.inputs)
         EXPECT_NE(value.text, FieldText(dialog, first_order::IDC_LEFT_CAPTION)) << value.name.toStdString();
     EXPECT_EQ(report.inputs.size(), 8u); // L, C, R1 to R3, Us, Us1, Us2
+    // Each curve checked at one time constant: the decay against 36.8 %, the rise against 63.2 %.
+    ASSERT_EQ(report.verification.size(), 2u);
+    EXPECT_TRUE(report.verification[0].startsWith(report.curves[0].caption));
+    EXPECT_TRUE(report.verification[0].contains(QStringLiteral("为初值 −240.0 mA 的 36.8 %（理论 36.8 %）")))
+        << report.verification[0].toStdString();
+    EXPECT_TRUE(report.verification[1].contains(QStringLiteral("的 63.2 %（理论 63.2 %）")))
+        << report.verification[1].toStdString();
     dialog.EndDialog(IDCANCEL);
 }
 
