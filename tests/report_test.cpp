@@ -262,6 +262,11 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
         }
     }
     EXPECT_EQ(cells, 48);
+    // The check from both tables: they agree, and the largest power measured
+    // (at RL = 200 ohms, nearest Ro = 223.9 ohms) stands beside Pmax.
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在显示精度内一致"))) << report.joined.toStdString();
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("功率最大的负载：RL=200Ω"))) << report.joined.toStdString();
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("Pmax=Uoc²/(4·R0)=199.3µW")));
     // The tables' first heading cell says what the rows and columns are.
     EXPECT_TRUE(OnOneLine(report.lines, QStringLiteral("RL(Ω)")));
     dialog.EndDialog(IDCANCEL);
