@@ -9,6 +9,9 @@
 // collecting what the dialog shows, composing and writing the PDF in memory,
 // and saving the file.
 //
+// Then, per experiment, the report with a 2,000-row measurement record: the
+// time to collect and to compose the PDF, and its pages.
+//
 // usage: report_bench [RUNS]   (default 20; Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise)
 
@@ -135,6 +138,48 @@ int main(int argc, char** argv)
             std::printf("    (no curve)\n");
         else
             std::printf("    %7.2f %6.2f\n", Median(data), Median(data) / opening);
+    }
+
+    // The report of a long record: 2,000 rows of every field, as a term of
+    // lab work leaves it (target: under 0.5 s to collect and compose).
+    constexpr int kLongRecord = 2000;
+    std::printf("\nreport with a %d-row record, median of %d runs, ms    collect   pdf   total  pages\n", kLongRecord,
+        std::max(1, runs / 4));
+    for (auto const& experiment : experiments) {
+        auto dialog = experiment.make();
+        dialog->Create();
+        QApplication::processEvents();
+        PressEveryButton(*dialog);
+        auto const* info = FindExperiment(dialog->TemplateId());
+        auto& record = RecordOf(*info);
+        ClearRecord(*info);
+        auto const fields = ShownFields(*dialog);
+        auto const columns = RecordColumns(fields);
+        QStringList texts;
+        for (auto const& field : fields)
+            texts << field.text;
+        for (int row = 0; row < kLongRecord; ++row)
+            record.Append(columns, { QStringLiteral("10:%1:%2").arg(row / 60 % 60, 2, 10, QLatin1Char('0')).arg(row % 60, 2, 10, QLatin1Char('0')),
+                                       QStringLiteral("计算结果"), texts });
+        std::vector<double> collect, render, total;
+        int pages = 0;
+        for (int run = 0; run < std::max(1, runs / 4); ++run) {
+            LabReport collected;
+            QByteArray pdf;
+            double const c = Time([&] { collected = CollectReport(*dialog, *info); });
+            double const r = Time([&] {
+                pdf = RenderPdf(collected.title, [&](PageCanvas& canvas) { ComposeReport(collected, canvas); },
+                    QString::fromUtf16(kReportFontFamily));
+            });
+            collect.push_back(c);
+            render.push_back(r);
+            total.push_back(c + r);
+            pages = int(pdf.count("/Type /Page\n"));
+        }
+        std::printf("%-22s %7.0f %7.0f %7.0f %5d\n", experiment.name, Median(collect), Median(render), Median(total), pages);
+        dialog->EndDialog(IDCANCEL);
+        QApplication::processEvents();
+        ClearRecord(*info);
     }
     return 0;
 }

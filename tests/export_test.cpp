@@ -223,6 +223,13 @@ TEST_F(ExportTest, CopiedAndSavedCurveImagesAreThePlotWithoutTheReadout)
         SaveImage(dialog, panel, *FindExperiment(dialog.TemplateId()));
     }
     EXPECT_EQ(QImage(DataPath(QStringLiteral("curve.png"))).convertToFormat(QImage::Format_ARGB32), away);
+    // The circuit picture's image, drawn as before, leaves no painter complaint either.
+    auto const pictures = PictureControls(dialog);
+    ASSERT_EQ(pictures.size(), 1u);
+    for (auto const* name : { "circuit.png", "circuit.svg" }) {
+        FileAnswer answer(DataPath(QString::fromLatin1(name)));
+        SaveImage(dialog, *pictures.front(), *FindExperiment(dialog.TemplateId()));
+    }
     // (Qt's offscreen platform says it cannot raise the readout's tooltip.)
     EXPECT_TRUE(warnings.messages.filter(QStringLiteral("Painter")).isEmpty()) << warnings.messages.join(u'\n').toStdString();
     dialog.EndDialog(IDCANCEL);

@@ -4,6 +4,9 @@
 
 #include "report_test_support.h"
 
+#include "experiments/first_order/first_order_dialog.h"
+#include "experiments/impulse/impulse_dialog.h"
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
@@ -16,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,6 +57,73 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
     PressKey(Field(dialog, resonance::IDC_R), Qt::Key_Escape);
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(record.Rows().size(), 2u);
+}
+
+// Buttons of one caption are told apart by their group or table, the circuit
+// chosen goes with the press, and a press whose reading pass stopped at a
+// field that is no number says so: it computed from the values before.
+struct PressCase {
+    char const* name;
+    std::function<std::unique_ptr<CDialog>()> make;
+    std::vector<int> clicks;   // radio buttons and buttons, in order
+    std::vector<char const*> rows; // the record's buttons
+};
+
+void PrintTo(PressCase const& c, std::ostream* out) { *out << c.name; }
+
+class RecordPressTest : public ReportFixture, public ::testing::WithParamInterface<PressCase> { };
+
+TEST_P(RecordPressTest, RowsSayWhichButtonOfWhichPartWasPressed)
+{
+    auto dialog = GetParam().make();
+    Open(*dialog);
+    for (int id : GetParam().clicks)
+        Click(*dialog, id);
+    auto const& record = RecordOf(*FindExperiment(dialog->TemplateId()));
+    QStringList buttons;
+    for (auto const& row : record.Rows())
+        buttons << row.button;
+    QStringList expected;
+    for (auto const* row : GetParam().rows)
+        expected << QString::fromUtf8(row);
+    EXPECT_EQ(buttons, expected);
+    dialog->EndDialog(IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiments, RecordPressTest,
+    ::testing::Values(
+        PressCase { "kirchhoff", [] { return std::make_unique<CMydlg1>(); },
+            { kirchhoff::IDC_COMPUTE_A, kirchhoff::IDC_COMPUTE_B }, { "电路(a) 计算结果", "电路(b) 计算结果" } },
+        PressCase { "thevenin", [] { return std::make_unique<CMyDlg3>(); },
+            { thevenin::IDC_COMPUTE, thevenin::IDC_MEASURE_NETWORK, thevenin::IDC_MEASURE_EQUIVALENT },
+            { "则有", "测量表 1 测量", "测量表 2 测量" } },
+        PressCase { "first_order", [] { return std::make_unique<CMyDlg4>(); },
+            { first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_ZERO_INPUT, first_order::IDC_GO_ZERO_INPUT_CAPACITOR,
+                first_order::IDC_ZERO_STATE, first_order::IDC_GO_ZERO_STATE_VOLTAGE },
+            { "全响应 电容电压 GO", "零输入响应 电容电流 GO（一阶电路零输入响应）",
+                "零状态响应 电容电压 GO（一阶电路零状态响应）" } },
+        PressCase { "impulse", [] { return std::make_unique<CMyDlg6>(); },
+            { impulse::IDC_PLOT_CURRENT, impulse::IDC_PLOT_INDUCTOR_VOLTAGE },
+            { "电流随时间变化曲线 仿真", "电感上电压随时间变化曲线 仿真" } }),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(RecordTest, APressWhoseReadingStoppedSaysAtWhichField)
+{
+    CMydlg1 dialog;
+    Open(dialog);
+    TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("abc"));
+    {
+        MessageLog messages; // "Please enter a number."
+        Click(dialog, kirchhoff::IDC_COMPUTE_A);
+        EXPECT_EQ(messages.requests.size(), 1u);
+    }
+    TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("20"));
+    Click(dialog, kirchhoff::IDC_COMPUTE_A);
+    auto const& rows = RecordOf(*FindExperiment(dialog.TemplateId())).Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].button, QStringLiteral("电路(a) 计算结果（“R2=”不是数字，按此前的值计算）"));
+    EXPECT_EQ(rows[1].button, QStringLiteral("电路(a) 计算结果"));
+    dialog.EndDialog(IDCANCEL);
 }
 
 TEST_F(RecordTest, RadioButtonsAddNothingButAGoPressDoes)

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -180,6 +181,13 @@ TEST_F(ReportFileTest, CurvesAreCaptionedByTheirQuantityNotByTheFieldAboveThePan
     for (auto const& value : report.inputs)
         EXPECT_NE(value.text, FieldText(dialog, first_order::IDC_LEFT_CAPTION)) << value.name.toStdString();
     EXPECT_EQ(report.inputs.size(), 8u); // L, C, R1 to R3, Us, Us1, Us2
+    // Each curve checked at one time constant: the decay against 36.8 %, the rise against 63.2 %.
+    ASSERT_EQ(report.verification.size(), 2u);
+    EXPECT_TRUE(report.verification[0].startsWith(report.curves[0].caption));
+    EXPECT_TRUE(report.verification[0].contains(QStringLiteral("为初值 −240.0 mA 的 36.8 %（理论 36.8 %）")))
+        << report.verification[0].toStdString();
+    EXPECT_TRUE(report.verification[1].contains(QStringLiteral("的 63.2 %（理论 63.2 %）")))
+        << report.verification[1].toStdString();
     dialog.EndDialog(IDCANCEL);
 }
 
@@ -209,6 +217,7 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
         GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
     CWinApp app; // its profile keeps the student's name
     app.SetRegistryKey(QStringLiteral("drel report test"));
+    SaveStudentInfo({});
     int asked = 0;
     ScopedStudentInfoResponder student([&asked](StudentInfo const&) {
         ++asked;
@@ -234,7 +243,9 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
     EXPECT_EQ(asked, 1);
     auto const report = ReadReport(path);
     EXPECT_TRUE(report.joined.contains(QStringLiteral("姓名：王小明学号：2024123456班级：电气2班")));
-    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), { path }).contains(QStringLiteral("王小明")));
+    QRegularExpression const author(QStringLiteral("^Author:\\s+王小明$"), QRegularExpression::MultilineOption);
+    EXPECT_TRUE(author.match(RunTool(QStringLiteral("pdfinfo"), { path })).hasMatch())
+        << RunTool(QStringLiteral("pdfinfo"), { path }).toStdString();
 
     int cells = 0;
     for (auto const& field : ShownFields(dialog)) {
@@ -251,9 +262,15 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
         }
     }
     EXPECT_EQ(cells, 48);
+    // The check from both tables: they agree, and the largest power measured
+    // (at RL = 200 ohms, nearest Ro = 223.9 ohms) stands beside Pmax.
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在显示精度内一致"))) << report.joined.toStdString();
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("功率最大的负载：RL=200Ω"))) << report.joined.toStdString();
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("Pmax=Uoc²/(4·R0)=199.3µW")));
     // The tables' first heading cell says what the rows and columns are.
     EXPECT_TRUE(OnOneLine(report.lines, QStringLiteral("RL(Ω)")));
     dialog.EndDialog(IDCANCEL);
+    SaveStudentInfo({});
 }
 
 // The verification sections from the student's own numbers: both circuits'
@@ -307,6 +324,97 @@ TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
     // R / L = 300 / 0.1 = 3000 rad/s.
     EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("半功率带宽Δω=ω0/Q=3.000krad/s")));
     resonance.EndDialog(IDCANCEL);
+}
+
+// A long record of wide rows breaks across pages: the table's heading row
+// comes again on every page it continues on, and no text runs off a page or
+// breaks inside a number (pdftotext -bbox gives each word's box in points).
+TEST_F(ReportFileTest, ALongWideRecordStaysOnItsPagesWithItsHeadingRepeated)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    // Four fields make a table; forty, blocks of name-value pairs per row.
+    for (int columns : { 4, 40 }) {
+        LabReport report;
+        report.title = QStringLiteral("实验一 KL定律的验证");
+        report.recordHeader = QStringList { QStringLiteral("时间"), QStringLiteral("按钮") };
+        for (int c = 0; c < columns; ++c)
+            report.recordHeader << QStringLiteral("R%1上电流I%1=").arg(c + 1);
+        for (int r = 0; r < 80; ++r) {
+            QStringList row { QStringLiteral("10:00:%1").arg(r % 60, 2, 10, QLatin1Char('0')),
+                QStringLiteral("电路(a) 计算结果") };
+            for (int c = 0; c < columns; ++c)
+                row << QStringLiteral("-0.%1").arg(QString::number(123456789012345LL + r * 1000 + c));
+            report.recordRows.push_back(row);
+        }
+        QString const path = DataPath(QStringLiteral("long.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(RenderPdf(report.title, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); },
+            QString::fromUtf16(kReportFontFamily)));
+        file.close();
+        QString const boxes = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+        QRegularExpression const page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression const word(
+            QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+        int pages = 0;
+        for (auto const& p : page.globalMatch(boxes)) {
+            ++pages;
+            double const width = p.captured(1).toDouble(), height = p.captured(2).toDouble();
+            bool heading = false;
+            for (auto const& w : word.globalMatch(p.captured(3))) {
+                EXPECT_GE(w.captured(1).toDouble(), 0) << w.captured(5).toStdString();
+                EXPECT_LE(w.captured(3).toDouble(), width) << w.captured(5).toStdString() << " on page " << pages;
+                EXPECT_LE(w.captured(4).toDouble(), height) << w.captured(5).toStdString() << " on page " << pages;
+                heading = heading
+                    || (columns == 4 ? w.captured(5) == QStringLiteral("时间") : w.captured(5).startsWith(QStringLiteral("10:00:")));
+            }
+            EXPECT_TRUE(heading) << "page " << pages << " of " << columns << " columns";
+        }
+        EXPECT_GT(pages, 1) << columns << " columns";
+        // Every number whole: as a word of its own, or after its name and a colon.
+        auto const words = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+                               .split(QRegularExpression(QStringLiteral("[\\s：]+")), Qt::SkipEmptyParts);
+        QSet<QString> const whole(words.begin(), words.end());
+        for (auto const& row : report.recordRows)
+            for (qsizetype c = 2; c < row.size(); ++c)
+                ASSERT_TRUE(whole.contains(row[c])) << row[c].toStdString() << " of " << columns << " columns";
+    }
+}
+
+// 文件 → 学生信息: Enter keeps what the fields say, trimmed, in the profile;
+// the dialog opens again with it; Esc keeps what was there.
+TEST_F(ReportFileTest, StudentInfoDialogKeepsWhatTheStudentEnters)
+{
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("drel report test"));
+    SaveStudentInfo({});
+    {
+        CStudentInfoDlg dialog;
+        Open(dialog);
+        TypeInto(dialog, student_info::IDC_NAME, QStringLiteral(" 李华 "));
+        TypeInto(dialog, student_info::IDC_NUMBER, QStringLiteral("2024000001"));
+        TypeInto(dialog, student_info::IDC_CLASS, QStringLiteral("自动化1班"));
+        Field(dialog, student_info::IDC_CLASS)->setFocus();
+        PressKey(Field(dialog, student_info::IDC_CLASS), Qt::Key_Return);
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Result(), IDOK);
+    }
+    auto const kept = LoadStudentInfo();
+    EXPECT_EQ(kept.name, QStringLiteral("李华"));
+    EXPECT_EQ(kept.number, QStringLiteral("2024000001"));
+    EXPECT_EQ(kept.className, QStringLiteral("自动化1班"));
+    {
+        CStudentInfoDlg dialog;
+        Open(dialog);
+        EXPECT_EQ(FieldText(dialog, student_info::IDC_NAME), QStringLiteral("李华"));
+        TypeInto(dialog, student_info::IDC_NAME, QStringLiteral("别人"));
+        PressKey(Field(dialog, student_info::IDC_NAME), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.IsOpen());
+    }
+    EXPECT_EQ(LoadStudentInfo().name, QStringLiteral("李华"));
+    SaveStudentInfo({});
 }
 
 // The printer runs the same composition: printed to a PDF file, the pages say

@@ -27,8 +27,7 @@ inline constexpr int kLastSample = 334;
 
 // The plot frame and its grid in logical units: vertical lines every 50
 // samples from x = 15 to 365, horizontal lines every 50 units from the
-// frame's edge at the zero line. The report redraws the same grid with its
-// axis labels.
+// frame's edge at the zero line.
 inline constexpr int kPlotFrameLeft = 15;
 inline constexpr int kPlotFrameRight = 365;
 inline constexpr int kPlotGridStep = 50;

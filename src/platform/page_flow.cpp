@@ -205,6 +205,12 @@ void PageFlow::TablePart(QStringList const& header, std::vector<QStringList> con
     auto& painter = m_canvas.Painter();
     QFont const plainFont = PageFont(m_fontFamily, plain);
     QFont const boldFont = PageFont(m_fontFamily, bold);
+    // From a line's vertical centre to its baseline.
+    QFontMetricsF const plainMetrics(plainFont), boldMetrics(boldFont);
+    auto const baseline = [&](TextStyle style) {
+        auto const& metrics = style.bold ? boldMetrics : plainMetrics;
+        return (metrics.ascent() - metrics.descent()) / 2;
+    };
     QPen const border(Qt::black, 0.5);
     auto const drawRow = [&](QStringList const& cells, TextStyle style, bool shaded) {
         double const height = rowHeight(cells, style);
@@ -216,9 +222,11 @@ void PageFlow::TablePart(QStringList const& header, std::vector<QStringList> con
             if (shaded)
                 painter.fillRect(cell, QColor(230, 230, 230));
             painter.drawRect(cell);
-            int const wrap = wraps[std::size_t(c)] ? int(Qt::TextWrapAnywhere) : 0;
-            painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
-                wrap | Qt::AlignLeft | Qt::AlignVCenter, cells.value(c));
+            if (wraps[std::size_t(c)])
+                painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
+                    Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignVCenter, cells.value(c));
+            else // one line on its baseline: far quicker than a laid-out box, for long records
+                painter.drawText(QPointF(cell.left() + kPadding, cell.center().y() + baseline(style)), cells.value(c));
             x += widths[std::size_t(c)];
         }
         Advance(height);
@@ -245,11 +253,12 @@ void PageFlow::Items(QStringList const& items, TextStyle style, double indent, d
     double const lineHeight = TextHeight(QStringLiteral("0"), style, width, 0);
     auto& painter = m_canvas.Painter();
     QFont const font = PageFont(m_fontFamily, style);
+    double const ascent = QFontMetricsF(font).ascent();
     auto const drawLine = [&](QString const& line) {
         Reserve(lineHeight);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(indent, m_y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop, line);
+        painter.drawText(QPointF(indent, m_y + ascent), line);
         m_y += lineHeight;
     };
     // Each line is drawn as one text, the items apart by spaces as wide as the gap.

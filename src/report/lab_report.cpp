@@ -102,8 +102,10 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 
     auto const& record = RecordOf(experiment);
     report.recordHeader = record.HeaderLine();
-    for (auto const& row : record.Rows())
-        report.recordRows.push_back(row.Line());
+    auto const& rows = record.Rows();
+    report.recordTotal = rows.size();
+    for (std::size_t i = rows.size() - std::min(rows.size(), kMostRecordRowsInReport); i < rows.size(); ++i)
+        report.recordRows.push_back(rows[i].Line());
     return report;
 }
 
@@ -120,16 +122,23 @@ void DrawNamedValues(PageFlow& flow, QString const& heading, std::vector<ReportV
     if (values.empty())
         return;
     Heading(flow, heading);
+    // A dialog that writes its units into the labels ("R1（欧）") has no unit column.
+    bool const units = std::ranges::any_of(values, [](ReportValue const& value) { return !value.unit.isEmpty(); });
+    auto const cells = [units](ReportValue const& value) {
+        QStringList cells { value.name, value.text };
+        if (units)
+            cells << value.unit;
+        return cells;
+    };
     // Two fields side by side keep the table short.
-    QStringList const header { QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("单位"),
-        QStringLiteral("名称"), QStringLiteral("显示值"), QStringLiteral("单位") };
+    QStringList header { QStringLiteral("名称"), QStringLiteral("显示值") };
+    if (units)
+        header << QStringLiteral("单位");
+    header += header;
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < values.size(); i += 2) {
-        QStringList row { values[i].name, values[i].text, values[i].unit };
-        if (i + 1 < values.size())
-            row << values[i + 1].name << values[i + 1].text << values[i + 1].unit;
-        else
-            row << QString() << QString() << QString();
+        QStringList row = cells(values[i]);
+        row += i + 1 < values.size() ? cells(values[i + 1]) : QStringList(row.size(), QString());
         rows.push_back(row);
     }
     flow.Table(header, rows, 9);
@@ -204,6 +213,11 @@ void DrawRecord(PageFlow& flow, LabReport const& report)
         flow.Text(QStringLiteral("（尚无记录）"), { 9 });
         return;
     }
+    if (report.recordTotal > report.recordRows.size())
+        flow.Text(QStringLiteral("记录共 %1 行，这里列出最近的 %2 行；完整的记录可用“导出测量记录”保存为表格。")
+                      .arg(report.recordTotal)
+                      .arg(report.recordRows.size()),
+            { 9 }, 0, 4);
     if (flow.TableFits(report.recordHeader, report.recordRows, 7)) {
         flow.Table(report.recordHeader, report.recordRows, 7);
         return;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 class CDialog;
@@ -56,8 +57,14 @@ struct LabReport {
     std::vector<QString> verification;
     std::vector<QString> paragraphs;
     QStringList recordHeader;
-    std::vector<QStringList> recordRows;
+    std::vector<QStringList> recordRows; // the latest kMostRecordRowsInReport
+    std::size_t recordTotal {};          // rows in the whole record
 };
+
+// A report lists this many of the record's latest rows at most and says how
+// many there are in all: a term's record runs to hundreds of pages, and the
+// export keeps the whole of it.
+inline constexpr std::size_t kMostRecordRowsInReport = 100;
 
 // The report's one font, embedded in the PDF.
 inline constexpr char16_t kReportFontFamily[] = u"Noto Sans CJK SC";

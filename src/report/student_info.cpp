@@ -77,6 +77,7 @@ void CStudentInfoDlg::OnOK()
 {
     using namespace student_info;
     m_info = { FieldText(*this, IDC_NAME), FieldText(*this, IDC_NUMBER), FieldText(*this, IDC_CLASS) };
+    SaveStudentInfo(m_info);
     EndDialog(IDOK);
 }
 
@@ -97,15 +98,14 @@ bool EditStudentInfo(CWnd* parent)
         return entered.has_value();
     }
     CStudentInfoDlg dialog(parent);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    SaveStudentInfo(dialog.m_info);
-    return true;
+    return dialog.DoModal() == IDOK;
 }
 
 void AskForStudentInfoOnce(CWnd* parent)
 {
-    if (Asked() || !LoadStudentInfo().IsEmpty())
+    // Without a profile (no running program) nothing entered could be kept.
+    auto* profile = UserProfile();
+    if (Asked() || !profile || !profile->IsSet() || !LoadStudentInfo().IsEmpty())
         return;
     EditStudentInfo(parent);
 }

@@ -34,7 +34,8 @@ struct StudentInfo {
 StudentInfo LoadStudentInfo();
 void SaveStudentInfo(StudentInfo const& info);
 
-// The dialog "学生信息": three text fields; 确定 keeps what they say.
+// The dialog "学生信息": three text fields; 确定 (or Enter) keeps what they
+// say in the profile, 取消 and Esc keep what was there.
 class CStudentInfoDlg : public CDialog {
 public:
     explicit CStudentInfoDlg(CWnd* parent = nullptr);

@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "report/lab_report.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -70,8 +71,11 @@ void KirchhoffCircuit(std::vector<QString>& lines, QString const& circuit, Branc
         lines.push_back(QStringLiteral("%1：尚未计算支路电流。").arg(circuit));
         return;
     }
+    if (!std::ranges::all_of(all, [](double current) { return std::isfinite(current); })) {
+        lines.push_back(QStringLiteral("%1：有的电流不是有限数（电阻为零或电路无解），无法验证。").arg(circuit));
+        return;
+    }
     double largestCurrent = 0;
-    double largestDrop = largestVoltage;
     for (double current : all)
         largestCurrent = std::max(largestCurrent, std::fabs(current));
     bool holds = true;
@@ -81,7 +85,7 @@ void KirchhoffCircuit(std::vector<QString>& lines, QString const& circuit, Branc
         lines.push_back(QStringLiteral("    节点%1：%2 = %3 A").arg(i + 1).arg(QString::fromUtf8(nodes[i]), Sum(sums.nodes[i])));
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        holds = holds && Vanishes(sums.loops[i], std::max(largestDrop, 1e-300));
+        holds = holds && Vanishes(sums.loops[i], largestVoltage);
         lines.push_back(QStringLiteral("    回路%1：%2 = %3 V").arg(i + 1).arg(QString::fromUtf8(loops[i]), Sum(sums.loops[i])));
     }
     lines.push_back(holds ? QStringLiteral("    在显示的 15 位有效数字内各和均为零，符合基尔霍夫定律。")

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <csignal>
 #include <functional>
 
@@ -172,6 +174,33 @@ TEST_F(WayOut, RecentFileReopensAfterARestart)
 
     Server().Key({ "alt+F4" });
     ExpectCleanEnd();
+}
+
+}
+
+namespace {
+
+// 文件 → 学生信息 by keyboard on a real display: the dialog takes the focus,
+// Tab moves through its fields, Enter keeps them, and they reach the profile
+// on disk when the program ends.
+TEST_F(WayOut, StudentInfoEnteredByKeyboardReachesTheProfile)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::Openbox));
+    ASSERT_TRUE(m_drel->OpenMenu(0));
+    Server().Key({ "i" });
+    auto const dialog = Server().WaitForWindow("学生信息");
+    ASSERT_TRUE(dialog) << Server().VisibleTitles();
+    ASSERT_TRUE(Server().WaitForActiveWindow(*dialog));
+    Server().Key({ "L", "i", "space", "H", "u", "a", "Tab", "2", "0", "2", "4", "Tab", "A", "1", "Return" });
+    ASSERT_TRUE(Server().WaitForNoWindow("学生信息")) << Server().VisibleTitles();
+    ASSERT_TRUE(m_drel->QuitFromFileMenu());
+    ExpectCleanEnd();
+    QFile profile(QString::fromStdString(m_student.ProfileFile().string()));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly)) << m_student.ProfileFile();
+    QString const text = QString::fromUtf8(profile.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Name=Li Hua"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Number=2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Class=A1"))) << text.toStdString();
 }
 
 }
