@@ -3,6 +3,7 @@
 #include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/translations.h"
 
@@ -98,6 +99,9 @@ void CWinApp::LoadStdProfileSettings(int recentFiles)
 
 int CWinApp::ExitInstance()
 {
+    // Rows the student recorded a moment ago reach the disk before the
+    // program ends, not only a moment later.
+    SyncPendingFiles();
     if (m_profile.IsSet()) {
         m_recentFiles.WriteList(m_profile);
         if (m_previewPages != 0)

@@ -362,3 +362,11 @@ void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::sp
         }
     }
 }
+
+FieldNames TemplateFieldNames(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+{
+    FieldNames names { FieldLabel(controls, field, Toward::Left), {} };
+    if (IsTableCell(controls, field))
+        names.heading = FieldLabel(controls, field, Toward::Up);
+    return names;
+}

@@ -81,3 +81,14 @@ bool IsParagraphText(ControlTemplate const& control);
 // "曲线" and its number; a picture as "电路图" and its number, a picture
 // placeholder as "电路图". widgets[i] is the widget built from controls[i].
 void DescribeForScreenReaders(std::span<ControlTemplate const> controls, std::span<QWidget* const> widgets);
+
+// What names a number field in its template, as a sighted student reads it:
+// the label (or button text) on its row just to its left, looking past the
+// other fields of a table row to the row's label, and for a table cell the
+// heading of its column. Records and reports name fields by this, whatever
+// screen readers are told.
+struct FieldNames {
+    QString label;
+    QString heading; // empty unless the field is a table cell
+};
+FieldNames TemplateFieldNames(std::span<ControlTemplate const> controls, ControlTemplate const& field);

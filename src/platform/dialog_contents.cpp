@@ -69,7 +69,8 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
-        ShownField field { control.id, edit->accessibleName(), edit->accessibleDescription(), edit->text(), control.x,
+        auto names = TemplateFieldNames(controls, control);
+        ShownField field { control.id, std::move(names.label), std::move(names.heading), edit->text(), control.x,
             control.y, IsPanelCaption(controls, control) };
         if (field.label.isEmpty() && field.panelCaption)
             field.label = QStringLiteral("曲线标题");

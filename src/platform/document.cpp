@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/vector_output.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -188,7 +189,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox(QStringLiteral("The printer could not be started."), MessageIcon::Exclamation);
+        SayPrintOutcome(PrintOutcome::NotStarted);
         return false;
     }
     bool printed = true;
@@ -207,8 +208,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
         OnEndPrinting(&dc, info);
     }
     if (!printed)
-        AfxMessageBox(QStringLiteral("The document could not be printed: the printer stopped before the end."),
-            MessageIcon::Exclamation);
+        SayPrintOutcome(PrintOutcome::StoppedEarly);
     return printed;
 }
 

@@ -97,8 +97,9 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 
     auto const& record = RecordOf(experiment);
     report.recordHeader = record.HeaderLine();
-    for (auto const& row : record.Rows())
-        report.recordRows.push_back(row.Line());
+    auto excerpt = RowsOfDay(record, report.made.date());
+    report.recordRows = std::move(excerpt.lines);
+    report.recordSpan = std::move(excerpt.span);
     return report;
 }
 
@@ -270,6 +271,8 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
 
     flow.Reserve(kHeadingWithFirstLines);
     flow.Text(QStringLiteral("测量记录"), { 11, true }, 0, 3);
+    if (!report.recordSpan.isEmpty())
+        flow.Text(report.recordSpan, { 9 }, 0, 3);
     if (report.recordRows.empty()) {
         flow.Text(QStringLiteral("（尚无记录）"), { 9 });
         return;

@@ -43,7 +43,8 @@ struct LabReport {
     std::vector<ReportCurve> curves;
     std::vector<QString> paragraphs;
     QStringList recordHeader;
-    std::vector<QStringList> recordRows;
+    std::vector<QStringList> recordRows; // today's
+    QString recordSpan;                  // which rows those are, and what else the record holds
 };
 
 // The report's one font, embedded in the PDF.
