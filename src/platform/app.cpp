@@ -1,5 +1,7 @@
 #include "platform/app.h"
 
+#include "platform/dialog_units.h"
+
 #include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
@@ -247,7 +249,7 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     auto const translator = InstallQtTranslations(QLocale::system());
     ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font(QString::fromUtf16(kChineseFontFamily));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);
     app.SetArguments(application.arguments());

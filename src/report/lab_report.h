@@ -10,6 +10,7 @@
 // then composed onto pages (PDF or printer) from that snapshot alone.
 
 #include "drawing/plot_curve.h"
+#include "platform/dialog_units.h"
 
 #include <QDateTime>
 #include <QString>
@@ -47,8 +48,8 @@ struct LabReport {
     QString recordSpan;                  // which rows those are, and what else the record holds
 };
 
-// The report's one font, embedded in the PDF.
-inline constexpr char16_t kReportFontFamily[] = u"Noto Sans CJK SC";
+// The report's one font, the program's own, embedded in the PDF.
+inline constexpr auto const& kReportFontFamily = kChineseFontFamily;
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment);
 
