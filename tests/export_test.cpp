@@ -28,6 +28,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(ExportTest, CopiedAndSavedCurveImagesAreThePlotWithoutTheReadout)
     dialog.EndDialog(IDCANCEL);
 }
 
-TEST_F(ExportTest, SavedImageIsPngAtTwiceTheSizeOrSvgByItsEnding)
+TEST_F(ExportTest, SavedImageIsPngAtTwiceTheSizeOrSvgByTheKindChosen)
 {
     CMyDlg2 dialog;
     Open(dialog);
@@ -243,9 +244,9 @@ TEST_F(ExportTest, SavedImageIsPngAtTwiceTheSizeOrSvgByItsEnding)
     auto const& experiment = *FindExperiment(dialog.TemplateId());
     CRect client;
     dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->GetClientRect(&client);
-    for (auto const* name : { "curve.png", "curve.svg", "curve" }) {
-        QString const path = DataPath(QString::fromLatin1(name));
-        FileAnswer answer(path);
+    QString const svg = QStringLiteral("SVG 图像 (*.svg)");
+    for (auto const& [name, filter] : { std::pair { "curve.png", QString() }, std::pair { "curve.svg", svg } }) {
+        FileAnswer answer(DataPath(QString::fromLatin1(name)), filter);
         SaveImage(dialog, ControlWithId(dialog, resonance::IDC_CURVE_PANEL), experiment);
     }
     QImage const png(DataPath(QStringLiteral("curve.png")));
@@ -254,7 +255,7 @@ TEST_F(ExportTest, SavedImageIsPngAtTwiceTheSizeOrSvgByItsEnding)
     // The picture of the circuit too, as shown.
     auto const picture = PictureControls(dialog);
     ASSERT_EQ(picture.size(), 1u);
-    FileAnswer answer(DataPath(QStringLiteral("circuit.svg")));
+    FileAnswer answer(DataPath(QStringLiteral("circuit.svg")), svg);
     SaveImage(dialog, *picture.front(), experiment);
     EXPECT_TRUE(QSvgRenderer(DataPath(QStringLiteral("circuit.svg"))).isValid());
     dialog.EndDialog(IDCANCEL);

@@ -44,7 +44,12 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
     ASSERT_EQ(record.Rows().size(), 2u);
     EXPECT_EQ(record.Rows()[0].button, QStringLiteral("则有"));
     EXPECT_EQ(record.Rows()[1].button, QStringLiteral("仿真"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(record.Rows()[0].time).hasMatch());
+    // Local date and time, ISO 8601: the record spans days.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
+                    .match(record.Rows()[0].time)
+                    .hasMatch())
+        << record.Rows()[0].time.toStdString();
+    EXPECT_EQ(record.Rows()[0].Day(), QDate::currentDate());
     EXPECT_EQ(record.Columns().front(), QStringLiteral("电阻R="));
     auto const fields = ShownFields(dialog);
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
@@ -188,7 +193,7 @@ TEST_F(RecordTest, SurvivesClosingTheDialogAReopeningAndARestart)
     EXPECT_EQ(lines[0].size(), 2 + 57);
 }
 
-TEST_F(RecordTest, ClearingStartsAfreshAndKeepsTheOldFileRenamed)
+TEST_F(RecordTest, ClearingAsksThenStartsAfreshAndKeepsTheOldFileWhereItSaid)
 {
     auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
     CMyDlg2 dialog;
@@ -198,7 +203,19 @@ TEST_F(RecordTest, ClearingStartsAfreshAndKeepsTheOldFileRenamed)
     QString const path = RecordOf(experiment).Path();
     QByteArray const before = ReadFile(path);
 
+    {
+        MessageLog no(MessageResult::No);
+        ClearRecord(experiment);
+        ASSERT_EQ(no.requests.size(), 1u);
+        EXPECT_EQ(no.requests[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(no.requests[0].defaultButton, MessageResult::No);
+    }
+    EXPECT_EQ(RecordOf(experiment).Rows().size(), 2u);
+    EXPECT_EQ(ReadFile(path), before);
+
+    MessageLog yes(MessageResult::Yes);
     ClearRecord(experiment);
+    ASSERT_EQ(yes.requests.size(), 1u);
     EXPECT_TRUE(RecordOf(experiment).Rows().empty());
     EXPECT_FALSE(QFile::exists(path));
     auto const kept = QDir(QFileInfo(path).absolutePath())
@@ -206,7 +223,10 @@ TEST_F(RecordTest, ClearingStartsAfreshAndKeepsTheOldFileRenamed)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.csv$")).match(kept.front()).hasMatch())
         << kept.front().toStdString();
-    EXPECT_EQ(ReadFile(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.front()), before);
+    // The question said where the old record goes, and it went there whole.
+    QString const keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.front();
+    EXPECT_TRUE(yes.requests[0].text.contains(QDir::toNativeSeparators(keptPath))) << yes.requests[0].text.toStdString();
+    EXPECT_EQ(ReadFile(keptPath), before);
 
     Click(dialog, resonance::IDC_COMPUTE_I);
     ForgetLoadedRecords();

@@ -141,6 +141,7 @@ TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
     auto const* experiment = FindExperiment(dialog.TemplateId());
     QString const path = DataPath(QStringLiteral("first.pdf"));
     FileAnswer answer(path);
+    MessageLog replace(MessageResult::Yes); // the second export replaces the first
     ExportReport(dialog, *experiment);
     ExportReport(dialog, *experiment);
     ASSERT_EQ(answer.requests.size(), 2u);

@@ -27,7 +27,6 @@ protected:
         m_previousDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
         ForgetLoadedRecords();
-        m_previousObserver = SetDialogObserver(nullptr);
         InstallLabReport();
         // The first export of a run asks who hands the report in: skipped
         // unless a test answers itself.
@@ -40,7 +39,7 @@ protected:
 
     void TearDown() override
     {
-        SetDialogObserver(m_previousObserver);
+        UninstallLabReport();
         ForgetLoadedRecords();
         qputenv("XDG_DATA_HOME", m_previousDataHome);
     }
@@ -59,18 +58,21 @@ protected:
     int studentInfoQuestions { 0 };
 
 private:
+    // A message no test answers is answered No (or OK) instead of waiting
+    // for a person.
+    MessageLog m_unanswered { MessageResult::No };
     QByteArray m_previousDataHome;
-    DialogObserver* m_previousObserver { nullptr };
     std::unique_ptr<ScopedStudentInfoResponder> m_studentInfo;
 };
 
-// Answers every file prompt with one name and keeps what was asked.
+// Answers every file prompt with one name (and the kind of file chosen, by
+// its filter entry; empty: the first) and keeps what was asked.
 class FileAnswer {
 public:
-    explicit FileAnswer(QString name)
-        : m_guard([this, name](FilePromptRequest const& request) -> std::optional<QString> {
+    explicit FileAnswer(QString name, QString filter = {})
+        : m_guard([this, name, filter](FilePromptRequest const& request) -> std::optional<FilePromptAnswer> {
             requests.push_back(request);
-            return name;
+            return FilePromptAnswer { name, filter };
         })
     {
     }

@@ -22,7 +22,6 @@ constexpr int kLabelDistance = 10;
 // buttons stand 19 to 26 units right of their radio buttons.
 constexpr int kRowContextDistance = 40;
 
-char const* const kFieldLabelProperty = "drelFieldLabel";
 char const* const kPanelNameProperty = "drelPanelName";
 
 enum class Toward { Left, Right, Up };
@@ -333,7 +332,6 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
         switch (control.kind) {
         case ControlKind::Edit:
             widget->setAccessibleName(AccessibleControlName(dialog, control));
-            widget->setProperty(kFieldLabelProperty, FieldLabelText(controls, control, Toward::Left));
             if (IsTableCell(controls, control))
                 widget->setAccessibleDescription(FieldLabelText(controls, control, Toward::Up));
             if (auto* edit = dynamic_cast<NumberEdit*>(widget))
@@ -364,7 +362,13 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
     }
 }
 
-QString FieldLabel(QWidget const* field) { return field ? field->property(kFieldLabelProperty).toString() : QString(); }
+FieldNames TemplateFieldNames(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+{
+    FieldNames names { FieldLabelText(controls, field, Toward::Left), {} };
+    if (IsTableCell(controls, field))
+        names.heading = FieldLabelText(controls, field, Toward::Up);
+    return names;
+}
 
 void NamePanelCurve(QWidget* panel, QString const& caption, QString const& quantity)
 {

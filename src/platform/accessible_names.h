@@ -36,9 +36,16 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
 // The name a screen reader gives the control, from the template alone.
 QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate const& control);
 
-// The label a sighted student reads to a number field's left ("R1="), for a
-// table cell its row's label; records and reports name their columns by it.
-QString FieldLabel(QWidget const* field);
+// What names a number field in its template, as a sighted student reads it:
+// the label (or button text) on its row just to its left, looking past the
+// other fields of a table row to the row's label, and for a table cell the
+// heading of its column. Records and reports name fields by this, whatever
+// screen readers are told.
+struct FieldNames {
+    QString label;
+    QString heading; // empty unless the field is a table cell
+};
+FieldNames TemplateFieldNames(std::span<ControlTemplate const> controls, ControlTemplate const& field);
 
 // After a plot: the panel is named by the caption shown above it (or its own
 // name from the template) and the curve's quantity ("回路电流 I").

@@ -1,8 +1,11 @@
 #include "platform/app.h"
 
+#include "platform/dialog_units.h"
+
 #include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/translations.h"
 
@@ -98,6 +101,9 @@ void CWinApp::LoadStdProfileSettings(int recentFiles)
 
 int CWinApp::ExitInstance()
 {
+    // Rows the student recorded a moment ago reach the disk before the
+    // program ends, not only a moment later.
+    SyncPendingFiles();
     if (m_profile.IsSet()) {
         m_recentFiles.WriteList(m_profile);
         if (m_previewPages != 0)
@@ -244,7 +250,7 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     auto const frameworkTranslator = InstallFrameworkTranslations(QLocale::system());
     ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font(QString::fromUtf16(kChineseFontFamily));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);
     app.SetArguments(application.arguments());

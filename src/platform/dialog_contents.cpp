@@ -84,7 +84,8 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
         auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
-        fields.push_back({ control.id, FieldLabel(edit), edit->accessibleDescription(), edit->text(),
+        auto names = TemplateFieldNames(controls, control);
+        fields.push_back({ control.id, std::move(names.label), std::move(names.heading), edit->text(),
             UnitRightOf(controls, control), control.x, control.y, IsPanelCaption(controls, control), edit->isHidden() });
     }
     return fields;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a dialog shows, read back from its controls for records and reports:
-// the number fields with the names a sighted student reads around them (the
-// same names screen readers are given), the captions of its buttons and the
+// the number fields with the names a sighted student reads around them in
+// the template (TemplateFieldNames), the captions of its buttons and the
 // paragraphs of explanation, all in template order.
 
 #include <QImage>

@@ -4,29 +4,42 @@
 
 #include <QPushButton>
 
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-DialogObserver* g_observer = nullptr;
+std::vector<DialogObserver*>& Observers()
+{
+    static std::vector<DialogObserver*> observers;
+    return observers;
+}
 
 }
 
-DialogObserver* SetDialogObserver(DialogObserver* observer) { return std::exchange(g_observer, observer); }
+void AddDialogObserver(DialogObserver& observer)
+{
+    if (std::ranges::find(Observers(), &observer) == Observers().end())
+        Observers().push_back(&observer);
+}
+
+void RemoveDialogObserver(DialogObserver& observer) { std::erase(Observers(), &observer); }
 
 void NotifyDialogBuilt(CDialog& dialog)
 {
-    if (g_observer)
-        g_observer->DialogBuilt(dialog);
+    // By index: an observer may add or remove one while it is told.
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->DialogBuilt(dialog);
 }
 
 void NotifyButtonHandled(CDialog& dialog, int id)
 {
-    if (!g_observer)
+    if (Observers().empty())
         return;
     // Radio buttons send clicks too, but choose a picture rather than press
     // a button; only push buttons compute or plot.
     auto* item = dialog.GetDlgItem(id);
     if (item && qobject_cast<QPushButton*>(item->Widget()))
-        g_observer->ButtonHandled(dialog, id);
+        for (std::size_t i = 0; i < Observers().size(); ++i)
+            Observers()[i]->ButtonHandled(dialog, id);
 }

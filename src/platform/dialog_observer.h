@@ -2,9 +2,9 @@
 
 // Something beside the framework that follows every dialog without the dialog
 // classes knowing: the lab report adds its context menu, shortcuts and
-// measurement record this way. The framework tells the one observer installed
-// when a dialog's controls have been built and after a push button's handler
-// ran (by a click, by Enter on the focused button or by the button's
+// measurement record this way. The framework tells every observer added, in
+// the order they were added, when a dialog's controls have been built and
+// after a push button's handler ran (by a click, by Enter on the focused button or by the button's
 // keyboard activation); nothing else, so Esc and the OK command tell nothing.
 
 class CDialog;
@@ -21,9 +21,10 @@ public:
     virtual void ButtonHandled(CDialog&, int /*id*/) { }
 };
 
-// Installs the observer (nullptr: none); returns the one it replaces. The
-// observer must outlive every dialog built while it is installed.
-DialogObserver* SetDialogObserver(DialogObserver* observer);
+// Adds the observer (once, however often it is added) or removes it. An
+// observer must outlive every dialog built while it is added.
+void AddDialogObserver(DialogObserver& observer);
+void RemoveDialogObserver(DialogObserver& observer);
 
 // Called by CDialog.
 void NotifyDialogBuilt(CDialog& dialog);

@@ -33,7 +33,7 @@ double LoEnglishToPixels(double units) { return units * kPixelsPerLoEnglishUnit 
 
 QFont DialogFont(int points)
 {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font(QString::fromUtf16(kChineseFontFamily));
     // The templates' 8-point boxes were laid out for an 11-pixel font; Noto's
     // CJK glyphs need the same pixel size to fit the same boxes.
     font.setPixelSize(static_cast<int>(std::lround(points * 11.0 / 8.0 * ScreenScale())));

@@ -16,5 +16,9 @@ QSize MapDialogSize(int cx, int cy);
 // unit each, so that a curve panel 118 dialog units high is 236 units high.
 double LoEnglishToPixels(double units);
 
-// The dialog font: Simplified Chinese glyph shapes whatever the user's locale.
+// The program's one font family, for its windows and its lab report:
+// Simplified Chinese glyph shapes whatever the user's locale.
+inline constexpr char16_t kChineseFontFamily[] = u"Noto Sans CJK SC";
+
+// The dialog font, of that family.
 QFont DialogFont(int points);

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/translations.h"
+#include "platform/vector_output.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -189,7 +190,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox(FrameworkText("The printer could not be started."), MessageIcon::Exclamation);
+        SayPrintOutcome(PrintOutcome::NotStarted);
         return false;
     }
     bool printed = true;
@@ -208,8 +209,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
         OnEndPrinting(&dc, info);
     }
     if (!printed)
-        AfxMessageBox(FrameworkText("The document could not be printed: the printer stopped before the end."),
-            MessageIcon::Exclamation);
+        SayPrintOutcome(PrintOutcome::StoppedEarly);
     return printed;
 }
 

@@ -76,7 +76,7 @@ MessageResult AfxMessageBox(
     return g_messageResponder ? g_messageResponder(request) : ShowMessageBox(request);
 }
 
-std::optional<QString> PromptForFileName(FilePromptRequest const& request)
+std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request)
 {
     if (g_filePromptResponder)
         return g_filePromptResponder(request);
@@ -85,18 +85,58 @@ std::optional<QString> PromptForFileName(FilePromptRequest const& request)
     QString filter = request.filter;
     filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     QString chosenFilter;
-    QString name = request.kind == FilePromptKind::Open
+    // Replacing a file is asked by AskForFileToWrite, for the name with its
+    // ending, which the prompt does not know yet.
+    QString const name = request.kind == FilePromptKind::Open
         ? QFileDialog::getOpenFileName(parent, request.title, request.initialName, filter)
         : QFileDialog::getSaveFileName(parent, request.title, request.initialName, filter, &chosenFilter,
               QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
+    return FilePromptAnswer { name, chosenFilter };
+}
+
+std::optional<QString> PromptForFileName(FilePromptRequest const& request)
+{
+    auto const answer = PromptForFile(request);
+    if (!answer || answer->name.isEmpty())
+        return std::nullopt;
+    QString name = answer->name;
     // A name typed without an ending takes that of the chosen kind of file
     // ("PNG 图像 (*.png)"), as the file prompts of desktop programs do.
     static QRegularExpression const singleEnding(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
-    if (auto const match = singleEnding.match(chosenFilter); match.hasMatch() && QFileInfo(name).suffix().isEmpty())
+    if (auto const match = singleEnding.match(answer->filter); match.hasMatch() && QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + match.captured(1);
     return name;
+}
+
+std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest const& request)
+{
+    auto const answer = PromptForFile(request);
+    if (!answer || answer->name.isEmpty())
+        return std::nullopt;
+    QStringList const entries = request.filter.split(QStringLiteral(";;"));
+    QString const chosen = entries.contains(answer->filter) ? answer->filter : entries.front();
+    // The entry's endings: "(*.png)", "(*.htm *.html)".
+    QStringList endings;
+    static QRegularExpression const pattern(QStringLiteral("\\*\\.(\\w+)"));
+    for (auto const& match : pattern.globalMatch(chosen))
+        endings << match.captured(1);
+    QString path = answer->name;
+    if (!endings.isEmpty()) {
+        while (path.endsWith(QLatin1Char('.')))
+            path.chop(1);
+        if (!endings.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+            path += QLatin1Char('.') + endings.front();
+    }
+    QFileInfo const existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isDir()) {
+        auto const replace = AfxMessageBox(QStringLiteral("%1 已存在。要替换它吗？").arg(existing.fileName()),
+            MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+        if (replace != MessageResult::Yes)
+            return std::nullopt;
+    }
+    return FileToWrite { path, endings.isEmpty() ? QFileInfo(path).suffix() : QFileInfo(path).suffix().toLower() };
 }
 
 ScopedMessageResponder::ScopedMessageResponder(MessageResponder responder)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CWnd;
 class QMessageBox;
@@ -30,8 +31,26 @@ enum class FilePromptKind { Open, Save };
 struct FilePromptRequest {
     FilePromptKind kind;
     QString title;
-    QString filter;
+    QString filter; // entries "PNG 图像 (*.png)" separated by ";;"
     QString initialName;
+};
+
+// What a file prompt answers: the name as typed or chosen, and the entry of
+// the request's filter that was chosen (empty: the first).
+struct FilePromptAnswer {
+    FilePromptAnswer(QString name, QString filter = {}) // NOLINT: a plain name answers too
+        : name(std::move(name))
+        , filter(std::move(filter))
+    {
+    }
+    QString name;
+    QString filter;
+};
+
+// A file to write, as AskForFileToWrite settled it.
+struct FileToWrite {
+    QString path;
+    QString ending; // the kind of file, "png", from the filter entry chosen
 };
 
 // Shows the message with the application title as caption, over the given
@@ -42,12 +61,21 @@ MessageResult AfxMessageBox(QString const& text, MessageIcon icon = MessageIcon:
     CWnd const* owner = nullptr);
 
 std::optional<QString> PromptForFileName(FilePromptRequest const& request);
+// The prompt's whole answer, the name exactly as given.
+std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request);
+
+// Asks where to write a new file (a save request). Its kind is that of the
+// filter entry chosen, whatever the name says: the name gets the kind's
+// ending unless it has it ("R=2.5" becomes "R=2.5.pdf"). An existing file is
+// replaced only when the student says so, asked once for the final name
+// (default No); No, like cancelling the prompt, gives nullopt.
+std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest const& request);
 
 // The box AfxMessageBox shows when no responder answers, not yet shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request);
 
 using MessageResponder = std::function<MessageResult(MessageRequest const&)>;
-using FilePromptResponder = std::function<std::optional<QString>(FilePromptRequest const&)>;
+using FilePromptResponder = std::function<std::optional<FilePromptAnswer>(FilePromptRequest const&)>;
 
 // Installs a responder for the lifetime of the returned guard (tests).
 class [[nodiscard]] ScopedMessageResponder {

@@ -1,5 +1,8 @@
 #include "platform/vector_output.h"
 
+#include "platform/message_box.h"
+#include "platform/translations.h"
+
 #include "platform/dc.h"
 
 #include <QBuffer>
@@ -229,27 +232,53 @@ QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString 
     return pdf;
 }
 
-bool PrintPages(QPrinter& printer, PageComposer const& compose)
+PrintOutcome PrintComposed(QPrinter& printer, PageComposer const& compose)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return PrintOutcome::NotStarted;
     PageCanvas canvas(painter, printer);
     compose(canvas);
-    return painter.end();
+    // end() sends the job; a printer that fails here has printed nothing.
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::StoppedEarly;
+}
+
+bool PrintPages(QPrinter& printer, PageComposer const& compose)
+{
+    return PrintComposed(printer, compose) == PrintOutcome::Printed;
+}
+
+void SayPrintOutcome(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::NotStarted:
+        AfxMessageBox(FrameworkText("The printer could not be started."), MessageIcon::Exclamation);
+        break;
+    case PrintOutcome::StoppedEarly:
+        AfxMessageBox(FrameworkText("The document could not be printed: the printer stopped before the end."),
+            MessageIcon::Exclamation);
+        break;
+    case PrintOutcome::Printed: break;
+    }
 }
 
 void PrintWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
 {
     QPrintDialog dialog(&printer, parent ? parent->Widget() : nullptr);
     if (dialog.exec() == QDialog::Accepted)
-        PrintPages(printer, compose);
+        SayPrintOutcome(PrintComposed(printer, compose));
 }
 
 void PreviewWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
 {
     QPrintPreviewDialog preview(&printer, parent ? parent->Widget() : nullptr);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&compose](QPrinter* target) { PrintPages(*target, compose); });
+    // The preview paints again on every change of its settings: one message
+    // per failure is enough, after the preview closes.
+    PrintOutcome failed = PrintOutcome::Printed;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&compose, &failed](QPrinter* target) {
+        if (auto const outcome = PrintComposed(*target, compose); outcome != PrintOutcome::Printed)
+            failed = outcome;
+    });
     preview.exec();
+    SayPrintOutcome(failed);
 }

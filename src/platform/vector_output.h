@@ -65,8 +65,14 @@ using PageComposer = std::function<void(PageCanvas&)>;
 // document's author field.
 QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily,
     QString const& author = {});
-// Prints on the printer as it is set up; false when nothing could be printed.
+enum class PrintOutcome { Printed, NotStarted, StoppedEarly };
+// Prints on the printer as it is set up and says nothing; false when nothing
+// could be printed.
+PrintOutcome PrintComposed(QPrinter& printer, PageComposer const& compose);
 bool PrintPages(QPrinter& printer, PageComposer const& compose);
-// Qt's print dialog, then printing; and Qt's print preview. parent: the dialog asking.
+// The one message of every failed printing, the document's and the report's.
+void SayPrintOutcome(PrintOutcome outcome);
+// Qt's print dialog, then printing; and Qt's print preview. parent: the dialog
+// asking. A failure shows the message above.
 void PrintWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose);
 void PreviewWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose);

@@ -1,6 +1,39 @@
 #include "report/csv.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace {
+
+// Whether a spreadsheet reads the whole text as a number: a decimal or
+// exponent form, with an optional sign.
+bool ReadsAsNumber(QString const& text)
+{
+    std::string const digits = text.toStdString();
+    char const* first = digits.data();
+    char const* const last = first + digits.size();
+    if (first != last && (*first == '+' || *first == '-'))
+        ++first;
+    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.'))
+        return false; // no "inf" or "nan": a spreadsheet reads those as names
+    double value = 0;
+    auto const [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && std::isfinite(value);
+}
+
+bool NeedsApostrophe(QString const& text)
+{
+    if (text.isEmpty())
+        return false;
+    QChar const first = text.front();
+    if (first == QLatin1Char('\''))
+        return NeedsApostrophe(text.mid(1));
+    bool const formula = first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+        || first == QLatin1Char('@');
+    return formula && !ReadsAsNumber(text);
+}
 
 QString Quoted(QString const& field)
 {
@@ -15,11 +48,19 @@ QString Quoted(QString const& field)
 
 }
 
+QString SpreadsheetCell(QString const& text) { return NeedsApostrophe(text) ? QLatin1Char('\'') + text : text; }
+
+QString SpreadsheetText(QString const& cell)
+{
+    bool const guarded = cell.startsWith(QLatin1Char('\'')) && NeedsApostrophe(cell.mid(1));
+    return guarded ? cell.mid(1) : cell;
+}
+
 QByteArray CsvLine(QStringList const& fields)
 {
     QStringList quoted;
     for (auto const& field : fields)
-        quoted << Quoted(field);
+        quoted << Quoted(SpreadsheetCell(field));
     return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
@@ -27,7 +68,7 @@ QString TabSeparatedLine(QStringList const& fields)
 {
     QStringList cleaned;
     for (QString field : fields)
-        cleaned << field.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        cleaned << SpreadsheetCell(field).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return cleaned.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

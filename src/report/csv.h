@@ -4,6 +4,11 @@
 // headers read right on any system), comma separated, lines ended by CRLF,
 // a field quoted when it holds a comma, a quote or a line break, and a quote
 // inside doubled (RFC 4180).
+//
+// A spreadsheet takes a cell that starts with "=", "+", "-" or "@" for a
+// formula, and a student can type anything into a field: such a cell is
+// written with a leading apostrophe, which spreadsheets read as "text
+// follows", unless the whole cell reads as a number ("-5", "1e-007").
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +16,11 @@
 #include <QStringList>
 
 inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The cell as written for a spreadsheet, and back; SpreadsheetText(Text(x))
+// is x again for every text, also one that starts with an apostrophe itself.
+QString SpreadsheetCell(QString const& text);
+QString SpreadsheetText(QString const& cell);
 
 QByteArray CsvLine(QStringList const& fields);
 // The same fields separated by tabs for the clipboard, one line.
@@ -20,5 +30,5 @@ QString TabSeparatedLine(QStringList const& fields);
 QByteArray CsvTable(QStringList const& header, QList<QStringList> const& rows);
 QString TabSeparatedTable(QStringList const& header, QList<QStringList> const& rows);
 // Reads CSV text (a leading byte-order mark is skipped); a last line without
-// its line break counts.
+// its line break counts. Cells come back as written, apostrophes included.
 QList<QStringList> ParseCsv(QByteArray const& text);

@@ -6,6 +6,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
+#include "resources/experiment_titles.h"
 
 #include <algorithm>
 
@@ -22,12 +23,12 @@ constexpr int kSecondOrderResults[] = { second_order::IDC_RESPONSE, second_order
 
 // In the menu's order.
 ExperimentInfo const kExperiments[] = {
-    { kirchhoff::IDD_KIRCHHOFF, "实验一 KL定律的验证", kKirchhoffResults },
-    { thevenin::IDD_THEVENIN, "实验二 戴维南定理的验证", kTheveninResults },
-    { first_order::IDD_FIRST_ORDER, "实验三 一阶电路的响应", {} },
-    { second_order::IDD_SECOND_ORDER, "实验四 二阶电路的响应", kSecondOrderResults },
-    { resonance::IDD_RESONANCE, "实验五 串联谐振电路", kResonanceResults },
-    { impulse::IDD_IMPULSE, "实验六 冲激响应", {} },
+    { kirchhoff::IDD_KIRCHHOFF, kKirchhoffTitle, kKirchhoffResults },
+    { thevenin::IDD_THEVENIN, kTheveninTitle, kTheveninResults },
+    { first_order::IDD_FIRST_ORDER, kFirstOrderTitle, {} },
+    { second_order::IDD_SECOND_ORDER, kSecondOrderTitle, kSecondOrderResults },
+    { resonance::IDD_RESONANCE, kResonanceTitle, kResonanceResults },
+    { impulse::IDD_IMPULSE, kImpulseTitle, {} },
 };
 
 }

@@ -102,10 +102,11 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 
     auto const& record = RecordOf(experiment);
     report.recordHeader = record.HeaderLine();
-    auto const& rows = record.Rows();
-    report.recordTotal = rows.size();
-    for (std::size_t i = rows.size() - std::min(rows.size(), kMostRecordRowsInReport); i < rows.size(); ++i)
-        report.recordRows.push_back(rows[i].Line());
+    auto excerpt = RowsOfDay(record, report.made.date());
+    report.recordTotal = excerpt.lines.size();
+    auto const shown = std::min(excerpt.lines.size(), kMostRecordRowsInReport);
+    report.recordRows.assign(excerpt.lines.end() - std::ptrdiff_t(shown), excerpt.lines.end());
+    report.recordSpan = std::move(excerpt.span);
     return report;
 }
 
@@ -209,6 +210,8 @@ QString StudentLine(StudentInfo const& student)
 void DrawRecord(PageFlow& flow, LabReport const& report)
 {
     Heading(flow, QStringLiteral("测量记录"));
+    if (!report.recordSpan.isEmpty())
+        flow.Text(report.recordSpan, { 9 }, 0, 3);
     if (report.recordRows.empty()) {
         flow.Text(QStringLiteral("（尚无记录）"), { 9 });
         return;

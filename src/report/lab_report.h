@@ -12,6 +12,7 @@
 
 #include "drawing/plot_curve.h"
 #include "report/student_info.h"
+#include "platform/dialog_units.h"
 
 #include <QDateTime>
 #include <QString>
@@ -57,17 +58,18 @@ struct LabReport {
     std::vector<QString> verification;
     std::vector<QString> paragraphs;
     QStringList recordHeader;
-    std::vector<QStringList> recordRows; // the latest kMostRecordRowsInReport
-    std::size_t recordTotal {};          // rows in the whole record
+    std::vector<QStringList> recordRows; // today's, the latest kMostRecordRowsInReport of them
+    std::size_t recordTotal {};          // today's rows in all
+    QString recordSpan;                  // which rows those are, and what else the record holds
 };
 
-// A report lists this many of the record's latest rows at most and says how
+// A report lists this many of the day's latest rows at most and says how
 // many there are in all: a term's record runs to hundreds of pages, and the
 // export keeps the whole of it.
 inline constexpr std::size_t kMostRecordRowsInReport = 100;
 
-// The report's one font, embedded in the PDF.
-inline constexpr char16_t kReportFontFamily[] = u"Noto Sans CJK SC";
+// The report's one font, the program's own, embedded in the PDF.
+inline constexpr auto const& kReportFontFamily = kChineseFontFamily;
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment);
 

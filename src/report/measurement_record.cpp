@@ -10,14 +10,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 
 #include <map>
 #include <memory>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 QString const kTimeColumn = QStringLiteral("时间");
 QString const kButtonColumn = QStringLiteral("按钮");
+QString const kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
+
+// Another drel appends a row in well under a millisecond; waiting longer
+// than this means it hangs, and the row is kept in memory instead.
+constexpr int kLockWaitMs = 3000;
 
 QString RecordFileName(ExperimentInfo const& experiment)
 {
@@ -30,55 +41,318 @@ std::map<int, std::unique_ptr<MeasurementRecord>>& LoadedRecords()
     return records;
 }
 
+// A line's cells; nullopt when a quote is left open (the line was cut).
+std::optional<QStringList> CellsOf(QString const& line)
+{
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        QChar const c = line[i];
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                cell += c;
+            else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                cell += line[++i];
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            cells << SpreadsheetText(cell);
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    cells << SpreadsheetText(cell);
+    return cells;
+}
+
+// Line breaks would split the row's line in two.
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString Reason(int error) { return QString::fromLocal8Bit(::strerror(error)); }
+
+bool WriteAll(int fd, QByteArray const& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        auto const written = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The file from its first byte up to and with its first line break, or all
+// of it when it has none (a header cut short).
+QByteArray FirstLine(int fd)
+{
+    QByteArray line;
+    char buffer[4096];
+    for (off_t at = 0; line.size() < (1 << 20);) {
+        auto const got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got <= 0)
+            break;
+        QByteArray const chunk(buffer, got);
+        if (auto const end = chunk.indexOf('\n'); end >= 0)
+            return line + chunk.left(end + 1);
+        line += chunk;
+        at += got;
+    }
+    return line;
+}
+
+QByteArray ReadAll(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        auto const got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
+QString FreeName(QString const& wanted)
+{
+    QString const stem = wanted.endsWith(QStringLiteral(".csv")) ? wanted.chopped(4) : wanted;
+    QString name = wanted;
+    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
+        name = stem + QStringLiteral(" (%1).csv").arg(copy);
+    return name;
+}
+
+}
+
+QDate RecordRow::Day() const { return QDateTime::fromString(time, kTimeFormat).date(); }
+
+QString RecordTimeNow() { return QDateTime::currentDateTime().toString(kTimeFormat); }
+
+RecordContents ParseRecord(QByteArray const& bytes)
+{
+    QByteArray const data = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes;
+    RecordContents contents;
+    bool header = true;
+    bool crlf = true; // the line break the header uses, and so every row written after it
+    for (qsizetype at = 0; at < data.size();) {
+        qsizetype const breakAt = data.indexOf('\n', at);
+        bool const ended = breakAt >= 0;
+        qsizetype const end = ended ? breakAt : data.size();
+        bool const cr = ended && end > at && data[end - 1] == '\r';
+        QByteArray const line = data.mid(at, end - at - (cr ? 1 : 0));
+        at = ended ? end + 1 : data.size();
+        // A line without its line break was cut short; one ended by a bare
+        // line feed in a CRLF file was cut short and ended by the next append.
+        // A power cut can leave zeros where the last bytes should be.
+        bool const whole = ended && cr == crlf && !line.contains('\0');
+        auto const cells = whole ? CellsOf(QString::fromUtf8(line)) : std::nullopt;
+        if (header) {
+            header = false;
+            if (!cells || cells->size() < 2)
+                return contents;
+            crlf = cr;
+            contents.columns = cells->mid(2);
+            continue;
+        }
+        if (ended && line.isEmpty())
+            continue;
+        if (!cells || cells->size() != 2 + contents.columns.size()) {
+            ++contents.damagedRows;
+            continue;
+        }
+        contents.rows.push_back({ (*cells)[0], (*cells)[1], cells->mid(2) });
+    }
+    return contents;
+}
+
+bool MeasurementRecord::Identity::operator==(Identity const& other) const
+{
+    return inode == other.inode && size == other.size && modified.tv_sec == other.modified.tv_sec
+        && modified.tv_nsec == other.modified.tv_nsec;
 }
 
 MeasurementRecord::MeasurementRecord(QString path)
     : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    auto const lines = ParseCsv(file.readAll());
-    if (lines.isEmpty() || lines.front().size() < 2)
-        return;
-    m_columns = lines.front().mid(2);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        auto const& line = lines[i];
-        if (line.size() < 2)
-            continue;
-        RecordRow row { line[0], line[1], line.mid(2) };
-        // A row cut short by a crash keeps the cells it has.
-        while (row.texts.size() < m_columns.size())
-            row.texts << QString();
-        m_rows.push_back(std::move(row));
-    }
 }
 
-bool MeasurementRecord::Append(QStringList const& columns, RecordRow row)
+std::optional<MeasurementRecord::Identity> MeasurementRecord::FileIdentity() const
 {
-    if (columns != m_columns) {
-        if (!m_rows.empty() || QFileInfo::exists(m_path))
-            Clear();
-        m_columns = columns;
-    }
-    QByteArray const line = CsvLine(row.Line());
-    m_rows.push_back(std::move(row));
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return AppendToFile(m_path, CsvTable(HeaderLine(), {}), line);
+    struct stat status { };
+    if (::stat(QFile::encodeName(m_path).constData(), &status) != 0)
+        return std::nullopt;
+    return Identity { status.st_ino, status.st_size, status.st_mtim };
 }
 
-void MeasurementRecord::Clear()
+void MeasurementRecord::Refresh()
+{
+    if (m_everRead && FileIdentity() == m_read)
+        return;
+    Reload();
+}
+
+void MeasurementRecord::Reload()
+{
+    m_everRead = true;
+    m_read.reset();
+    m_readError.clear();
+    RecordContents contents;
+    QString error;
+    int const fd = OpenRegularFile(m_path, FileAccess::Read, error);
+    if (fd >= 0) {
+        struct stat status { };
+        ::fstat(fd, &status);
+        m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
+        contents = ParseRecord(ReadAll(fd));
+        ::close(fd);
+    } else if (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink()) {
+        m_readError = error;
+        m_read = FileIdentity();
+    }
+    m_damagedRows = contents.damagedRows;
+    m_fileColumns = contents.columns;
+    m_fileRows = std::move(contents.rows);
+    Rebuild();
+}
+
+void MeasurementRecord::Rebuild()
+{
+    m_columns = m_fileColumns;
+    m_rows = m_fileRows;
+    // Rows not written yet show after the file's, when they fit its columns.
+    if (!m_unwritten.empty() && (m_columns.isEmpty() || m_columns == m_unwrittenColumns)) {
+        m_columns = m_unwrittenColumns;
+        m_rows.insert(m_rows.end(), m_unwritten.begin(), m_unwritten.end());
+    }
+}
+
+RecordOutcome MeasurementRecord::Append(QStringList const& columns, RecordRow row)
+{
+    row.button = OneLine(row.button);
+    for (auto& text : row.texts)
+        text = OneLine(text);
+    if (columns != m_unwrittenColumns)
+        m_unwritten.clear(); // the dialog changed within this run: those rows have no file to go to
+    m_unwrittenColumns = columns;
+    m_unwritten.push_back(std::move(row));
+
+    auto const failed = [this](QString const& error) {
+        Reload();
+        return RecordOutcome { false, error, {} };
+    };
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return failed(lock.error() == QLockFile::LockFailedError ? QStringLiteral("另一个 drel 一直占用着它")
+                                                                 : QStringLiteral("无法在其文件夹中建立锁文件"));
+    QString error;
+    int fd = OpenRegularFile(m_path, FileAccess::Append, error);
+    if (fd < 0)
+        return failed(error);
+    struct stat status { };
+    ::fstat(fd, &status);
+    bool const asRead = m_everRead && m_read == Identity { status.st_ino, status.st_size, status.st_mtim };
+    QString keptPath;
+    if (status.st_size > 0 && ParseRecord(FirstLine(fd)).columns != columns) {
+        // Another layout: rows of two layouts in one file would not read back.
+        ::close(fd);
+        auto const kept = KeepAside(ProposedKeptPath());
+        if (!kept.ok)
+            return failed(kept.error);
+        keptPath = kept.keptPath;
+        fd = OpenRegularFile(m_path, FileAccess::Append, error);
+        if (fd < 0)
+            return failed(error);
+        ::fstat(fd, &status);
+    }
+    off_t const sizeBefore = status.st_size;
+    QByteArray bytes;
+    if (sizeBefore == 0) {
+        bytes = CsvTable(QStringList { kTimeColumn, kButtonColumn } + columns, {});
+    } else {
+        char last = '\n';
+        if (::pread(fd, &last, 1, sizeBefore - 1) == 1 && last != '\n')
+            bytes = "\n"; // ends a row cut short; its bare line break marks it as damaged
+    }
+    for (auto const& unwritten : m_unwritten)
+        bytes += CsvLine(unwritten.Line());
+    if (!WriteAll(fd, bytes)) {
+        QString const reason = Reason(errno);
+        // Nothing half-written stays behind (the lock keeps everyone else out).
+        [[maybe_unused]] int const truncated = ::ftruncate(fd, sizeBefore);
+        ::close(fd);
+        return failed(reason);
+    }
+    SyncSoon(fd, m_path);
+    ::fstat(fd, &status);
+    ::close(fd);
+    lock.unlock();
+
+    if (sizeBefore == 0 || asRead) {
+        // The file holds what was read plus these rows: no need to read it all again.
+        if (sizeBefore == 0) {
+            m_fileRows.clear();
+            m_damagedRows = 0;
+        }
+        m_fileColumns = columns;
+        m_fileRows.insert(m_fileRows.end(), m_unwritten.begin(), m_unwritten.end());
+        m_unwritten.clear();
+        m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
+        m_everRead = true;
+        m_readError.clear();
+        Rebuild();
+    } else {
+        m_unwritten.clear();
+        Reload();
+    }
+    return { true, {}, keptPath };
+}
+
+RecordOutcome MeasurementRecord::Clear(QString const& keptPath)
+{
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return { false, QStringLiteral("另一个 drel 一直占用着它"), {} };
+    RecordOutcome outcome;
+    if (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())
+        outcome = KeepAside(keptPath);
+    if (outcome.ok)
+        m_unwritten.clear();
+    lock.unlock();
+    Reload();
+    return outcome;
+}
+
+RecordOutcome MeasurementRecord::KeepAside(QString keptPath)
+{
+    keptPath = FreeName(keptPath);
+    QFile file(m_path);
+    if (!file.rename(keptPath))
+        return { false, file.errorString(), {} };
+    return { true, {}, keptPath };
+}
+
+QString MeasurementRecord::ProposedKeptPath() const
 {
     QFileInfo const file(m_path);
-    if (file.exists()) {
-        QString const stem = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char(' ')
-            + file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-        QString kept = stem + QStringLiteral(".csv");
-        for (int copy = 2; QFileInfo::exists(kept); ++copy)
-            kept = stem + QStringLiteral(" (%1).csv").arg(copy);
-        QFile::rename(m_path, kept);
-    }
-    m_rows.clear();
+    QDateTime const written = file.exists() ? file.lastModified() : QDateTime::currentDateTime();
+    return FreeName(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char(' ')
+        + written.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".csv"));
 }
 
 QStringList MeasurementRecord::HeaderLine() const
@@ -114,11 +388,39 @@ QStringList RecordColumns(std::vector<ShownField> const& fields)
     return columns;
 }
 
+RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day)
+{
+    RecordExcerpt excerpt;
+    QString first, last;
+    for (auto const& row : record.Rows()) {
+        if (row.Day() != day)
+            continue;
+        excerpt.lines.push_back(row.Line());
+        QString const time = QDateTime::fromString(row.time, kTimeFormat).toString(QStringLiteral("HH:mm:ss"));
+        if (first.isEmpty())
+            first = time;
+        last = time;
+    }
+    QString const date = day.toString(Qt::ISODate);
+    auto const shown = qsizetype(excerpt.lines.size());
+    if (shown == 0)
+        excerpt.span = QStringLiteral("今天（%1）尚无记录").arg(date);
+    else if (shown == 1)
+        excerpt.span = QStringLiteral("今天（%1）%2 的 1 行记录").arg(date, first);
+    else
+        excerpt.span = QStringLiteral("今天（%1）%2 至 %3 的 %4 行记录").arg(date, first, last).arg(shown);
+    if (auto const others = qsizetype(record.Rows().size()) - shown; others > 0)
+        excerpt.span += QStringLiteral("；其他日期的 %1 行未列出，“导出测量记录”可导出全部记录").arg(others);
+    excerpt.span += QStringLiteral("。");
+    return excerpt;
+}
+
 MeasurementRecord& RecordOf(ExperimentInfo const& experiment)
 {
     auto& record = LoadedRecords()[experiment.templateId];
     if (!record)
         record = std::make_unique<MeasurementRecord>(UserDataFolder() + QLatin1Char('/') + RecordFileName(experiment));
+    record->Refresh();
     return *record;
 }
 

@@ -1,47 +1,93 @@
 #pragma once
 
 // The measurement record of one experiment: a row per press of a computing or
-// plotting button, with the time, the button's caption and every field's text
-// as shown after the press. It outlives the dialog (Enter ends four of the
-// six) and the program: each row is appended to a CSV file in the user's data
-// folder as it is made, and the next opening or start continues from there.
+// plotting button, with the date and time, the button's caption and every
+// field's text as shown after the press. It outlives the dialog (Enter ends
+// four of the six) and the program: each row is appended to a CSV file in the
+// user's data folder as it is made.
+//
+// The file is the one truth, also for two drel windows on one experiment:
+// appending and clearing take a lock beside it, and whoever shows, copies or
+// exports the record reads the file again when it changed. A row is one line
+// (line breaks inside a text become spaces), so a line cut short by a full
+// disk, a power cut or a killed program damages no other: the reader keeps
+// every complete row and leaves out, and counts, the damaged ones.
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
+#include <ctime>
+#include <optional>
 #include <vector>
 
 struct ExperimentInfo;
 struct ShownField;
 
 struct RecordRow {
-    QString time;   // hh:mm:ss, local
-    QString button; // the caption pressed
+    QString time;      // local date and time, ISO 8601: "2026-03-05T14:07:31"
+    QString button;    // the caption pressed
     QStringList texts; // one per column, as the fields showed them
 
     // The row as the record's file has it: the time, the button, the texts.
     QStringList Line() const { return QStringList { time, button } + texts; }
+    // The day of its time; invalid for a row kept before rows had a date.
+    QDate Day() const;
+};
+
+// The time of a row made now.
+QString RecordTimeNow();
+
+// What a record file holds. Columns are empty when the file has no complete
+// header line.
+struct RecordContents {
+    QStringList columns;
+    std::vector<RecordRow> rows;
+    int damagedRows { 0 }; // lines left out: cut short, or not of the header's shape
+};
+RecordContents ParseRecord(QByteArray const& bytes);
+
+// How a change of the record went: on failure, the reason, and the record
+// stays as it was.
+struct RecordOutcome {
+    bool ok { true };
+    QString error;
+    QString keptPath; // where a clear or a change of columns put the old file
 };
 
 class MeasurementRecord {
 public:
-    // Reads what the file at path holds, if anything.
+    // Reads nothing yet: Refresh does.
     explicit MeasurementRecord(QString path);
 
     QString const& Path() const { return m_path; }
+    // Reads the file again if it changed since the last read (another drel
+    // appended or cleared). Cheap when it did not: one stat.
+    void Refresh();
     // The fields' names, one per column after the time and the button.
     QStringList const& Columns() const { return m_columns; }
+    // The file's rows, then any this run could not write.
     std::vector<RecordRow> const& Rows() const { return m_rows; }
+    // Damaged lines of the file left out at the last read, and why the file
+    // could not be read at all (empty when it could, or is missing).
+    int DamagedRows() const { return m_damagedRows; }
+    QString const& ReadError() const { return m_readError; }
 
-    // Adds the row and appends it to the file; false when the file cannot be
-    // written (the row is kept for this run all the same). A record whose
-    // columns differ from the row's (the dialog changed) starts afresh.
-    bool Append(QStringList const& columns, RecordRow row);
-    // Starts a new, empty record; the file so far is kept beside it, renamed
-    // with the date and time it was last written.
-    void Clear();
+    // Appends the row to the file. When the file's columns differ from the
+    // row's (the dialog changed), the old file is first kept aside as a clear
+    // keeps it. On failure the row is kept for this run and written with the
+    // next row that can be.
+    RecordOutcome Append(QStringList const& columns, RecordRow row);
+    // Starts a new, empty record; the file so far is renamed to keptPath (or,
+    // when that is taken by now, the next free name like it).
+    RecordOutcome Clear(QString const& keptPath);
+    // "<name> <yyyy-MM-dd HH-mm-ss>.csv" beside the file, from the time it was
+    // last written, and not taken yet.
+    QString ProposedKeptPath() const;
 
     QStringList HeaderLine() const;
     // Every row's Line(), in order.
@@ -49,18 +95,53 @@ public:
     QByteArray ToCsv() const;
     QString ToTabSeparated() const;
 
+    // How many damaged lines the student has been told of (by the commands).
+    int& DamagedRowsSaid() { return m_damagedSaid; }
+
 private:
+    struct Identity {
+        ino_t inode {};
+        off_t size {};
+        timespec modified {};
+        bool operator==(Identity const& other) const;
+    };
+    std::optional<Identity> FileIdentity() const;
+    RecordOutcome KeepAside(QString keptPath);
+    void Reload();
+    void Rebuild();
+
     QString m_path;
+    // What the file held at the last read or write, and that with the rows
+    // not written yet: what the record shows.
+    QStringList m_fileColumns;
+    std::vector<RecordRow> m_fileRows;
     QStringList m_columns;
     std::vector<RecordRow> m_rows;
+    // Rows this run could not write yet, and their columns.
+    std::vector<RecordRow> m_unwritten;
+    QStringList m_unwrittenColumns;
+    int m_damagedRows { 0 };
+    int m_damagedSaid { 0 };
+    QString m_readError;
+    std::optional<Identity> m_read; // the file as last read; nullopt: missing or never read
+    bool m_everRead { false };
 };
 
-// The record's column names for a dialog's fields: each field's name, made
-// unique where two fields share one (circuit a and b, table a and b) by the
-// number of its occurrence: "R1=", "R1= (2)".
+// The record's column names for a dialog's fields: each field's name as its
+// template labels it, made unique where two fields share one (circuit a and
+// b, table a and b) by the number of its occurrence: "R1=", "R1= (2)".
 QStringList RecordColumns(std::vector<ShownField> const& fields);
 
-// The one record of an experiment in this run, read from its file on first use.
+// The rows a report of today shows: those of the given day, and a sentence
+// that says which they are and how many more the record holds.
+struct RecordExcerpt {
+    std::vector<QStringList> lines;
+    QString span;
+};
+RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day);
+
+// The one record of an experiment in this run, read again from its file when
+// that changed.
 MeasurementRecord& RecordOf(ExperimentInfo const& experiment);
 // Forgets the records read so far, as a new start of the program would (tests).
 void ForgetLoadedRecords();

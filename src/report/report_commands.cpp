@@ -46,17 +46,11 @@ constexpr CRect kPictureShown { 0, 0, kCircuitPictureWidth, kCircuitPictureHeigh
 
 Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
 
-std::optional<QString> AskForFile(ExperimentInfo const& experiment, QString const& ending, QString const& kind,
+std::optional<FileToWrite> AskForFile(ExperimentInfo const& experiment, QString const& ending, QString const& kind,
     QString const& filter)
 {
-    FilePromptRequest const request { FilePromptKind::Save, QStringLiteral("另存为"), filter,
-        ProposedFileName(experiment, ending, kind) };
-    auto name = PromptForFileName(request);
-    if (!name || name->isEmpty())
-        return std::nullopt;
-    if (QFileInfo(*name).suffix().isEmpty())
-        *name += QLatin1Char('.') + ending;
-    return name;
+    return AskForFileToWrite(
+        { FilePromptKind::Save, QStringLiteral("另存为"), filter, ProposedFileName(experiment, ending, kind) });
 }
 
 void RememberFolder(QString const& kind, QString const& path)
@@ -116,6 +110,29 @@ QSize ControlSize(CDialog& dialog, ControlTemplate const& control)
     return GrabControl(dialog, control).deviceIndependentSize().toSize();
 }
 
+// Says once per run and record what the student must know to trust it: that
+// damaged lines were left out, or that the file cannot be read at all.
+MeasurementRecord& CheckedRecord(ExperimentInfo const& experiment)
+{
+    auto& record = RecordOf(experiment);
+    static QStringList unreadableSaid;
+    if (!record.ReadError().isEmpty() && !unreadableSaid.contains(record.Path())) {
+        unreadableSaid << record.Path();
+        AfxMessageBox(QStringLiteral("无法读取测量记录 %1：%2")
+                          .arg(QDir::toNativeSeparators(record.Path()), record.ReadError()),
+            MessageIcon::Exclamation);
+    }
+    if (record.DamagedRows() > record.DamagedRowsSaid()) {
+        record.DamagedRowsSaid() = record.DamagedRows();
+        AfxMessageBox(QStringLiteral("测量记录 %1 中有 %2 行不完整（写入时程序被结束、断电或磁盘已满），"
+                                     "这些行已略去；其余记录完好。")
+                          .arg(QDir::toNativeSeparators(record.Path()))
+                          .arg(record.DamagedRows()),
+            MessageIcon::Exclamation);
+    }
+    return record;
+}
+
 class LabReportObserver : public DialogObserver {
 public:
     void DialogBuilt(CDialog& dialog) override
@@ -138,16 +155,21 @@ public:
         if (!experiment)
             return;
         auto const fields = ShownFields(dialog);
-        RecordRow row { QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), PressName(dialog, id), {} };
+        RecordRow row { RecordTimeNow(), PressName(dialog, id), {} };
         for (auto const& field : fields)
             row.texts << field.text;
-        auto& record = RecordOf(*experiment);
-        if (!record.Append(RecordColumns(fields), std::move(row)) && !m_failureShown) {
+        auto& record = CheckedRecord(*experiment);
+        auto const outcome = record.Append(RecordColumns(fields), std::move(row));
+        if (!outcome.ok && !m_failureShown) {
             m_failureShown = true;
-            AfxMessageBox(QStringLiteral("无法写入测量记录 %1，本次运行的记录只保留在内存中。")
-                              .arg(QDir::toNativeSeparators(record.Path())),
+            AfxMessageBox(QStringLiteral("无法写入测量记录 %1：%2\n本次运行的记录先保留在内存中，能写入时再写入文件。")
+                              .arg(QDir::toNativeSeparators(record.Path()), outcome.error),
                 MessageIcon::Exclamation);
         }
+        if (!outcome.keptPath.isEmpty())
+            AfxMessageBox(QStringLiteral("实验的字段已改变，测量记录从头开始；原记录已改名保存为 %1。")
+                              .arg(QDir::toNativeSeparators(outcome.keptPath)),
+                MessageIcon::Exclamation);
     }
 
 private:
@@ -195,15 +217,35 @@ private:
 
 PageComposer ReportComposer(CDialog const& dialog, ExperimentInfo const& experiment)
 {
+    CheckedRecord(experiment);
     return [report = CollectReport(dialog, experiment)](PageCanvas& canvas) { ComposeReport(report, canvas); };
 }
 
-}
-
-void InstallLabReport()
+LabReportObserver& TheObserver()
 {
     static LabReportObserver observer;
-    SetDialogObserver(&observer);
+    return observer;
+}
+
+}
+
+void InstallLabReport() { AddDialogObserver(TheObserver()); }
+
+void UninstallLabReport() { RemoveDialogObserver(TheObserver()); }
+
+namespace {
+
+// Only a name that is not taken yet: two exports within a minute must not
+// propose the same file.
+QString FreeFileName(QString const& folder, QString const& stem, QString const& ending)
+{
+    QDir const dir(folder);
+    QString name = dir.filePath(stem + QLatin1Char('.') + ending);
+    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
+        name = dir.filePath(QStringLiteral("%1 (%2).%3").arg(stem).arg(copy).arg(ending));
+    return name;
+}
+
 }
 
 QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind)
@@ -213,19 +255,18 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
         folder = profile->GetString(kSettings, kind);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = DocumentsFolder();
-    QString const name = QStringLiteral("%1 %2.%3")
-                             .arg(QString::fromUtf8(experiment.title),
-                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")), ending);
-    return QDir(folder).filePath(name);
+    QString const stem = QString::fromUtf8(experiment.title) + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    return FreeFileName(folder, stem, ending);
 }
 
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)
 {
     AskForStudentInfoOnce(&dialog);
-    auto const path = AskForFile(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter);
-    if (!path)
+    auto const target = AskForFile(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter);
+    if (!target)
         return;
-    Save(kReportFolder, *path, RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
+    Save(kReportFolder, target->path, RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
                                    QString::fromUtf16(kReportFontFamily), LoadStudentInfo().name));
 }
 
@@ -243,19 +284,37 @@ void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment)
 
 void CopyRecord(ExperimentInfo const& experiment)
 {
-    auto const& record = RecordOf(experiment);
+    auto const& record = CheckedRecord(experiment);
     if (!record.Rows().empty())
         CopyTextToClipboard(record.ToTabSeparated());
 }
 
 void ExportRecord(ExperimentInfo const& experiment)
 {
-    auto const path = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
-    if (path)
-        Save(kDataFolder, *path, RecordOf(experiment).ToCsv());
+    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
+    // The whole record, every day of it, as the file holds it now.
+    if (target)
+        Save(kDataFolder, target->path, CheckedRecord(experiment).ToCsv());
 }
 
-void ClearRecord(ExperimentInfo const& experiment) { RecordOf(experiment).Clear(); }
+void ClearRecord(ExperimentInfo const& experiment)
+{
+    auto& record = CheckedRecord(experiment);
+    QString const kept = record.ProposedKeptPath();
+    auto const answer = AfxMessageBox(QStringLiteral("要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
+                                                     "而是改名保存为：\n%3")
+                                          .arg(QString::fromUtf8(experiment.title))
+                                          .arg(record.Rows().size())
+                                          .arg(QDir::toNativeSeparators(kept)),
+        MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+    if (answer != MessageResult::Yes)
+        return;
+    auto const outcome = record.Clear(kept);
+    if (!outcome.ok)
+        AfxMessageBox(QStringLiteral("无法清空测量记录：%1 未能改名（%2）。记录保持原样。")
+                          .arg(QDir::toNativeSeparators(record.Path()), outcome.error),
+            MessageIcon::Exclamation);
+}
 
 QByteArray ControlSvg(CDialog& dialog, ControlTemplate const& control)
 {
@@ -295,22 +354,22 @@ void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo c
 {
     if (!ShowsSomething(dialog, control))
         return;
-    auto const path = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
-    if (!path)
+    auto const target = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
+    if (!target)
         return;
-    if (QFileInfo(*path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        Save(kImageFolder, *path, ControlSvg(dialog, control));
+    if (target->ending == QStringLiteral("svg")) {
+        Save(kImageFolder, target->path, ControlSvg(dialog, control));
         return;
     }
     if (IsPanel(control)) {
-        Save(kImageFolder, *path, EncodePng(PanelImage(dialog, control)));
+        Save(kImageFolder, target->path, EncodePng(PanelImage(dialog, control)));
         return;
     }
     auto const draw = PictureDrawing(dialog, control);
     QImage const image = RenderImage(ControlSize(dialog, control), kImageScale, [&draw](CDC& dc, CRect) {
         draw(dc, { 0, 0, kPictureShown.right * kImageScale, kPictureShown.bottom * kImageScale });
     });
-    Save(kImageFolder, *path, EncodePng(image));
+    Save(kImageFolder, target->path, EncodePng(image));
 }
 
 void CopyCurveData(CDialog& dialog, int panel)
@@ -325,7 +384,7 @@ void ExportCurveData(CDialog& dialog, int panel, ExperimentInfo const& experimen
     if (!shown)
         return;
     PlottedCurve const curve = *shown;
-    auto const path = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
-    if (path)
-        Save(kDataFolder, *path, CurveCsv(curve));
+    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
+    if (target)
+        Save(kDataFolder, target->path, CurveCsv(curve));
 }

@@ -18,9 +18,13 @@ struct ExperimentInfo;
 // Installs the observer that adds all this to every experiment dialog built
 // from now on; the program calls it once at start.
 void InstallLabReport();
+// Takes it away again (tests).
+void UninstallLabReport();
 
 // The commands themselves, for the menu and for tests. Each that writes a
-// file asks for its name first; a failure to write shows one message.
+// file asks for its name first, and before replacing a file; a failure to
+// write shows one message. Clearing the record asks first and keeps the old
+// file under a new name.
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment);
 void PrintReport(CDialog& dialog, ExperimentInfo const& experiment);
 void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment);
@@ -36,5 +40,6 @@ void ExportCurveData(CDialog& dialog, int panel, ExperimentInfo const& experimen
 QByteArray ControlSvg(CDialog& dialog, ControlTemplate const& control);
 
 // "<title> <yyyy-MM-dd HH-mm>.<ending>", in the folder last used for this
-// kind of file (profile section Settings), else the Documents folder.
+// kind of file (profile section Settings), else the Documents folder; with
+// " (2)", " (3)" ... before the ending when that name is taken.
 QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind);

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "platform/document.h"
+#include "resources/experiment_titles.h"
 #include "shell/command_ids.h"
 
 namespace {
@@ -39,12 +40,12 @@ constexpr MenuItemTemplate kMenuItems[] = {
     { 1, ID_EDIT_CUT, "剪切\tCtrl+X(&T)" },
     { 1, ID_EDIT_COPY, "复制\tCtrl+C(&C)" },
     { 1, ID_EDIT_PASTE, "粘贴\tCtrl+V(&P)" },
-    { 2, ID_EXPERIMENT_KIRCHHOFF, "实验一 KL定律的验证" },
-    { 2, ID_EXPERIMENT_THEVENIN, "实验二 戴维南定理的验证" },
-    { 2, ID_EXPERIMENT_FIRST_ORDER, "实验三 一阶电路的响应" },
-    { 2, ID_EXPERIMENT_SECOND_ORDER, "实验四 二阶电路的响应" },
-    { 2, ID_EXPERIMENT_RESONANCE, "实验五 串联谐振电路" },
-    { 2, ID_EXPERIMENT_IMPULSE, "实验六 冲激响应" },
+    { 2, ID_EXPERIMENT_KIRCHHOFF, kKirchhoffTitle },
+    { 2, ID_EXPERIMENT_THEVENIN, kTheveninTitle },
+    { 2, ID_EXPERIMENT_FIRST_ORDER, kFirstOrderTitle },
+    { 2, ID_EXPERIMENT_SECOND_ORDER, kSecondOrderTitle },
+    { 2, ID_EXPERIMENT_RESONANCE, kResonanceTitle },
+    { 2, ID_EXPERIMENT_IMPULSE, kImpulseTitle },
 };
 
 constexpr AcceleratorEntry kAccelerators[] = {

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/first_order/first_order_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 // Dialog 133, the first-order circuit experiment. The order of the rows is the
@@ -31,7 +32,7 @@ constexpr ControlTemplate Go(int id, int x, int y, char const* curve)
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
-    HeaderTitle("实验三 一阶电路的响应"),
+    HeaderTitle(kFirstOrderTitle),
 
     { kNoId, GroupBox, "请选择实验电路", 209, 24, 194, 73 },
     { IDC_ZERO_INPUT, RadioButton, "一阶电路零输入响应", 221, 36, 88, 10 },

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/impulse/impulse_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 // Dialog 135, the impulse response. Tab visits R, L, the current's "仿真"
@@ -18,7 +19,7 @@ constexpr char kVoltageCaption[] = "电感上电压随时间变化曲线";
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
-    HeaderTitle("实验六 冲激响应"),
+    HeaderTitle(kImpulseTitle),
     // The picture takes its own 300 x 221 pixels; the template size is not used.
     { kNoId, Bitmap, "147", 7, 28, 200, 136, Border },
     { kNoId, Static,

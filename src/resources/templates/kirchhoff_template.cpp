@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 using namespace kirchhoff;
@@ -102,7 +103,7 @@ constexpr ControlTemplate kControls[] = {
     { kNoId, Bitmap, "131", 7, 25, 200, 136 },
     { kNoId, Bitmap, "132", 223, 25, 200, 136 },
     HeaderNote(),
-    HeaderTitle("实验一 KL定律的验证"),
+    HeaderTitle(kKirchhoffTitle),
     HeaderEscapeHint(),
 };
 

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/resonance/resonance_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 // Dialog 131, the series resonance experiment. The order of the rows is the
@@ -27,7 +28,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_COMPUTE_RESONANCE, PushButton, "则有", 337, 33, 34, 12, TabStop | Flat },
     HeaderNote(),
     HeaderEscapeHint(),
-    HeaderTitle("实验五 串联谐振电路"),
+    HeaderTitle(kResonanceTitle),
     { kNoId, Bitmap, "134", 7, 25, 200, 136 },
     { kNoId, Static, "选择参数", 233, 33, 55, 12, Center },
     Label("电阻R=", 219, 51, 27, 10),

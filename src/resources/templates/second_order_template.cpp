@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/second_order/second_order_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 // Dialog 134, the second-order responses. The radio buttons take no tab stop,
@@ -45,7 +46,7 @@ constexpr ControlTemplate Result(int id, int x, int row, int cx, char const* nam
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
-    HeaderTitle("实验四 二阶电路的响应"),
+    HeaderTitle(kSecondOrderTitle),
     // The picture placeholder: empty until a radio button paints over it.
     { IDC_CIRCUIT_PICTURE, Static, nullptr, 7, 28, 202, 137, Border },
     { kNoId, GroupBox, "请选择实验电路", 237, 33, 163, 72 },

@@ -1,6 +1,7 @@
 #include "resources/resources.h"
 
 #include "experiments/thevenin/thevenin_dialog.h"
+#include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
 // Dialog 132, the Thevenin experiment. The order of the rows is the creation order and therefore
@@ -43,7 +44,7 @@ constexpr char kConclusion[] =
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
-    HeaderTitle("实验二 戴维南定理的验证"),
+    HeaderTitle(kTheveninTitle),
     { kNoId, Bitmap, "137", 7, 23, 200, 136 },
 
     // Input parameters.

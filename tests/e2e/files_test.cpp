@@ -1,0 +1,193 @@
+// The files a student hands in, on a real X server: a save over an existing
+// file asks first, and two drel windows on one experiment share one
+// measurement record, so a clear in one is what the other's report shows.
+
+#include "e2e_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+// Template rectangles of experiment 5 ("实验五 串联谐振电路"), in dialog units.
+constexpr int kResonanceMenuPosition = 5;
+constexpr Rect kSimulate { 7, 167, 44, 15 };          // "仿真"
+constexpr Rect kComputeResonance { 337, 33, 34, 12 }; // "则有"
+constexpr Rect kComputeCurrent { 268, 160, 60, 15 };  // "则电流值="
+constexpr Rect kBackground { 120, 168, 20, 10 };      // no control: between "仿真" and its panel
+
+// The visible windows of one process with that whole title.
+std::optional<WindowId> WindowOf(XServer const& server, pid_t pid, std::string const& title)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto const found = server.Run({ "xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name",
+            "^" + title + "$" });
+        if (found.Succeeded() && !found.output.empty())
+            return std::stoul(found.output.substr(0, found.output.find('\n')));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+}
+
+void TypeText(XServer const& server, std::string const& text)
+{
+    auto const typed = server.Run({ "xdotool", "type", "--delay", "20", text });
+    ASSERT_TRUE(typed.Succeeded());
+}
+
+// The file prompt of a save ("另存为"): the whole name replaced by the one
+// given, then Enter.
+void AnswerSavePrompt(XServer const& server, std::string const& path)
+{
+    auto const prompt = server.WaitForWindow("另存为");
+    ASSERT_TRUE(prompt) << "no file prompt; visible:" << server.VisibleTitles();
+    // Keys typed before the prompt has the keyboard would go to the dialog.
+    ASSERT_TRUE(server.WaitForActiveWindow(*prompt));
+    server.Key({ "ctrl+a" });
+    ASSERT_NO_FATAL_FAILURE(TypeText(server, path));
+    server.Key({ "Return" });
+    ASSERT_TRUE(server.WaitForNoWindow("另存为"));
+}
+
+std::string PdfText(std::filesystem::path const& pdf, std::filesystem::path const& text)
+{
+    std::string const command = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
+    return std::system(command.c_str()) == 0 ? ReadWholeFile(text) : std::string();
+}
+
+TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    auto const existing = student.WriteDocument("report.pdf", "%PDF an earlier report, handed in already\n");
+    std::string const before = ReadWholeFile(existing);
+    Drel drel(server, student);
+    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    ASSERT_TRUE(main) << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*main));
+    auto const dialog = drel.OpenExperiment(kResonanceMenuPosition);
+    ASSERT_TRUE(dialog) << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+    server.ClickControl(*dialog, kSimulate);
+
+    // The name typed without its ending: the ending of the kind makes it the
+    // existing file's name, and that final name is what is asked about.
+    server.Key({ "ctrl+shift+s" });
+    ASSERT_NO_FATAL_FAILURE(AnswerSavePrompt(server, (existing.parent_path() / "report").string()));
+    auto const question = server.WaitForWindow("drel");
+    ASSERT_TRUE(question) << "no question before replacing the file: " << drel.Describe();
+    server.Activate(*question);
+    server.Key({ "Return" }); // No is the default
+    ASSERT_TRUE(server.WaitForNoWindow("drel"));
+    EXPECT_EQ(ReadWholeFile(existing), before) << "No must leave the file exactly as it was";
+
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+    server.Key({ "Escape" });
+    ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+    ASSERT_TRUE(drel.QuitFromFileMenu());
+    auto const outcome = drel.WaitForExit();
+    EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
+    EXPECT_EQ(ReadWholeFile(existing), before);
+}
+
+// Two drel windows on experiment 5: the second has read the record before
+// the first clears it, and its report must hold only the row made after.
+TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel first(server, student);
+    ASSERT_TRUE(first.WaitForMainWindow("Untitled - drel")) << first.Describe();
+    Drel second(server, student);
+    auto const firstMain = WindowOf(server, first.Pid(), "Untitled - drel");
+    auto const secondMain = WindowOf(server, second.Pid(), "Untitled - drel");
+    ASSERT_TRUE(firstMain && secondMain) << server.VisibleTitles();
+
+    auto const pressIn = [&](Drel const& drel, WindowId main, std::vector<Rect> const& buttons) {
+        // By the menu as OpenExperiment does, without counting the process's
+        // windows: with two drel processes the popup menu is not always
+        // counted as the one whose menu it is.
+        std::optional<WindowId> dialog;
+        for (int attempt = 0; attempt < 3 && !dialog; ++attempt) {
+            server.Activate(main);
+            server.Key({ "alt+f" });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            server.Key({ "Right", "Right" });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::vector<std::string> keys(kResonanceMenuPosition - 1, "Down");
+            keys.push_back("Return");
+            server.Key(keys);
+            dialog = server.WaitForWindow("Dialog", std::chrono::seconds(5));
+            if (!dialog)
+                server.Key({ "Escape", "Escape", "Escape" });
+        }
+        EXPECT_TRUE(dialog) << server.VisibleTitles();
+        if (!dialog)
+            return std::optional<WindowId> {};
+        EXPECT_TRUE(server.WaitForActiveWindow(*dialog));
+        for (auto const& button : buttons)
+            server.ClickControl(*dialog, button);
+        return dialog;
+    };
+    auto const closeDialog = [&] {
+        server.Key({ "Escape" });
+        EXPECT_TRUE(server.WaitForNoWindow("Dialog"));
+    };
+
+    // The second reads the record with its own rows.
+    ASSERT_TRUE(pressIn(second, *secondMain, { kSimulate, kSimulate }));
+    closeDialog();
+    // The first adds one and clears them all, through the dialog's menu.
+    auto const firstDialog = pressIn(first, *firstMain, { kComputeResonance });
+    ASSERT_TRUE(firstDialog);
+    auto const background = DialogUnitsToPixels(kBackground);
+    ASSERT_TRUE(server.Run({ "xdotool", "mousemove", "--window", std::to_string(*firstDialog),
+                               std::to_string(background.CentreX()), std::to_string(background.CentreY()), "click", "3" })
+                    .Succeeded());
+    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the context menu opens
+    server.Key({ "l" }); // 清空测量记录(&L)
+    auto const question = server.WaitForWindow("drel");
+    ASSERT_TRUE(question) << "clearing did not ask: " << server.VisibleTitles();
+    server.Activate(*question);
+    server.Key({ "alt+y" });
+    ASSERT_TRUE(server.WaitForNoWindow("drel"));
+    ASSERT_TRUE(server.WaitForActiveWindow(*firstDialog));
+    closeDialog();
+
+    // The second presses once more and writes its report.
+    auto const secondDialog = pressIn(second, *secondMain, { kComputeCurrent });
+    ASSERT_TRUE(secondDialog);
+    auto const pdf = student.Folder() / "after the clear.pdf";
+    server.Key({ "ctrl+shift+s" });
+    ASSERT_NO_FATAL_FAILURE(AnswerSavePrompt(server, pdf.string()));
+    for (int attempt = 0; attempt < 100 && !std::filesystem::exists(pdf); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "no report written: " << server.VisibleTitles();
+    closeDialog();
+
+    // The record's part of the report: the row pressed after the clear, none
+    // of the four before it.
+    auto const text = QString::fromStdString(PdfText(pdf, student.Folder() / "report.txt"));
+    auto const recordAt = text.indexOf(QStringLiteral("测量记录"));
+    ASSERT_GE(recordAt, 0) << text.toStdString();
+    QString const record = text.mid(recordAt);
+    EXPECT_TRUE(record.contains(QStringLiteral("的 1 行记录"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("则电流值"))) << record.toStdString();
+    EXPECT_FALSE(record.contains(QStringLiteral("仿真"))) << record.toStdString();
+    EXPECT_FALSE(record.contains(QStringLiteral("则有"))) << record.toStdString();
+
+    for (auto* drel : { &first, &second }) {
+        drel->Signal(SIGTERM);
+        auto const outcome = drel->WaitForExit();
+        EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
+    }
+}
+
+}

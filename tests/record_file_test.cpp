@@ -1,0 +1,328 @@
+// The measurement record's file as the one truth: rows cut short by a crash,
+// two drel windows on one file, clearing that fails, a pipe where the file
+// should be, rows waiting for the disk at quit, the day a report shows, and
+// cells a spreadsheet would take for formulas.
+
+#include "report_test_support.h"
+
+#include "experiments/resonance/resonance_dialog.h"
+#include "platform/app.h"
+#include "platform/dialog_contents.h"
+#include "platform/output_files.h"
+#include "report/csv.h"
+#include "report/experiments.h"
+#include "report/lab_report.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QStringList const kColumns { QStringLiteral("R="), QStringLiteral("L=") };
+
+RecordRow Row(QString const& time, QString const& r, QString const& l = QStringLiteral("0.1"))
+{
+    return { time, QStringLiteral("则有"), { r, l } };
+}
+
+QString TodayAt(QString const& time) { return QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('T') + time; }
+
+QStringList RsOf(MeasurementRecord const& record)
+{
+    QStringList rs;
+    for (auto const& row : record.Rows())
+        rs << row.texts.value(0);
+    return rs;
+}
+
+void WriteBytes(QString const& path, QByteArray const& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void AppendBytes(QString const& path, QByteArray const& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write(bytes);
+}
+
+using RecordFileTest = ReportFixture;
+
+// A record file as a crash can leave it: complete rows around one cut short.
+struct DamagedFile {
+    char const* name;
+    QByteArray tail; // after the header and rows "1" and "2"
+    QStringList kept;
+    int damaged;
+};
+
+QByteArray const kHead = QByteArray(kUtf8ByteOrderMark) + "时间,按钮,R=,L=\r\n"
+    + "2026-03-05T10:00:00,则有,1,0.1\r\n" + "2026-03-05T10:00:01,则有,2,0.1\r\n";
+
+DamagedFile const kDamagedFiles[] = {
+    { "CutInsideAPlainCell", "2026-03-05T10:00:02,则有,3,0.", { "1", "2" }, 1 },
+    { "CutInsideAQuotedCell", "2026-03-05T10:00:02,则有,\"3,5", { "1", "2" }, 1 },
+    { "CutBeforeTheLastCell", "2026-03-05T10:00:02,则有,3,", { "1", "2" }, 1 },
+    { "CutBetweenCarriageReturnAndLineFeed", "2026-03-05T10:00:02,则有,3,0.1\r", { "1", "2" }, 1 },
+    // What the old appender made of a cut: the next row glued on.
+    { "NextRowGluedOn", "2026-03-05T10:00:02,则有,3,0.2026-03-05T10:00:03,则有,4,0.1\r\n"
+                        "2026-03-05T10:00:04,则有,5,0.1\r\n",
+        { "1", "2", "5" }, 1 },
+    // The old appender with a cut inside quotes: the rest of the file was one cell.
+    { "OpenQuoteBeforeLaterRows", "2026-03-05T10:00:02,则有,\"3,5\r\n2026-03-05T10:00:04,则有,5,0.1\r\n",
+        { "1", "2", "5" }, 1 },
+    // A power cut can leave zeros where the last row's bytes should be.
+    { "ZerosAfterAPowerCut", QByteArray("\0\0\0\0\r\n", 6) + "2026-03-05T10:00:04,则有,5,0.1\r\n", { "1", "2", "5" }, 1 },
+    { "Intact", "2026-03-05T10:00:02,则有,3,0.1\r\n", { "1", "2", "3" }, 0 },
+};
+
+class RecordReadsDamagedFiles : public testing::TestWithParam<DamagedFile> { };
+
+TEST_P(RecordReadsDamagedFiles, KeepsEveryCompleteRowAndCountsTheDamagedOnes)
+{
+    auto const& file = GetParam();
+    auto const contents = ParseRecord(kHead + file.tail);
+    EXPECT_EQ(contents.columns, kColumns);
+    QStringList rs;
+    for (auto const& row : contents.rows)
+        rs << row.texts.value(0);
+    EXPECT_EQ(rs, file.kept);
+    EXPECT_EQ(contents.damagedRows, file.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, RecordReadsDamagedFiles, testing::ValuesIn(kDamagedFiles),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// A row cut short, then more rows appended by a later run: each complete
+// row reads back, the cut one is left out, and the student is told once.
+TEST_F(RecordFileTest, RowsAppendedAfterACutRowAllReadBackAndTheCutOneIsSaidOnce)
+{
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    QString const path = RecordOf(experiment).Path();
+    auto const columns = RecordOf(experiment).Columns(); // none yet
+    ASSERT_TRUE(columns.isEmpty());
+
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    Click(dialog, resonance::IDC_COMPUTE_IMAX);
+    // Killed while writing its third row, inside a quoted cell.
+    AppendBytes(path, "2026-03-05T10:00:02,仿真,\"5");
+    ForgetLoadedRecords(); // a new start
+    {
+        MessageLog messages;
+        Click(dialog, resonance::IDC_COMPUTE_I);
+        Click(dialog, resonance::IDC_SIMULATE);
+        CopyRecord(experiment);
+        ASSERT_EQ(messages.requests.size(), 1u);
+        EXPECT_TRUE(messages.requests[0].text.contains(QStringLiteral("1 行不完整"))) << messages.requests[0].text.toStdString();
+    }
+    ForgetLoadedRecords(); // and another
+    auto const& record = RecordOf(experiment);
+    QStringList buttons;
+    for (auto const& row : record.Rows())
+        buttons << row.button;
+    EXPECT_EQ(buttons, (QStringList { QStringLiteral("则有"), QStringLiteral("则电流最大值="), QStringLiteral("则电流值="),
+                           QStringLiteral("仿真") }));
+    EXPECT_EQ(record.DamagedRows(), 1);
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Two drel windows on one experiment are two record objects on one file.
+TEST_F(RecordFileTest, TwoRecordsOnOneFileSeeEachOthersRowsAndClears)
+{
+    QString const path = DataPath(QStringLiteral("shared.csv"));
+    MeasurementRecord first(path);
+    MeasurementRecord second(path);
+    first.Refresh();
+    second.Refresh(); // both find no file: only one header may be written
+    ASSERT_TRUE(first.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    ASSERT_TRUE(second.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    ASSERT_TRUE(first.Append(kColumns, Row(TodayAt("10:00:02"), "3")).ok);
+    second.Refresh();
+    first.Refresh();
+    EXPECT_EQ(RsOf(first), (QStringList { "1", "2", "3" }));
+    EXPECT_EQ(RsOf(second), (QStringList { "1", "2", "3" }));
+    EXPECT_EQ(ParseRecord(ReadFile(path)).damagedRows, 0);
+    EXPECT_EQ(ReadFile(path).count("时间,按钮"), 1);
+
+    auto const cleared = first.Clear(first.ProposedKeptPath());
+    ASSERT_TRUE(cleared.ok) << cleared.error.toStdString();
+    second.Refresh();
+    EXPECT_TRUE(second.Rows().empty()) << "the other window still shows the cleared rows";
+    ASSERT_TRUE(second.Append(kColumns, Row(TodayAt("10:00:03"), "4")).ok);
+    first.Refresh();
+    EXPECT_EQ(RsOf(first), (QStringList { "4" }));
+    MeasurementRecord kept(cleared.keptPath);
+    kept.Refresh();
+    EXPECT_EQ(RsOf(kept), (QStringList { "1", "2", "3" }));
+}
+
+TEST_F(RecordFileTest, AClearThatCannotRenameSaysWhyAndKeepsTheRecord)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    QByteArray const before = ReadFile(path);
+    auto const outcome = record.Clear(DataPath(QStringLiteral("no such folder/kept.csv")));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(RsOf(record), QStringList { "1" });
+    EXPECT_EQ(ReadFile(path), before);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    MeasurementRecord restarted(path);
+    restarted.Refresh();
+    EXPECT_EQ(RsOf(restarted), (QStringList { "1", "2" }));
+}
+
+// A new layout of the dialog starts a new file; the old one is kept whole,
+// so no file ever holds rows of two layouts.
+TEST_F(RecordFileTest, NewColumnsKeepTheOldFileAsideAndNeverMixLayouts)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    QByteArray const old = ReadFile(path);
+    QStringList const wider = kColumns + QStringList { QStringLiteral("C=") };
+    auto const outcome = record.Append(wider, { TodayAt("10:00:01"), QStringLiteral("则有"), { "2", "0.1", "1e-007" } });
+    ASSERT_TRUE(outcome.ok);
+    ASSERT_FALSE(outcome.keptPath.isEmpty());
+    EXPECT_EQ(ReadFile(outcome.keptPath), old);
+    auto const now = ParseRecord(ReadFile(path));
+    EXPECT_EQ(now.columns, wider);
+    ASSERT_EQ(now.rows.size(), 1u);
+    EXPECT_EQ(now.rows[0].texts.value(0), QStringLiteral("2"));
+}
+
+// A named pipe at the record's path would make open() wait for a writer for
+// ever, with the program frozen.
+TEST_F(RecordFileTest, APipeAtTheRecordsPathIsRefusedAtOnce)
+{
+    QString const path = DataPath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    MeasurementRecord record(path);
+    record.Refresh();
+    EXPECT_FALSE(record.ReadError().isEmpty());
+    auto const outcome = record.Append(kColumns, Row(TodayAt("10:00:00"), "1"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("不是普通文件"))) << outcome.error.toStdString();
+    // Kept for this run all the same.
+    EXPECT_EQ(RsOf(record), QStringList { "1" });
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+// A row is the system's once the press returns, and on the disk when the
+// program quits, even right after the press.
+TEST_F(RecordFileTest, RowsWaitingForTheDiskAreSyncedWhenTheProgramQuits)
+{
+    CWinApp app;
+    SyncPendingFiles(); // what earlier tests left waiting, with no event loop to run it
+    MeasurementRecord record(DataPath(QStringLiteral("record.csv")));
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    EXPECT_EQ(FilesAwaitingSync(), 1);
+    app.ExitInstance();
+    EXPECT_EQ(FilesAwaitingSync(), 0);
+}
+
+TEST_F(RecordFileTest, TheReportShowsTodaysRowsAndSaysWhatElseTheRecordHolds)
+{
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    QString const path = RecordOf(experiment).Path();
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE); // writes the header for this dialog
+    auto const columns = RecordOf(experiment).Columns();
+    QString const yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate) + QStringLiteral("T23:59:00");
+    QStringList line { yesterday, QStringLiteral("仿真") };
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        line << QStringLiteral("7");
+    QByteArray const bytes = ReadFile(path);
+    // Yesterday's row before today's, as a record that spans days holds them.
+    auto const split = bytes.indexOf('\n') + 1;
+    WriteBytes(path, bytes.left(split) + CsvLine(line) + bytes.mid(split));
+    Click(dialog, resonance::IDC_COMPUTE_IMAX);
+
+    auto const report = CollectReport(dialog, experiment);
+    ASSERT_EQ(report.recordRows.size(), 2u);
+    EXPECT_EQ(report.recordRows[0].value(1), QStringLiteral("则有"));
+    EXPECT_EQ(report.recordRows[1].value(1), QStringLiteral("则电流最大值="));
+    EXPECT_TRUE(report.recordSpan.contains(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_TRUE(report.recordSpan.contains(QStringLiteral("2 行"))) << report.recordSpan.toStdString();
+    EXPECT_TRUE(report.recordSpan.contains(QStringLiteral("其他日期的 1 行"))) << report.recordSpan.toStdString();
+
+    // The export offers the whole record.
+    QString const exported = DataPath(QStringLiteral("whole.csv"));
+    {
+        FileAnswer answer(exported);
+        ExportRecord(experiment);
+    }
+    EXPECT_EQ(ParseRecord(ReadFile(exported)).rows.size(), 3u);
+    dialog.EndDialog(IDCANCEL);
+}
+
+struct SpreadsheetCase {
+    char const* text;
+    char const* written;
+};
+
+// What a student can type into a field and a spreadsheet would run.
+SpreadsheetCase const kSpreadsheetCases[] = {
+    { "=1+1", "'=1+1" },
+    { "+A1", "'+A1" },
+    { "-A1*2", "'-A1*2" },
+    { "@SUM(A1)", "'@SUM(A1)" },
+    { "-1.#INF", "'-1.#INF" },
+    { "-5", "-5" },
+    { "+5", "+5" },
+    { "-1e-007", "-1e-007" },
+    { "1e-007", "1e-007" },
+    { "-.5", "-.5" },
+    { "'=x", "''=x" }, // typed with its own apostrophe: reads back as typed
+    { "'x", "'x" },
+    { "5 Ohm", "5 Ohm" },
+    { "", "" },
+};
+
+class SpreadsheetCells : public testing::TestWithParam<SpreadsheetCase> { };
+
+TEST_P(SpreadsheetCells, FormulasGetAnApostropheAndReadBackAsTyped)
+{
+    auto const& cell = GetParam();
+    QString const text = QString::fromUtf8(cell.text);
+    EXPECT_EQ(SpreadsheetCell(text), QString::fromUtf8(cell.written));
+    EXPECT_EQ(SpreadsheetText(SpreadsheetCell(text)), text);
+    // In the record's file, its exports and the clipboard alike.
+    EXPECT_EQ(ParseCsv(CsvLine({ text })).value(0).value(0), QString::fromUtf8(cell.written));
+    EXPECT_EQ(TabSeparatedLine({ text }), QString::fromUtf8(cell.written) + QLatin1Char('\n'));
+    auto const record = ParseRecord(CsvTable({ "时间", "按钮", "R=" }, { { "2026-03-05T10:00:00", "则有", text } }));
+    ASSERT_EQ(record.rows.size(), 1u);
+    EXPECT_EQ(record.rows[0].texts.value(0), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpreadsheetCells, testing::ValuesIn(kSpreadsheetCases));
+
+// The record's columns are the template's labels, whatever screen readers
+// are told: a new accessible name must not start a new record file.
+TEST_F(RecordFileTest, ColumnsComeFromTheTemplateNotFromAccessibleNames)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const before = RecordColumns(ShownFields(dialog));
+    ASSERT_EQ(before.value(0), QStringLiteral("电阻R="));
+    for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
+        if (control.kind == ControlKind::Edit)
+            dialog.GetDlgItem(control.id)->Widget()->setAccessibleName(QStringLiteral("renamed"));
+    EXPECT_EQ(RecordColumns(ShownFields(dialog)), before);
+    dialog.EndDialog(IDCANCEL);
+}
+
+}

@@ -1,0 +1,168 @@
+// Saving what leaves a dialog: the kind of file is the one chosen in the
+// prompt, an existing file is replaced only when the student says so, and
+// the proposed name is never one already taken. Printing the report that
+// fails says so as printing the document does.
+
+#include "report_test_support.h"
+
+#include "experiments/resonance/resonance_dialog.h"
+#include "platform/app.h"
+#include "report/experiments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+using SaveFileTest = ReportFixture;
+
+QString const kPng = QStringLiteral("PNG 图像 (*.png)");
+QString const kSvg = QStringLiteral("SVG 图像 (*.svg)");
+QString const kImageFilter = kPng + QStringLiteral(";;") + kSvg;
+
+struct NameCase {
+    char const* typed;
+    QString filter; // the entry chosen; empty: the first
+    char const* saved;
+    char const* ending;
+};
+
+// The kind is the chosen filter entry's, whatever the name says.
+NameCase const kNameCases[] = {
+    { "curve", {}, "curve.png", "png" },
+    { "curve", kSvg, "curve.svg", "svg" },
+    { "curve.svg", kSvg, "curve.svg", "svg" },
+    { "curve.SVG", kSvg, "curve.SVG", "svg" },
+    { "curve.svg", kPng, "curve.svg.png", "png" },
+    { "R=2.5", kPng, "R=2.5.png", "png" },
+    { "R=2.5.", kSvg, "R=2.5.svg", "svg" },
+    { "curve.png", {}, "curve.png", "png" },
+};
+
+class SavedNames : public SaveFileTest, public testing::WithParamInterface<NameCase> { };
+
+TEST_P(SavedNames, TakeTheEndingOfTheKindChosen)
+{
+    auto const& name = GetParam();
+    FileAnswer answer(DataPath(QString::fromUtf8(name.typed)), name.filter);
+    auto const target = AskForFileToWrite({ FilePromptKind::Save, QStringLiteral("另存为"), kImageFilter, {} });
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->path, DataPath(QString::fromUtf8(name.saved)));
+    EXPECT_EQ(target->ending, QString::fromUtf8(name.ending));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SavedNames, testing::ValuesIn(kNameCases));
+
+// An SVG chosen under a name that ends otherwise is an SVG all the same,
+// and a PNG chosen under ".svg" gets PNG bytes under ".svg.png".
+TEST_F(SaveFileTest, SavedImageBytesAreOfTheKindChosen)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    Click(dialog, resonance::IDC_SIMULATE);
+    auto const& experiment = *FindExperiment(dialog.TemplateId());
+    ControlTemplate const* panel = nullptr;
+    for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
+        if (control.id == resonance::IDC_CURVE_PANEL)
+            panel = &control;
+    ASSERT_TRUE(panel);
+    {
+        FileAnswer answer(DataPath(QStringLiteral("curve.svg")), kPng);
+        SaveImage(dialog, *panel, experiment);
+    }
+    EXPECT_FALSE(QFile::exists(DataPath(QStringLiteral("curve.svg"))));
+    EXPECT_TRUE(ReadFile(DataPath(QStringLiteral("curve.svg.png"))).startsWith("\x89PNG"));
+    {
+        FileAnswer answer(DataPath(QStringLiteral("R=2.5")), kSvg);
+        SaveImage(dialog, *panel, experiment);
+    }
+    EXPECT_TRUE(ReadFile(DataPath(QStringLiteral("R=2.5.svg"))).contains("<svg"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Replacing is asked once, for the final name with its ending, No being
+// the default; No leaves the file exactly as it was.
+TEST_F(SaveFileTest, AnExistingFileIsReplacedOnlyWhenTheStudentSaysYes)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const& experiment = *FindExperiment(dialog.TemplateId());
+    QString const path = DataPath(QStringLiteral("report.pdf"));
+    QByteArray const earlier("an earlier report");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    FileAnswer answer(DataPath(QStringLiteral("report"))); // the ending comes from the kind
+    {
+        MessageLog no(MessageResult::No);
+        ExportReport(dialog, experiment);
+        ASSERT_EQ(no.requests.size(), 1u);
+        EXPECT_EQ(no.requests[0].text, QStringLiteral("report.pdf 已存在。要替换它吗？"));
+        EXPECT_EQ(no.requests[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(no.requests[0].defaultButton, MessageResult::No);
+    }
+    EXPECT_EQ(ReadFile(path), earlier);
+    {
+        MessageLog yes(MessageResult::Yes);
+        ExportReport(dialog, experiment);
+        EXPECT_EQ(yes.requests.size(), 1u);
+    }
+    EXPECT_TRUE(ReadFile(path).startsWith("%PDF"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Two exports within a minute: Enter on the proposed name must not replace
+// the first.
+TEST_F(SaveFileTest, TheProposedNameIsNeverOneAlreadyTaken)
+{
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("drel save test"));
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    QString const first = ProposedFileName(experiment, QStringLiteral("pdf"), QStringLiteral("ReportFolder"));
+    QDir().mkpath(QFileInfo(first).absolutePath());
+    {
+        QFile file(first);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString const second = ProposedFileName(experiment, QStringLiteral("pdf"), QStringLiteral("ReportFolder"));
+    QFile::remove(first);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(second.endsWith(QStringLiteral(" (2).pdf"))) << second.toStdString();
+}
+
+// The print dialog is accepted as it is, with the printer it was given.
+void AcceptPrintDialogSoon()
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialog->done(QDialog::Accepted);
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+TEST_F(SaveFileTest, AReportThatCannotBePrintedSaysSoAsTheDocumentDoes)
+{
+    CWinApp app;
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(DataPath(QStringLiteral("no such folder/report.pdf")));
+    CMyDlg2 dialog;
+    Open(dialog);
+    MessageLog messages;
+    AcceptPrintDialogSoon();
+    PrintReport(dialog, *FindExperiment(dialog.TemplateId()));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("The printer could not be started."));
+    dialog.EndDialog(IDCANCEL);
+}
+
+}
