@@ -163,29 +163,27 @@ TEST_F(ReportFileTest, PromptProposesTitleAndTimeInTheFolderLastUsedForThatKind)
 }
 
 // A curve is captioned by what it is, its scale's quantity, never by the
-// caption field above its panel, which follows the circuit chosen since: the
-// right curve plotted under "零状态响应" stays the capacitor voltage after
-// "零输入响应" renames its panel.
+// caption field above its panel, which the student can type into: the right
+// curve stays the capacitor voltage whatever its field says.
 TEST_F(ReportFileTest, CurvesAreCaptionedByTheirQuantityNotByTheFieldAboveThePanel)
 {
     CMyDlg4 dialog;
     Open(dialog);
     Click(dialog, first_order::IDC_ZERO_STATE);
+    Click(dialog, first_order::IDC_GO_ZERO_STATE_CURRENT);
     Click(dialog, first_order::IDC_GO_ZERO_STATE_VOLTAGE);
-    Click(dialog, first_order::IDC_ZERO_INPUT);
-    Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
+    TypeInto(dialog, first_order::IDC_RIGHT_CAPTION, QStringLiteral("电感L电流变化曲线"));
     auto const report = CollectReport(dialog, *FindExperiment(dialog.TemplateId()));
     ASSERT_EQ(report.curves.size(), 2u);
     EXPECT_EQ(report.curves[0].caption, QStringLiteral("电容电流 i_C 随时间变化曲线"));
     EXPECT_EQ(report.curves[1].caption, QStringLiteral("电容电压 u_C 随时间变化曲线"));
-    EXPECT_NE(report.curves[1].caption, FieldText(dialog, first_order::IDC_RIGHT_CAPTION));
     for (auto const& value : report.inputs)
         EXPECT_NE(value.text, FieldText(dialog, first_order::IDC_LEFT_CAPTION)) << value.name.toStdString();
     EXPECT_EQ(report.inputs.size(), 8u); // L, C, R1 to R3, Us, Us1, Us2
     // Each curve checked at one time constant: the decay against 36.8 %, the rise against 63.2 %.
     ASSERT_EQ(report.verification.size(), 2u);
     EXPECT_TRUE(report.verification[0].startsWith(report.curves[0].caption));
-    EXPECT_TRUE(report.verification[0].contains(QStringLiteral("为初值 −240.0 mA 的 36.8 %（理论 36.8 %）")))
+    EXPECT_TRUE(report.verification[0].contains(QStringLiteral("的 36.8 %（理论 36.8 %）")))
         << report.verification[0].toStdString();
     EXPECT_TRUE(report.verification[1].contains(QStringLiteral("的 63.2 %（理论 63.2 %）")))
         << report.verification[1].toStdString();

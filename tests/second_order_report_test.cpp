@@ -49,6 +49,17 @@ TEST_F(SecondOrderReport, HoldsTheCircuitItsFieldsResultsAndBothCurves)
     }
     EXPECT_TRUE(report.curves[0].caption.startsWith(QStringLiteral("电容电压 u_C")))
         << report.curves[0].caption.toStdString();
+    // The check, from the shown R = 400 Ω, L = 1 H, C = 1 μF: α = 200 1/s,
+    // ω0 = 1000 rad/s, ωd = sqrt(ω0² − α²) and the peak ratio e^(−α·2π/ωd).
+    double const omegaD = std::sqrt(1e6 - 4e4);
+    QString const verification = report.verification.empty() ? QString() : QStringList(
+        QList<QString>(report.verification.begin(), report.verification.end())).join(u'\n');
+    EXPECT_TRUE(verification.contains(QStringLiteral("= 200 1/s"))) << verification.toStdString();
+    EXPECT_TRUE(verification.contains(QStringLiteral("= 1000 rad/s"))) << verification.toStdString();
+    EXPECT_TRUE(verification.contains(QStringLiteral("响应为欠阻尼"))) << verification.toStdString();
+    EXPECT_TRUE(verification.contains(QString::number(omegaD, 'g', 6))) << verification.toStdString();
+    EXPECT_TRUE(verification.contains(QString::number(std::exp(-200 * 2 * M_PI / omegaD), 'g', 6)))
+        << verification.toStdString();
     EXPECT_TRUE(messages.requests.empty());
     dialog.EndDialog(IDCANCEL);
 }

@@ -83,7 +83,8 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         auto const& field = fields[i];
         byId[field.id] = &field;
-        texts[field.id] = field.text;
+        if (!field.hidden)
+            texts[field.id] = field.text; // what the chosen circuit shows
         if (field.panelCaption || field.hidden || inTable(field.id))
             continue; // a caption goes with its curve, a cell with its table; a hidden field is not shown
         ReportValue value { names[qsizetype(i)], field.text, field.unit };

@@ -8,6 +8,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
 #include "experiments/second_order/second_order_dialog.h"
+#include "experiments/second_order/second_order_physics.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "experiments/thevenin/thevenin_physics.h"
 #include "experiments/time_constant_check.h"
@@ -231,6 +232,54 @@ std::vector<QString> SeriesResonance(ShownTexts const& t)
     };
 }
 
+// The natural frequencies depend only on the loss, L and C: the fields the
+// chosen circuit shows say which loss it has (R in series, G in parallel,
+// none in the lossless loop).
+std::vector<QString> SecondOrder(ShownTexts const& t, std::vector<ReportCurve> const& curves)
+{
+    using namespace second_order;
+    if (curves.empty())
+        return { QStringLiteral("尚未画出曲线：按“GO”画出后即可验证。") };
+    auto const shown = [&t](int id) { return t.count(id) ? t.at(id) : QString(); };
+    SecondOrderCircuit circuit;
+    circuit.L = ValueOf(t, IDC_L);
+    circuit.C = ValueOf(t, IDC_C);
+    circuit.source = 1;
+    QString lossName;
+    if (t.count(IDC_G)) {
+        circuit.kind = SecondOrderCircuitKind::ParallelStep;
+        circuit.G = ValueOf(t, IDC_G);
+        lossName = QStringLiteral("α = G/(2C)");
+    } else if (t.count(IDC_R)) {
+        circuit.kind = SecondOrderCircuitKind::SeriesStep;
+        circuit.R = ValueOf(t, IDC_R);
+        lossName = QStringLiteral("α = R/(2L)");
+    } else {
+        circuit.kind = SecondOrderCircuitKind::LosslessDischarge;
+        lossName = QStringLiteral("无电阻，α = 0");
+    }
+    if (auto const why = CheckCircuit(circuit))
+        return { QString::fromStdString(*why) };
+    auto const natural = ComputeNaturalFrequencies(circuit);
+    auto const number = [](double value) { return QString::number(value, 'g', 6); };
+    std::vector<QString> lines {
+        QStringLiteral("衰减系数 %1 = %2 1/s（显示 %3），谐振角频率 ω0 = 1/√(LC) = %4 rad/s（显示 %5）。")
+            .arg(lossName, number(natural.alpha), shown(IDC_ALPHA), number(natural.omega0), shown(IDC_OMEGA0)),
+        QStringLiteral("α 与 ω0 相比，响应为%1（显示 %2）。")
+            .arg(QString::fromUtf8(DampingName(natural.damping)), shown(IDC_RESPONSE)),
+    };
+    if (natural.omegaD) {
+        QString line = QStringLiteral("振荡角频率 ωd = √(ω0² − α²) = %1 rad/s（显示 %2）")
+                           .arg(number(*natural.omegaD), shown(IDC_OMEGAD));
+        if (auto const ratio = SuccessivePeakRatio(natural))
+            line += QStringLiteral("；相邻两个同向峰值之比 e^(−α·2π/ωd) = %1。").arg(number(*ratio));
+        lines.push_back(line);
+    } else if (natural.s1 && natural.s2) {
+        lines.push_back(QStringLiteral("两个固有频率 s1 = %1 1/s，s2 = %2 1/s。").arg(number(*natural.s1), number(*natural.s2)));
+    }
+    return lines;
+}
+
 }
 
 std::vector<QString> VerificationLines(int templateId, ShownTexts const& texts, std::vector<ReportCurve> const& curves)
@@ -247,11 +296,7 @@ std::vector<QString> VerificationLines(int templateId, ShownTexts const& texts, 
     case resonance::IDD_RESONANCE:
         return SeriesResonance(texts);
     case second_order::IDD_SECOND_ORDER:
-        // FIXME: once the second-order curves are plotted, state alpha, omega0
-        // and the kind of response from the shown values, and for an
-        // oscillation omegad and the ratio of successive peaks
-        // e^(-alpha·2π/omegad), from the second-order physics.
-        return { QStringLiteral("尚未显示可验证的二阶电路曲线。") };
+        return SecondOrder(texts, curves);
     default:
         return {};
     }

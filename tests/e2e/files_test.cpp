@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QString>
 
 #include <csignal>
@@ -56,6 +57,17 @@ void AnswerSavePrompt(XServer const& server, std::string const& path)
     ASSERT_TRUE(server.WaitForNoWindow("另存为"));
 }
 
+// The student's details already in the profile: the first report of a run
+// then asks for nothing before its file prompt.
+void EnterStudentInfo(Student const& student)
+{
+    QSettings profile(QString::fromStdString(student.ProfileFile().string()), QSettings::IniFormat);
+    profile.setValue(QStringLiteral("Student/Name"), QStringLiteral("李华"));
+    profile.setValue(QStringLiteral("Student/Number"), QStringLiteral("2026001"));
+    profile.setValue(QStringLiteral("Student/Class"), QStringLiteral("电气 1 班"));
+    profile.sync();
+}
+
 std::string PdfText(std::filesystem::path const& pdf, std::filesystem::path const& text)
 {
     std::string const command = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
@@ -66,6 +78,7 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
 {
     XServer server(XServer::WindowManager::Openbox);
     Student student;
+    EnterStudentInfo(student);
     auto const existing = student.WriteDocument("report.pdf", "%PDF an earlier report, handed in already\n");
     std::string const before = ReadWholeFile(existing);
     Drel drel(server, student);
@@ -103,6 +116,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
 {
     XServer server(XServer::WindowManager::Openbox);
     Student student;
+    EnterStudentInfo(student);
     Drel first(server, student);
     ASSERT_TRUE(first.WaitForMainWindow("Untitled - drel")) << first.Describe();
     Drel second(server, student);
