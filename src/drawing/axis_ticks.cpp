@@ -4,6 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 double RoundTickStep(double span, int maxSteps)
 {
@@ -25,11 +28,15 @@ double RoundTickStep(double span, int maxSteps)
     return 10 * decade;
 }
 
-AxisTicks RoundTicks(double low, double high, int maxSteps)
+namespace {
+
+// The range an axis spans, low first: none for a non-finite end or no room
+// for a step; a range of zero width (a constant curve) widened around its
+// value so the axis still has ticks.
+std::optional<std::pair<double, double>> AxisRange(double low, double high, int steps)
 {
-    AxisTicks ticks;
-    if (!std::isfinite(low) || !std::isfinite(high) || maxSteps < 1)
-        return ticks;
+    if (!std::isfinite(low) || !std::isfinite(high) || steps < 1)
+        return std::nullopt;
     if (high < low)
         std::swap(low, high);
     if (high == low) {
@@ -37,6 +44,18 @@ AxisTicks RoundTicks(double low, double high, int maxSteps)
         low -= half;
         high += half;
     }
+    return std::pair { low, high };
+}
+
+}
+
+AxisTicks RoundTicks(double low, double high, int maxSteps)
+{
+    AxisTicks ticks;
+    auto const range = AxisRange(low, high, maxSteps);
+    if (!range)
+        return ticks;
+    std::tie(low, high) = *range;
     // The step may have to grow once when rounding the ends outward adds a
     // step more than maxSteps allows.
     double step = RoundTickStep(high - low, maxSteps);
@@ -57,15 +76,10 @@ AxisTicks RoundTicks(double low, double high, int maxSteps)
 AxisTicks CoveringTicks(double low, double high, int maxSteps)
 {
     AxisTicks ticks;
-    if (!std::isfinite(low) || !std::isfinite(high) || maxSteps < 1)
+    auto const range = AxisRange(low, high, maxSteps);
+    if (!range)
         return ticks;
-    if (high < low)
-        std::swap(low, high);
-    if (high == low) {
-        double const half = low == 0 ? 1 : std::fabs(low) / 2;
-        low -= half;
-        high += half;
-    }
+    std::tie(low, high) = *range;
     double step = RoundTickStep(high - low, maxSteps);
     while (step > 0 && std::isfinite(step)) {
         double const first = std::floor(low / step + 1e-9);
@@ -84,15 +98,10 @@ AxisTicks CoveringTicks(double low, double high, int maxSteps)
 
 RoundRange RoundRangeFor(double low, double high, int cells)
 {
-    if (!std::isfinite(low) || !std::isfinite(high) || cells < 1)
+    auto const range = AxisRange(low, high, cells);
+    if (!range)
         return {};
-    if (high < low)
-        std::swap(low, high);
-    if (high == low) {
-        double const half = low == 0 ? 1 : std::fabs(low) / 2;
-        low -= half;
-        high += half;
-    }
+    std::tie(low, high) = *range;
     double step = RoundTickStep(high - low, cells);
     while (step > 0) {
         double const first = std::floor(low / step + 1e-9);

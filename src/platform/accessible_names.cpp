@@ -33,9 +33,10 @@ bool IsLabel(ControlTemplate const& control)
     return control.kind == ControlKind::Static && control.text && *control.text;
 }
 
+// A picture a handler paints over an empty bordered box, not a fixed one.
 bool IsPlaceholder(ControlTemplate const& control)
 {
-    return control.kind == ControlKind::Static && !IsLabel(control) && (control.style & ControlStyle::Border);
+    return control.kind == ControlKind::Static && IsPictureControl(control);
 }
 
 // A field's label may also be a button ("则电流值=" before its result field) or,
@@ -308,6 +309,8 @@ QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate cons
         return WithContext(Context(dialog, control), ButtonName(controls, control));
     case ControlKind::RadioButton:
         return WithContext(Context(dialog, control), RadioName(controls, control));
+    case ControlKind::CheckBox: // "状态轨迹": its text says what it shows
+        return WithContext(Context(dialog, control), Spoken(TemplateText(control)));
     case ControlKind::BlackFrame:
         return PanelName(controls, control);
     case ControlKind::Bitmap: {
@@ -339,6 +342,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             break;
         case ControlKind::PushButton:
         case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             break;
         case ControlKind::BlackFrame:

@@ -31,25 +31,6 @@ CRect DeviceRect(QRectF const& rect)
 
 }
 
-QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw)
-{
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kScreenDpi);
-    generator.setTitle(title);
-    QPainter painter(&generator);
-    {
-        // The device context gives the painter back as it found it before the painter ends.
-        auto dc = CDC::ForDevice(&painter);
-        draw(*dc, { 0, 0, size.width(), size.height() });
-    }
-    painter.end();
-    return svg;
-}
 
 QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint)
 {
@@ -65,6 +46,15 @@ QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint)
     paint(painter, QSizeF(size));
     painter.end();
     return svg;
+}
+
+QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw)
+{
+    return RenderSvg(size, title, Painting([&draw, size](QPainter& painter, QSizeF) {
+        // The device context gives the painter back as it found it before the painter ends.
+        auto dc = CDC::ForDevice(&painter);
+        draw(*dc, { 0, 0, size.width(), size.height() });
+    }));
 }
 
 QImage RenderImage(QSize size, int scale, Painting const& paint)
