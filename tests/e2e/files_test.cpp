@@ -130,7 +130,16 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
         // counted as the one whose menu it is.
         std::optional<WindowId> dialog;
         for (int attempt = 0; attempt < 3 && !dialog; ++attempt) {
-            server.Activate(main);
+            // The window manager may still be handing the focus back from a
+            // dialog just closed, and drop a request that comes meanwhile:
+            // ask again until the main window is active.
+            bool active = false;
+            for (int request = 0; request < 4 && !active; ++request) {
+                server.Run({ "xdotool", "windowactivate", std::to_string(main) });
+                active = server.WaitForActiveWindow(main, std::chrono::seconds(5));
+            }
+            if (!active)
+                continue;
             server.Key({ "alt+f" });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             server.Key({ "Right", "Right" });
@@ -142,7 +151,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
             if (!dialog)
                 server.Key({ "Escape", "Escape", "Escape" });
         }
-        EXPECT_TRUE(dialog) << server.VisibleTitles();
+        EXPECT_TRUE(dialog) << "no dialog from the menu of window " << main << "; visible:" << server.VisibleTitles();
         if (!dialog)
             return std::optional<WindowId> {};
         EXPECT_TRUE(server.WaitForActiveWindow(*dialog));
