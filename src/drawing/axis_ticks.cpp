@@ -49,6 +49,19 @@ std::optional<std::pair<double, double>> AxisRange(double low, double high, int 
 
 }
 
+namespace {
+
+// The ticks at k x step for k from first to last, zero exactly zero.
+AxisTicks Multiples(double first, double last, double step)
+{
+    AxisTicks ticks { step, {} };
+    for (double k = first; k <= last; ++k)
+        ticks.values.push_back(k == 0 ? 0.0 : k * step);
+    return ticks;
+}
+
+}
+
 AxisTicks RoundTicks(double low, double high, int maxSteps)
 {
     AxisTicks ticks;
@@ -63,10 +76,7 @@ AxisTicks RoundTicks(double low, double high, int maxSteps)
         double const first = std::ceil(low / step - 1e-9);
         double const last = std::floor(high / step + 1e-9);
         if (last - first <= maxSteps) {
-            ticks.step = step;
-            for (double k = first; k <= last; ++k)
-                ticks.values.push_back(k == 0 ? 0.0 : k * step);
-            return ticks;
+            return Multiples(first, last, step);
         }
         step = RoundTickStep(step * 1.0000001 * maxSteps, maxSteps);
     }
@@ -85,10 +95,7 @@ AxisTicks CoveringTicks(double low, double high, int maxSteps)
         double const first = std::floor(low / step + 1e-9);
         double const last = std::ceil(high / step - 1e-9);
         if (last - first <= maxSteps) {
-            ticks.step = step;
-            for (double k = first; k <= last; ++k)
-                ticks.values.push_back(k == 0 ? 0.0 : k * step);
-            return ticks;
+            return Multiples(first, last, step);
         }
         // The next round step up.
         step = RoundTickStep(step * 1.0000001, 1);

@@ -57,13 +57,25 @@ QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw
     }));
 }
 
-QImage RenderImage(QSize size, int scale, Painting const& paint)
+namespace {
+
+// A white image of size x scale pixels that knows its resolution, 96 x scale
+// dots per inch, so a program it is pasted into shows it at the size shown.
+QImage BlankImage(QSize size, int scale)
 {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     int const dotsPerMetre = static_cast<int>(std::lround(kScreenDpi * scale / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
+    return image;
+}
+
+}
+
+QImage RenderImage(QSize size, int scale, Painting const& paint)
+{
+    QImage image = BlankImage(size, scale);
     QPainter painter(&image);
     painter.scale(scale, scale);
     paint(painter, QSizeF(size));
@@ -73,12 +85,7 @@ QImage RenderImage(QSize size, int scale, Painting const& paint)
 
 QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw)
 {
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    // Dots per metre: 96 x scale dots per inch.
-    int const dotsPerMetre = static_cast<int>(std::lround(kScreenDpi * scale / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = BlankImage(size, scale);
     QPainter painter(&image);
     {
         auto dc = CDC::ForDevice(&painter);
