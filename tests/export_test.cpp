@@ -300,8 +300,10 @@ TEST_F(ExportTest, ContextMenusOfferThePanelsPicturesAndDialogsItemsAndFieldsKee
     Click(dialog, resonance::IDC_SIMULATE);
     QStringList const plotted = MenuAfterRightClick(panel);
     QStringList const record { "复制测量记录(&C)\tCtrl+Shift+C", "导出测量记录(&X)...", "清空测量记录(&L)" };
-    EXPECT_EQ(plotted, QStringList({ "复制图像(&I)", "保存图像(&G)...", "复制数据(&D)", "导出数据(&E)...", "-" })
-            + kDialogItems + record);
+    // The curve comparison's items, in a dialog with curve panels.
+    QStringList const comparison { "显示曲线比较(&M) (off)", "-" };
+    EXPECT_EQ(plotted, QStringList({ "复制图像(&I)", "保存图像(&G)...", "复制数据(&D)", "导出数据(&E)...", "-", "加入比较(&A)" })
+            + comparison + kDialogItems + record);
 
     auto const pictures = PictureControls(dialog);
     ASSERT_EQ(pictures.size(), 1u);
@@ -310,11 +312,13 @@ TEST_F(ExportTest, ContextMenusOfferThePanelsPicturesAndDialogsItemsAndFieldsKee
         if (child->accessibleName().startsWith(QStringLiteral("电路图")))
             picture = child;
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(MenuAfterRightClick(picture), QStringList({ "复制图像(&I)", "保存图像(&G)...", "-" }) + kDialogItems + record);
+    EXPECT_EQ(MenuAfterRightClick(picture),
+        QStringList({ "复制图像(&I)", "保存图像(&G)...", "-" }) + comparison + kDialogItems + record);
 
     // The background and a button show only the dialog's items.
-    EXPECT_EQ(MenuAfterRightClick(dialog.Widget()), kDialogItems + record);
-    EXPECT_EQ(MenuAfterRightClick(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget()), kDialogItems + record);
+    EXPECT_EQ(MenuAfterRightClick(dialog.Widget()), comparison + kDialogItems + record);
+    EXPECT_EQ(MenuAfterRightClick(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget()),
+        comparison + kDialogItems + record);
 
     // A number field keeps its own edit menu.
     QStringList const field = MenuAfterRightClick(Field(dialog, resonance::IDC_R));

@@ -144,7 +144,7 @@ std::string Fixed(double value, int decimals)
 
 }
 
-TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit)
+TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit, bool prefixed)
 {
     static constexpr std::array<char const*, 10> kPrefixes { "f", "p", "n", "µ", "m", "", "k", "M", "G", "T" };
     TickLabels out;
@@ -152,7 +152,7 @@ TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit)
     for (double const value : ticks.values)
         largest = std::max(largest, std::fabs(value));
     int group = 0;
-    if (largest > 0 && std::isfinite(largest))
+    if (prefixed && largest > 0 && std::isfinite(largest))
         group = int(std::floor(std::floor(std::log10(largest) + 1e-12) / 3));
     group = std::clamp(group, -5, 4);
     double const factor = std::pow(10.0, -3.0 * group);

@@ -50,4 +50,6 @@ struct TickLabels {
     std::vector<std::string> labels;
     std::string unit; // prefix and unit, e.g. "ms", "µA", "rad/s"
 };
-TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit);
+// Without a prefix (prefixed false) the labels are the plain values: a ratio
+// reads "0, 0.5, 1".
+TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit, bool prefixed = true);

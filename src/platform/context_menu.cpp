@@ -8,6 +8,33 @@
 #include <QShortcut>
 
 
+QMenu* BuildContextMenu(QWidget* parent, std::vector<ContextMenuSection> sections)
+{
+    auto* menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (auto& section : sections) {
+        if (section.empty())
+            continue;
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (auto& item : section) {
+            auto* action = menu->addAction(item.text);
+            action->setEnabled(item.enabled);
+            action->setCheckable(item.checked.has_value());
+            action->setChecked(item.checked.value_or(false));
+            action->setShortcut(item.shortcut);
+            // The shortcut works through its window's own shortcut; here it is only shown.
+            action->setShortcutContext(Qt::WidgetShortcut);
+            QObject::connect(action, &QAction::triggered, menu, std::move(item.action));
+        }
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
 namespace {
 
 // Sits on the dialog window. Controls other than number fields leave a right
@@ -38,27 +65,9 @@ protected:
         // A number field that passed the click on (none does today) keeps it unhandled.
         if (qobject_cast<QLineEdit*>(child))
             return false;
-        auto sections = m_provider(m_dialog.ControlOf(child));
-        auto* menu = new QMenu(m_window);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (auto& section : sections) {
-            if (section.empty())
-                continue;
-            if (!menu->isEmpty())
-                menu->addSeparator();
-            for (auto& item : section) {
-                auto* action = menu->addAction(item.text);
-                action->setEnabled(item.enabled);
-                action->setShortcut(item.shortcut);
-                // The shortcut works through AddDialogShortcut; here it is only shown.
-                action->setShortcutContext(Qt::WidgetShortcut);
-                QObject::connect(action, &QAction::triggered, menu, std::move(item.action));
-            }
-        }
-        if (menu->isEmpty()) {
-            delete menu;
+        auto* menu = BuildContextMenu(m_window, m_provider(m_dialog.ControlOf(child)));
+        if (!menu)
             return true;
-        }
         menu->popup(menuEvent->globalPos());
         return true;
     }

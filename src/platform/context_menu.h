@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CDialog;
@@ -22,6 +23,7 @@ struct ContextMenuItem {
     std::function<void()> action;
     bool enabled { true };
     QKeySequence shortcut {}; // only shown beside the text; AddDialogShortcut makes it work
+    std::optional<bool> checked {}; // a choice that is on or off, shown with a tick
 };
 
 using ContextMenuSection = std::vector<ContextMenuItem>;
@@ -29,5 +31,11 @@ using ContextMenuProvider = std::function<std::vector<ContextMenuSection>(Contro
 
 // Call once the dialog's controls exist (DialogObserver::DialogBuilt).
 void InstallContextMenu(CDialog& dialog, ContextMenuProvider provider);
+
+// The menu of these sections, lines between them, owned by parent and gone
+// once closed; nullptr when it has no item. For the framework's own windows.
+class QMenu;
+class QWidget;
+QMenu* BuildContextMenu(QWidget* parent, std::vector<ContextMenuSection> sections);
 
 void AddDialogShortcut(CDialog& dialog, QKeySequence const& keys, std::function<void()> action);

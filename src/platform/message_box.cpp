@@ -34,8 +34,14 @@ QWidget* ParentFor(CWnd const* owner)
 {
     if (owner && owner->Widget())
         return owner->Widget();
-    if (auto* modal = QApplication::activeModalWidget())
+    if (auto* modal = QApplication::activeModalWidget()) {
+        // A window the modal one owns (the plots beside a dialog) asks over
+        // itself, and has the keyboard back once the question is answered.
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != modal && active->parentWidget() && active->parentWidget()->window() == modal)
+            return active;
         return modal;
+    }
     return AfxGetMainWnd() ? AfxGetMainWnd()->Widget() : nullptr;
 }
 

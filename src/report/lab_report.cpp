@@ -7,6 +7,7 @@
 #include "platform/dialog_template.h"
 #include "platform/page_flow.h"
 #include "platform/resources.h"
+#include "report/curve_comparison.h"
 #include "report/curve_plot.h"
 #include "report/experiments.h"
 #include "report/measurement_record.h"
@@ -98,6 +99,10 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     for (auto const* panel : CurvePanelControls(dialog))
         if (auto const* curve = CurveOnPanel(dialog, panel->id))
             report.curves.push_back({ PanelCurveCaption(dialog, *panel, *curve), *curve });
+    auto const& comparison = ComparisonOf(experiment);
+    for (auto const& plot : comparison.plots)
+        report.comparisons.push_back(
+            { ComparisonCaption(plot, comparison.normalised), ComparisonPlotData(plot, comparison.normalised) });
     report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves);
     report.paragraphs = ShownParagraphs(dialog);
 
@@ -201,6 +206,14 @@ void DrawCurve(PageFlow& flow, ReportCurve const& shown)
     flow.Advance(kCurvePlotSize.height() + 8);
 }
 
+void DrawComparison(PageFlow& flow, ReportComparison const& shown)
+{
+    QSizeF const size = CurvePlotSizeFor(shown.plot, flow.FontFamily());
+    flow.Reserve(size.height() + 8);
+    DrawCurvePlot(flow.Painter(), QRectF(QPointF(0, flow.Y()), size), flow.FontFamily(), shown.caption, shown.plot);
+    flow.Advance(size.height() + 8);
+}
+
 QString StudentLine(StudentInfo const& student)
 {
     auto const or_blank = [](QString const& text) { return text.isEmpty() ? QStringLiteral("＿＿＿＿") : text; };
@@ -261,6 +274,10 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
         Heading(flow, QStringLiteral("曲线"));
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
+    if (!report.comparisons.empty())
+        Heading(flow, QStringLiteral("曲线比较"));
+    for (auto const& comparison : report.comparisons)
+        DrawComparison(flow, comparison);
     if (!report.verification.empty()) {
         Heading(flow, QStringLiteral("验证"));
         for (auto const& line : report.verification)

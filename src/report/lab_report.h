@@ -4,13 +4,15 @@
 // hands it in and when, the circuit pictures as shown with the note on the
 // current directions, the input and result fields with their texts exactly
 // as shown and their units, the measurement tables, each curve that is shown
-// drawn again in physical units, the verification computed from the values
+// drawn again in physical units, the plots of kept curves with their legends,
+// the verification computed from the values
 // shown, the dialog's explanation and the measurement record.
 //
 // CollectReport takes everything at once from the open dialog; the report is
 // then composed onto pages (PDF or printer) from that snapshot alone.
 
 #include "drawing/plot_curve.h"
+#include "report/curve_plot.h"
 #include "report/student_info.h"
 #include "platform/dialog_units.h"
 
@@ -45,6 +47,12 @@ struct ReportCurve {
     PlottedCurve curve;
 };
 
+// A plot of kept curves with its legend (the curve comparison).
+struct ReportComparison {
+    QString caption;
+    CurvePlotData plot;
+};
+
 struct LabReport {
     QString title;
     QDateTime made;
@@ -55,6 +63,7 @@ struct LabReport {
     std::vector<ReportValue> results;
     std::vector<ReportTable> tables;
     std::vector<ReportCurve> curves;
+    std::vector<ReportComparison> comparisons;
     std::vector<QString> verification;
     std::vector<QString> paragraphs;
     QStringList recordHeader;

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "platform/vector_output.h"
+#include "report/comparison_window.h"
 #include "report/curve_data.h"
 #include "report/curve_plot.h"
 #include "report/experiments.h"
@@ -154,6 +155,7 @@ public:
         auto const* experiment = FindExperiment(dialog.TemplateId());
         if (!experiment)
             return;
+        NotePress(dialog, id, *experiment);
         auto const fields = ShownFields(dialog);
         RecordRow row { RecordTimeNow(), PressName(dialog, id), {} };
         for (auto const& field : fields)
@@ -195,6 +197,20 @@ private:
                 { QStringLiteral("保存图像(&G)..."), [&dialog, under, &experiment] { SaveImage(dialog, *under, experiment); },
                     shown },
             });
+        }
+        if (!CurvePanelControls(dialog).empty()) {
+            ContextMenuSection comparison;
+            if (under && IsPanel(*under)) {
+                auto const* curve = CurveOnPanel(dialog, under->id);
+                int const panel = under->id;
+                comparison.push_back({ QStringLiteral("加入比较(&A)"),
+                    [&dialog, panel, &experiment] { KeepPanelCurve(dialog, panel, experiment); },
+                    curve && CanCompare(*curve) });
+            }
+            comparison.push_back({ QStringLiteral("显示曲线比较(&M)"),
+                [&dialog, &experiment] { ShowComparison(dialog, experiment); },
+                ComparisonOf(experiment).CurveCount() > 0 });
+            sections.push_back(std::move(comparison));
         }
         bool const recorded = !RecordOf(experiment).Rows().empty();
         sections.push_back({
@@ -291,10 +307,8 @@ void CopyRecord(ExperimentInfo const& experiment)
 
 void ExportRecord(ExperimentInfo const& experiment)
 {
-    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
     // The whole record, every day of it, as the file holds it now.
-    if (target)
-        Save(kDataFolder, target->path, CheckedRecord(experiment).ToCsv());
+    SaveTableAs(experiment, [&experiment] { return CheckedRecord(experiment).ToCsv(); });
 }
 
 void ClearRecord(ExperimentInfo const& experiment)
@@ -350,26 +364,36 @@ void CopyImage(CDialog& dialog, ControlTemplate const& control)
     CopyImageToClipboard(image, ControlSvg(dialog, control));
 }
 
+void SaveImageAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& png,
+    std::function<QByteArray()> const& svg)
+{
+    auto const target = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
+    if (target)
+        Save(kImageFolder, target->path, target->ending == QStringLiteral("svg") ? svg() : png());
+}
+
+void SaveTableAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& csv)
+{
+    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
+    if (target)
+        Save(kDataFolder, target->path, csv());
+}
+
 void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment)
 {
     if (!ShowsSomething(dialog, control))
         return;
-    auto const target = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
-    if (!target)
-        return;
-    if (target->ending == QStringLiteral("svg")) {
-        Save(kImageFolder, target->path, ControlSvg(dialog, control));
-        return;
-    }
-    if (IsPanel(control)) {
-        Save(kImageFolder, target->path, EncodePng(PanelImage(dialog, control)));
-        return;
-    }
-    auto const draw = PictureDrawing(dialog, control);
-    QImage const image = RenderImage(ControlSize(dialog, control), kImageScale, [&draw](CDC& dc, CRect) {
-        draw(dc, { 0, 0, kPictureShown.right * kImageScale, kPictureShown.bottom * kImageScale });
-    });
-    Save(kImageFolder, target->path, EncodePng(image));
+    SaveImageAs(
+        experiment,
+        [&] {
+            if (IsPanel(control))
+                return EncodePng(PanelImage(dialog, control));
+            auto const draw = PictureDrawing(dialog, control);
+            return EncodePng(RenderImage(ControlSize(dialog, control), kImageScale, [&draw](CDC& dc, CRect) {
+                draw(dc, { 0, 0, kPictureShown.right * kImageScale, kPictureShown.bottom * kImageScale });
+            }));
+        },
+        [&] { return ControlSvg(dialog, control); });
 }
 
 void CopyCurveData(CDialog& dialog, int panel)
@@ -384,7 +408,5 @@ void ExportCurveData(CDialog& dialog, int panel, ExperimentInfo const& experimen
     if (!shown)
         return;
     PlottedCurve const curve = *shown;
-    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
-    if (target)
-        Save(kDataFolder, target->path, CurveCsv(curve));
+    SaveTableAs(experiment, [&curve] { return CurveCsv(curve); });
 }

@@ -9,7 +9,10 @@
 // whole dialog: export the report as PDF (Ctrl+Shift+S), print it (Ctrl+P),
 // preview it, and copy (Ctrl+Shift+C), export and clear the record.
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class CDialog;
 struct ControlTemplate;
@@ -35,6 +38,12 @@ void CopyImage(CDialog& dialog, ControlTemplate const& control);
 void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment);
 void CopyCurveData(CDialog& dialog, int panel);
 void ExportCurveData(CDialog& dialog, int panel, ExperimentInfo const& experiment);
+
+// Ask for the file (PNG or SVG by the filter chosen; CSV), then write what the
+// function makes, remembering the folder; a failure shows one message.
+void SaveImageAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& png,
+    std::function<QByteArray()> const& svg);
+void SaveTableAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& csv);
 
 // The SVG of a panel's curve or of a picture as shown, drawn as vectors.
 QByteArray ControlSvg(CDialog& dialog, ControlTemplate const& control);

@@ -1,0 +1,292 @@
+#include "platform/plot_window.h"
+
+#include "platform/dialog.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString const kWindowName = QStringLiteral("drelPlotWindow");
+
+class PlotWindow;
+
+// Where the pages are drawn: the page's picture is kept until the page, its
+// data or the size changes; the mouse only redraws the overlay.
+class PlotCanvas : public QWidget {
+public:
+    explicit PlotCanvas(PlotWindow& window, QWidget* parent);
+
+    void Invalidate()
+    {
+        m_picture = QPixmap();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_mouse = event->position();
+        update();
+    }
+    void leaveEvent(QEvent*) override
+    {
+        m_mouse.reset();
+        update();
+    }
+    void resizeEvent(QResizeEvent*) override { Invalidate(); }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        bool const byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+        ShowMenu(byKeyboard ? std::nullopt : std::optional<QPoint>(event->pos()), event->globalPos());
+    }
+
+public:
+    // The page's menu at a point of the canvas; nothing: from the keyboard,
+    // shown over the canvas's middle.
+    void ShowMenu(std::optional<QPoint> at, QPoint globalAt);
+
+private:
+    PlotWindow& m_window;
+    QPixmap m_picture;
+    std::optional<QPointF> m_mouse;
+};
+
+class PlotWindow : public QWidget {
+public:
+    PlotWindow(QWidget* owner, PlotWindowContent content)
+        : QWidget(owner, Qt::Window)
+        , m_content(std::move(content))
+    {
+        setObjectName(kWindowName);
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(this);
+        auto* top = new QHBoxLayout;
+        m_tabs = new QTabBar(this);
+        m_tabs->setDocumentMode(true);
+        m_tabs->setExpanding(false);
+        top->addWidget(m_tabs, 1);
+        m_choice = new QCheckBox(this);
+        top->addWidget(m_choice);
+        layout->addLayout(top);
+        m_canvas = new PlotCanvas(*this, this);
+        layout->addWidget(m_canvas, 1);
+        m_canvas->setFocus();
+        m_note = new QLabel(this);
+        m_note->setWordWrap(true);
+        layout->addWidget(m_note);
+        QObject::connect(m_tabs, &QTabBar::currentChanged, this, [this] { PageChanged(); });
+        QObject::connect(m_choice, &QCheckBox::toggled, this, [this](bool on) {
+            if (m_content.choice && m_content.choice->set)
+                m_content.choice->set(on);
+            Refresh();
+        });
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+        resize(660, 470);
+    }
+
+    PlotWindowContent const& Content() const { return m_content; }
+
+protected:
+    // Shift+F10 does what the Menu key does (the window system turns that
+    // one into a context menu itself).
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            m_canvas->ShowMenu(std::nullopt, {});
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    // The Menu key or Shift+F10 on the tabs or the check box: the page's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override { m_canvas->ShowMenu(std::nullopt, event->globalPos()); }
+
+public:
+    int Page() const { return m_tabs->currentIndex(); }
+
+    void Replace(PlotWindowContent content)
+    {
+        m_content = std::move(content);
+        Refresh();
+    }
+
+    void ShowPage(QString const& name)
+    {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (m_tabs->tabText(i) == name)
+                m_tabs->setCurrentIndex(i);
+    }
+
+    void Refresh()
+    {
+        QStringList const pages = m_content.pages ? m_content.pages() : QStringList();
+        if (pages.isEmpty()) {
+            close();
+            return;
+        }
+        QString const shown = Page() >= 0 ? m_tabs->tabText(Page()) : QString();
+        {
+            QSignalBlocker const quiet(m_tabs);
+            while (m_tabs->count() > 0)
+                m_tabs->removeTab(0);
+            for (auto const& page : pages)
+                m_tabs->addTab(page);
+            m_tabs->setCurrentIndex(std::max<qsizetype>(0, pages.indexOf(shown)));
+        }
+        m_tabs->setVisible(pages.size() > 1);
+        setWindowTitle(m_content.title);
+        m_note->setText(m_content.note);
+        m_note->setVisible(!m_content.note.isEmpty());
+        m_choice->setVisible(m_content.choice.has_value());
+        if (m_content.choice) {
+            QSignalBlocker const quiet(m_choice);
+            m_choice->setText(m_content.choice->text);
+            m_choice->setChecked(m_content.choice->checked && m_content.choice->checked());
+        }
+        PageChanged();
+    }
+
+private:
+    void PageChanged()
+    {
+        int const page = Page();
+        m_canvas->setAccessibleName(page >= 0 ? m_tabs->tabText(page) : QString());
+        m_canvas->setAccessibleDescription(m_content.describe && page >= 0 ? m_content.describe(page) : QString());
+        m_canvas->Invalidate();
+    }
+
+    PlotWindowContent m_content;
+    QTabBar* m_tabs {};
+    QCheckBox* m_choice {};
+    PlotCanvas* m_canvas {};
+    QLabel* m_note {};
+};
+
+PlotCanvas::PlotCanvas(PlotWindow& window, QWidget* parent)
+    : QWidget(parent)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("plotCanvas"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(320, 220);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlotCanvas::paintEvent(QPaintEvent*)
+{
+    auto const& content = m_window.Content();
+    int const page = m_window.Page();
+    QSizeF const area = size();
+    if (m_picture.isNull() || m_picture.deviceIndependentSize() != area) {
+        qreal const ratio = devicePixelRatioF();
+        m_picture = QPixmap((area * ratio).toSize());
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::white);
+        if (content.paint && page >= 0) {
+            QPainter painter(&m_picture);
+            content.paint(painter, area, page);
+        }
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    if (m_mouse && content.overlay && page >= 0)
+        content.overlay(painter, area, page, *m_mouse);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PlotCanvas::ShowMenu(std::optional<QPoint> at, QPoint globalAt)
+{
+    auto const& content = m_window.Content();
+    int const page = m_window.Page();
+    if (!content.menu || page < 0)
+        return;
+    auto* menu = BuildContextMenu(this, content.menu(page, at ? std::optional<QPointF>(*at) : std::nullopt));
+    if (menu)
+        menu->popup(at ? globalAt : mapToGlobal(rect().center()));
+}
+
+PlotWindow* Find(CDialog const& owner)
+{
+    QWidget* window = owner.Widget();
+    if (!window)
+        return nullptr;
+    for (auto* child : window->findChildren<QWidget*>(kWindowName, Qt::FindDirectChildrenOnly))
+        if (auto* plots = dynamic_cast<PlotWindow*>(child))
+            return plots;
+    return nullptr;
+}
+
+// Beside the dialog where the screen has room for it, else over its right part.
+void PlaceBeside(QWidget& window, QWidget const& owner)
+{
+    QScreen const* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect const room = screen->availableGeometry();
+    QRect const ownerFrame = owner.frameGeometry();
+    QRect placed(QPoint(ownerFrame.right() + 8, ownerFrame.top()), window.size());
+    if (placed.right() > room.right())
+        placed.moveLeft(std::max(room.left(), ownerFrame.left() - placed.width() - 8));
+    if (placed.left() < room.left() || placed.right() > room.right())
+        placed.moveLeft(std::max(room.left(), room.right() - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
+    window.move(placed.topLeft());
+}
+
+}
+
+void ShowPlotWindow(CDialog& owner, PlotWindowContent content, QString const& page)
+{
+    QWidget* ownerWindow = owner.Widget();
+    if (!ownerWindow)
+        return;
+    auto* window = Find(owner);
+    bool const opened = !window;
+    if (opened)
+        window = new PlotWindow(ownerWindow, std::move(content));
+    else
+        window->Replace(std::move(content));
+    window->Refresh();
+    if (!page.isEmpty())
+        window->ShowPage(page);
+    if (opened) {
+        PlaceBeside(*window, *ownerWindow);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void RefreshPlotWindow(CDialog const& owner)
+{
+    if (auto* window = Find(owner))
+        window->Refresh();
+}
+
+QWidget* PlotWindowOf(CDialog const& owner) { return Find(owner); }
+
+int PlotWindowPage(CDialog const& owner)
+{
+    auto const* window = Find(owner);
+    return window ? window->Page() : -1;
+}

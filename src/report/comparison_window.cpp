@@ -1,0 +1,392 @@
+#include "report/comparison_window.h"
+
+#include "drawing/curve_readout.h"
+#include "drawing/panel_state.h"
+#include "platform/dialog.h"
+#include "platform/dialog_contents.h"
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/output_files.h"
+#include "platform/page_flow.h"
+#include "platform/plot_window.h"
+#include "platform/vector_output.h"
+#include "report/csv.h"
+#include "report/experiments.h"
+#include "report/lab_report.h"
+#include "report/press_names.h"
+#include "report/report_commands.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <memory>
+
+namespace {
+
+// What a press left beside each curve it drew: the inputs as shown then.
+struct PressNote {
+    std::vector<KeptField> fields;
+    QString press;
+    QDateTime pressed;
+};
+
+// Keyed by the plot a panel keeps: a curve drawn anew is another plot, so a
+// note never names a curve another press drew.
+using PressNotes = std::map<std::weak_ptr<PanelPlot const>, PressNote, std::owner_less<>>;
+
+PressNotes& Notes()
+{
+    static PressNotes notes;
+    return notes;
+}
+
+std::vector<KeptField> InputFields(CDialog const& dialog, ExperimentInfo const& experiment)
+{
+    std::vector<KeptField> fields;
+    for (auto const& field : ShownFields(dialog)) {
+        bool const result = std::ranges::find(experiment.resultFields, field.id) != experiment.resultFields.end();
+        if (field.panelCaption || field.hidden || !field.heading.isEmpty() || result || field.label.isEmpty())
+            continue;
+        fields.push_back({ field.label, field.text, field.unit });
+    }
+    return fields;
+}
+
+std::shared_ptr<PanelPlot const> PlotOn(CDialog const& dialog, int panel)
+{
+    auto const* state = StateOf(dialog.GetDlgItem(panel));
+    return state ? state->plot : nullptr;
+}
+
+QString const kNote = QStringLiteral("比较的曲线保留到程序退出为止，不会存入文件；要留下它们，请导出数据或保存图像，"
+                                     "或导出实验报告。");
+
+QString FontFamily() { return QString::fromUtf16(kReportFontFamily); }
+
+// The window's plot at 1.4 times its size in points.
+constexpr double kScreenZoom = 1.4;
+
+// An image of the plot: its natural proportions at 1.6 times its size in
+// points, so its texts read as on a printed page.
+constexpr double kImageZoom = 1.6;
+
+QSize ImageSize(ExperimentInfo const& experiment, std::size_t plot)
+{
+    auto const& comparison = ComparisonOf(experiment);
+    if (plot >= comparison.plots.size())
+        return {};
+    auto const data = ComparisonPlotData(comparison.plots[plot], comparison.normalised);
+    return (CurvePlotSizeFor(data, FontFamily()) * kImageZoom).toSize();
+}
+
+Painting ImagePainting(ExperimentInfo const& experiment, std::size_t plot)
+{
+    return [&experiment, plot](QPainter& painter, QSizeF size) {
+        auto const& comparison = ComparisonOf(experiment);
+        if (plot >= comparison.plots.size())
+            return;
+        auto const& shown = comparison.plots[plot];
+        auto const data = ComparisonPlotData(shown, comparison.normalised);
+        double const scale = std::min(size.width() / CurvePlotSizeFor(data, FontFamily()).width(),
+            size.height() / CurvePlotSizeFor(data, FontFamily()).height());
+        painter.save();
+        painter.scale(scale, scale);
+        DrawCurvePlot(painter, QRectF(QPointF(), size / scale), FontFamily(),
+            ComparisonCaption(shown, comparison.normalised), data);
+        painter.restore();
+    };
+}
+
+QString Ratio(double value)
+{
+    std::array<char, 32> buffer {};
+    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 4);
+    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+QString ValueText(double value, PlotAxis const& axis)
+{
+    return axis.unit ? QString::fromStdString(FormatSi(value, *axis.unit)) : Ratio(value);
+}
+
+// The symbol an axis is named by: "时间 t" -> "t", "I/Imax" as it is.
+QString AxisSymbol(PlotAxis const& axis) { return axis.name.section(QLatin1Char(' '), -1); }
+
+// What the window keeps between drawing a page and the mouse moving over
+// it: the page's data and where its frame fell.
+struct WindowState {
+    std::map<int, CurvePlotData> data;
+    std::map<int, PlotFrame> frames;
+};
+
+void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, PlotFrame const& frame, QPointF mouse)
+{
+    if (!frame.drawn || !frame.frame.contains(mouse))
+        return;
+    double const x = frame.ValueX(mouse.x());
+    QStringList lines { QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), ValueText(x, data.x)) };
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < data.lines.size(); ++i)
+        if (auto const value = LineValueAt(data.lines[i], x)) {
+            lines << QStringLiteral("%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
+            shown.push_back(i);
+        }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+    painter.drawLine(QPointF(mouse.x(), frame.frame.top()), QPointF(mouse.x(), frame.frame.bottom()));
+    // Each value beside a stretch of its curve's pen, in its colour.
+    QFontMetricsF const metrics(painter.font());
+    constexpr double kSwatch = 18, kPad = 5;
+    double width = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(lines[i]) + (i > 0 ? kSwatch + 4 : 0));
+    QSizeF const box(width + 2 * kPad, lines.size() * metrics.height() + 2 * kPad);
+    QPointF corner = mouse + QPointF(14, 14);
+    if (corner.x() + box.width() > size.width())
+        corner.setX(std::max(0.0, mouse.x() - 14 - box.width()));
+    if (corner.y() + box.height() > size.height())
+        corner.setY(std::max(0.0, size.height() - box.height()));
+    painter.setPen(QColor(120, 120, 120));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRect(QRectF(corner, box));
+    painter.setPen(Qt::black);
+    double y = corner.y() + kPad;
+    painter.drawText(QRectF(corner.x() + kPad, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, lines[0]);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        y += metrics.height();
+        QColor const colour = LineColour(shown[k]);
+        QPen pen(colour, 2);
+        if (auto const dashes = LineDashes(shown[k]); !dashes.empty()) {
+            QList<qreal> pattern;
+            for (double const length : dashes)
+                pattern << length / 2;
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
+        double const middle = y + metrics.height() / 2;
+        painter.drawLine(QPointF(corner.x() + kPad, middle), QPointF(corner.x() + kPad + kSwatch, middle));
+        painter.setPen(colour);
+        painter.drawText(QRectF(corner.x() + kPad + kSwatch + 4, y, width, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, lines[qsizetype(k + 1)]);
+    }
+    painter.restore();
+}
+
+QString DescribePlot(ComparisonPlot const& plot, bool normalised)
+{
+    return QStringLiteral("%1，共 %2 条曲线：%3")
+        .arg(ComparisonCaption(plot, normalised))
+        .arg(plot.curves.size())
+        .arg(Legends(plot).join(QStringLiteral("；")));
+}
+
+PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experiment)
+{
+    auto const state = std::make_shared<WindowState>();
+    PlotWindowContent content;
+    content.title = QStringLiteral("曲线比较 - %1").arg(QString::fromUtf8(experiment.title));
+    content.note = kNote;
+    content.pages = [&experiment] {
+        QStringList pages;
+        for (auto const& plot : ComparisonOf(experiment).plots)
+            pages << plot.name;
+        return pages;
+    };
+    content.paint = [&experiment, state](QPainter& painter, QSizeF size, int page) {
+        auto const& comparison = ComparisonOf(experiment);
+        if (page < 0 || std::size_t(page) >= comparison.plots.size())
+            return;
+        auto const& plot = comparison.plots[std::size_t(page)];
+        auto data = ComparisonPlotData(plot, comparison.normalised);
+        // The plot's texts are sized in points for a page: on the screen
+        // they are drawn larger, the frame filling what the window leaves.
+        painter.save();
+        painter.scale(kScreenZoom, kScreenZoom);
+        auto frame = DrawCurvePlot(painter, QRectF(QPointF(6, 6), size / kScreenZoom - QSizeF(12, 12)), FontFamily(),
+            ComparisonCaption(plot, comparison.normalised), data);
+        painter.restore();
+        frame.frame = QRectF(frame.frame.topLeft() * kScreenZoom, frame.frame.bottomRight() * kScreenZoom);
+        state->frames[page] = frame;
+        state->data[page] = std::move(data);
+    };
+    content.overlay = [state](QPainter& painter, QSizeF size, int page, QPointF mouse) {
+        auto const data = state->data.find(page);
+        auto const frame = state->frames.find(page);
+        if (data != state->data.end() && frame != state->frames.end())
+            DrawReadout(painter, size, data->second, frame->second, mouse);
+    };
+    content.describe = [&experiment](int page) {
+        auto const& comparison = ComparisonOf(experiment);
+        return page >= 0 && std::size_t(page) < comparison.plots.size()
+            ? DescribePlot(comparison.plots[std::size_t(page)], comparison.normalised)
+            : QString();
+    };
+    content.menu = [&dialog, &experiment, state](int page, std::optional<QPointF> at) {
+        auto const plot = std::size_t(page);
+        auto& comparison = ComparisonOf(experiment);
+        bool const normalisable = plot < comparison.plots.size() && CanNormalise(comparison.plots[plot]);
+        std::vector<ContextMenuSection> sections;
+        sections.push_back({
+            { QStringLiteral("复制图像(&I)"), [&experiment, plot] { CopyComparisonImage(experiment, plot); } },
+            { QStringLiteral("保存图像(&G)..."), [&experiment, plot] { SaveComparisonImage(experiment, plot); } },
+            { QStringLiteral("复制数据(&D)"), [&experiment, plot] { CopyComparisonData(experiment, plot); } },
+            { QStringLiteral("导出数据(&E)..."), [&experiment, plot] { ExportComparisonData(experiment, plot); } },
+        });
+        // The curve nearest the mouse; from the keyboard, the one added last.
+        std::optional<std::size_t> removed;
+        if (plot < comparison.plots.size() && !comparison.plots[plot].curves.empty())
+            removed = comparison.plots[plot].curves.size() - 1;
+        if (at) {
+            auto const data = state->data.find(page);
+            auto const frame = state->frames.find(page);
+            removed = data != state->data.end() && frame != state->frames.end()
+                ? NearestLine(data->second, frame->second, *at)
+                : std::nullopt;
+        }
+        ContextMenuSection curves {
+            { QStringLiteral("移除曲线(&R)"),
+                [&dialog, &experiment, plot, removed] {
+                    RemoveFromComparison(ComparisonOf(experiment), plot, *removed);
+                    RefreshPlotWindow(dialog);
+                },
+                removed.has_value() },
+            { QStringLiteral("全部清除(&L)"),
+                [&dialog, &experiment] {
+                    if (ClearComparison(experiment))
+                        RefreshPlotWindow(dialog);
+                } },
+        };
+        if (normalisable)
+            curves.push_back({ QStringLiteral("归一化(&N)"),
+                [&dialog, &experiment] {
+                    auto& kept = ComparisonOf(experiment);
+                    kept.normalised = !kept.normalised;
+                    RefreshPlotWindow(dialog);
+                },
+                true, {}, comparison.normalised });
+        sections.push_back(std::move(curves));
+        return sections;
+    };
+    bool const normalisable = std::ranges::any_of(ComparisonOf(experiment).plots, CanNormalise);
+    if (normalisable)
+        content.choice = PlotWindowContent::Choice { QStringLiteral("归一化(&N)"),
+            [&experiment] { return ComparisonOf(experiment).normalised; },
+            [&experiment](bool on) { ComparisonOf(experiment).normalised = on; } };
+    return content;
+}
+
+}
+
+void NotePress(CDialog const& dialog, int button, ExperimentInfo const& experiment)
+{
+    auto& notes = Notes();
+    std::erase_if(notes, [](auto const& note) { return note.first.expired(); });
+    std::optional<PressNote> note;
+    for (auto const* panel : CurvePanelControls(dialog)) {
+        auto const plot = PlotOn(dialog, panel->id);
+        if (!plot || notes.contains(plot))
+            continue;
+        if (!note)
+            note = PressNote { InputFields(dialog, experiment), PressName(dialog, button), QDateTime::currentDateTime() };
+        notes[plot] = *note;
+    }
+}
+
+void KeepPanelCurve(CDialog& dialog, int panel, ExperimentInfo const& experiment)
+{
+    auto const plot = PlotOn(dialog, panel);
+    if (!plot || !CanCompare(plot->curve))
+        return;
+    auto const note = Notes().find(plot);
+    // A curve drawn by no press (none today) is named by the fields as they are.
+    PressNote const pressed = note != Notes().end()
+        ? note->second
+        : PressNote { InputFields(dialog, experiment), QString(), QDateTime::currentDateTime() };
+    auto& comparison = ComparisonOf(experiment);
+    auto const index = AddToComparison(comparison, { plot->curve, pressed.fields, pressed.press, pressed.pressed });
+    ShowPlotWindow(dialog, WindowContent(dialog, experiment), comparison.plots[index].name);
+}
+
+void ShowComparison(CDialog& dialog, ExperimentInfo const& experiment)
+{
+    if (ComparisonOf(experiment).CurveCount() > 0)
+        ShowPlotWindow(dialog, WindowContent(dialog, experiment));
+}
+
+void DrawComparison(QPainter& painter, QSizeF size, ExperimentInfo const& experiment, std::size_t plot)
+{
+    ImagePainting(experiment, plot)(painter, size);
+}
+
+QImage ComparisonImage(ExperimentInfo const& experiment, std::size_t plot)
+{
+    QSize const size = ImageSize(experiment, plot);
+    return size.isEmpty() ? QImage() : RenderImage(size, 2, ImagePainting(experiment, plot));
+}
+
+QByteArray ComparisonSvg(ExperimentInfo const& experiment, std::size_t plot)
+{
+    QSize const size = ImageSize(experiment, plot);
+    return size.isEmpty() ? QByteArray() : RenderSvg(size, QString(), ImagePainting(experiment, plot));
+}
+
+void CopyComparisonImage(ExperimentInfo const& experiment, std::size_t plot)
+{
+    QImage const image = ComparisonImage(experiment, plot);
+    if (!image.isNull())
+        CopyImageToClipboard(image, ComparisonSvg(experiment, plot));
+}
+
+void SaveComparisonImage(ExperimentInfo const& experiment, std::size_t plot)
+{
+    if (ImageSize(experiment, plot).isEmpty())
+        return;
+    SaveImageAs(
+        experiment, [&] { return EncodePng(ComparisonImage(experiment, plot)); },
+        [&] { return ComparisonSvg(experiment, plot); });
+}
+
+namespace {
+
+std::optional<CurveTable> TableOf(ExperimentInfo const& experiment, std::size_t plot)
+{
+    auto const& comparison = ComparisonOf(experiment);
+    if (plot >= comparison.plots.size())
+        return std::nullopt;
+    return ComparisonTable(comparison.plots[plot], comparison.normalised);
+}
+
+}
+
+void CopyComparisonData(ExperimentInfo const& experiment, std::size_t plot)
+{
+    if (auto const table = TableOf(experiment, plot))
+        CopyTextToClipboard(TabSeparatedTable(table->header, table->rows));
+}
+
+void ExportComparisonData(ExperimentInfo const& experiment, std::size_t plot)
+{
+    auto const table = TableOf(experiment, plot);
+    if (table)
+        SaveTableAs(experiment, [&table] { return CsvTable(table->header, table->rows); });
+}
+
+bool ClearComparison(ExperimentInfo const& experiment)
+{
+    auto& comparison = ComparisonOf(experiment);
+    if (comparison.CurveCount() == 0)
+        return false;
+    auto const answer = AfxMessageBox(QStringLiteral("要清除全部 %1 条比较曲线吗？清除后不能恢复。").arg(comparison.CurveCount()),
+        MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+    if (answer != MessageResult::Yes)
+        return false;
+    comparison.plots.clear();
+    return true;
+}

@@ -1,0 +1,468 @@
+// Curves kept for comparison: the legend, the data, the plots per quantity,
+// the window and its commands, and the comparison in the lab report.
+
+#include "experiment_dialogs.h"
+#include "report_test_support.h"
+
+#include "drawing/plot_curve.h"
+#include "platform/number_text.h"
+#include "platform/plot_window.h"
+#include "platform/vector_output.h"
+#include "report/comparison_window.h"
+#include "report/csv.h"
+#include "report/experiments.h"
+#include "report/lab_report.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabBar>
+
+#include <cmath>
+
+namespace {
+
+KeptCurve Kept(std::vector<KeptField> fields, QString press = {}, QTime time = QTime(14, 7, 31))
+{
+    KeptCurve kept;
+    kept.fields = std::move(fields);
+    kept.press = std::move(press);
+    kept.pressed = QDateTime(QDate(2026, 12, 17), time);
+    return kept;
+}
+
+ComparisonPlot PlotOf(std::vector<KeptCurve> curves)
+{
+    ComparisonPlot plot;
+    plot.curves = std::move(curves);
+    return plot;
+}
+
+struct LegendCase {
+    char const* name;
+    std::vector<KeptCurve> curves;
+    QStringList legends;
+};
+
+void PrintTo(LegendCase const& c, std::ostream* out) { *out << c.name; }
+
+class LegendTest : public ::testing::TestWithParam<LegendCase> { };
+
+TEST_P(LegendTest, NamesEachCurveByExactlyTheFieldsThatDiffer)
+{
+    EXPECT_EQ(Legends(PlotOf(GetParam().curves)), GetParam().legends);
+}
+
+KeptField const kC { "电容C=", "1e-006", "法" };
+KeptField const kL { "电感L=", "0.01", "亨" };
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegendTest,
+    ::testing::Values(
+        LegendCase { "OneFieldDiffers",
+            { Kept({ { "电阻R=", "100", "欧" }, kC, kL }), Kept({ { "电阻R=", "300", "欧" }, kC, kL }) },
+            { "R = 100 Ω", "R = 300 Ω" } },
+        LegendCase { "TwoFieldsDifferWithPrefixes",
+            { Kept({ { "电阻R=", "1000", "欧" }, { "电容C=", "4.7e-006", "法" }, kL }),
+                Kept({ { "电阻R=", "2200", "欧" }, { "电容C=", "1e-007", "法" }, kL }) },
+            { "R = 1 kΩ, C = 4.7 µF", "R = 2.2 kΩ, C = 100 nF" } },
+        LegendCase { "UnitInBracketsAfterTheSymbol",
+            { Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "5", "" } }),
+                Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "-12", "" } }) },
+            { "Us = 5 V", "Us = −12 V" } },
+        LegendCase { "NothingDiffersNamesThePressTime",
+            { Kept({ kC, kL }, {}, QTime(9, 0, 5)), Kept({ kC, kL }, {}, QTime(9, 1, 0)) }, { "09:00:05", "09:01:00" } },
+        LegendCase { "SameValuesTwiceAreToldApartByTime",
+            { Kept({ { "电阻R=", "100", "欧" } }, {}, QTime(9, 0, 5)),
+                Kept({ { "电阻R=", "300", "欧" } }, {}, QTime(9, 0, 9)),
+                Kept({ { "电阻R=", "100", "欧" } }, {}, QTime(9, 0, 12)) },
+            { "R = 100 Ω (09:00:05)", "R = 300 Ω", "R = 100 Ω (09:00:12)" } },
+        LegendCase { "ADifferentButtonIsNamed",
+            { Kept({ kC }, "零状态响应 电容电压"), Kept({ kC }, "全响应 电容电压") },
+            { "零状态响应 电容电压", "全响应 电容电压" } },
+        LegendCase { "TextThatIsNoNumberStaysAsShown",
+            { Kept({ { "电阻R=", "abc", "欧" } }), Kept({ { "电阻R=", "5", "欧" } }) }, { "R = abc Ω", "R = 5 Ω" } }));
+
+// The program's number text has 15 significant digits.
+bool SameNumber(double written, double value) { return std::fabs(written - value) <= 1e-14 * std::fabs(value); }
+
+// ---- With the dialogs ------------------------------------------------------------
+
+class ComparisonTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        ForgetAllComparisons();
+    }
+    void TearDown() override
+    {
+        ForgetAllComparisons();
+        ReportFixture::TearDown();
+    }
+
+    static ExperimentInfo const& Experiment(CDialog const& dialog) { return *FindExperiment(dialog.TemplateId()); }
+
+    // 实验五's curve for each R, each kept.
+    static void KeepResonanceCurves(CMyDlg2& dialog, QStringList const& resistances)
+    {
+        for (auto const& r : resistances) {
+            TypeInto(dialog, resonance::IDC_R, r);
+            Click(dialog, resonance::IDC_SIMULATE);
+            KeepPanelCurve(dialog, resonance::IDC_CURVE_PANEL, Experiment(dialog));
+        }
+    }
+};
+
+// The legend says what the press that drew the curve had, not what the
+// fields say after being edited since.
+TEST_F(ComparisonTest, KeepsTheCurveWithTheFieldsOfThePressThatDrewIt)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100" });
+    TypeInto(dialog, resonance::IDC_R, QStringLiteral("300"));
+    Click(dialog, resonance::IDC_SIMULATE);
+    TypeInto(dialog, resonance::IDC_R, QStringLiteral("555"));
+    KeepPanelCurve(dialog, resonance::IDC_CURVE_PANEL, Experiment(dialog));
+
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    EXPECT_EQ(Legends(comparison.plots[0]), (QStringList { "R = 100 Ω", "R = 300 Ω" }));
+    // The curve is the one shown, as data.
+    EXPECT_EQ(comparison.plots[0].curves[1].curve.values, CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL)->values);
+
+    QWidget* window = PlotWindowOf(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("曲线比较 - ") + QString::fromUtf8(Experiment(dialog).title));
+    EXPECT_TRUE(window->isWindow());
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Every value column of the CSV is its curve's physical value at every
+// sample; curves of one omega axis share the abscissa column.
+TEST_F(ComparisonTest, DataHoldsEveryKeptCurvesPhysicalValuesAtEverySample)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300" });
+    auto const& plot = ComparisonOf(Experiment(dialog)).plots.at(0);
+    auto const rows = ParseCsv(CsvTable(ComparisonTable(plot, false).header, ComparisonTable(plot, false).rows));
+    ASSERT_EQ(rows.size(), 1 + kLastSample); // header, samples 1 to 334
+    EXPECT_EQ(rows[0], (QStringList { "ω (rad/s)", "I (A) R = 100 Ω", "I (A) R = 300 Ω" }));
+    for (std::size_t c = 0; c < 2; ++c) {
+        auto const& curve = plot.curves[c].curve;
+        auto const& scale = *curve.UsableScale();
+        for (int n = 1; n <= kLastSample; ++n) {
+            auto const& row = rows[n];
+            ASSERT_TRUE(SameNumber(ParseNumber(row[0].toStdString()).value_or(NAN), scale.AbscissaAt(n))) << n;
+            auto const value = ParseNumber(row[qsizetype(c + 1)].toStdString());
+            ASSERT_TRUE(value) << n;
+            EXPECT_TRUE(SameNumber(*value, scale.ValueOf(*curve.values[std::size_t(n)]))) << c << ' ' << n;
+        }
+    }
+    dialog.EndDialog(IDCANCEL);
+}
+
+// 实验四's fitted time windows differ with R: each curve gets its own
+// abscissa column.
+TEST_F(ComparisonTest, CurvesWithOwnSamplesGetAnAbscissaColumnEach)
+{
+    CMyDlg5 dialog;
+    Open(dialog);
+    for (auto const* r : { "4000", "40000" }) {
+        Click(dialog, second_order::IDC_GO_OVERDAMPED);
+        TypeInto(dialog, second_order::IDC_R, QString::fromUtf8(r));
+        Click(dialog, second_order::IDC_GO_OVERDAMPED);
+        KeepPanelCurve(dialog, second_order::IDC_VOLTAGE_PANEL, Experiment(dialog));
+    }
+    auto const& plot = ComparisonOf(Experiment(dialog)).plots.at(0);
+    auto const table = ComparisonTable(plot, false);
+    ASSERT_EQ(table.header.size(), 4);
+    EXPECT_EQ(table.header[0], QStringLiteral("t (s) R = 4 kΩ"));
+    EXPECT_EQ(table.header[3], QStringLiteral("u_C (V) R = 40 kΩ"));
+    for (std::size_t c = 0; c < 2; ++c) {
+        auto const& curve = plot.curves[c].curve;
+        auto const& scale = *curve.UsableScale();
+        int row = 0;
+        for (int n = std::max(0, curve.firstSample); n <= kLastSample; ++n, ++row) {
+            auto const& cells = table.rows[row];
+            EXPECT_TRUE(SameNumber(ParseNumber(cells[qsizetype(2 * c)].toStdString()).value_or(NAN), scale.AbscissaAt(n)));
+            EXPECT_TRUE(SameNumber(ParseNumber(cells[qsizetype(2 * c + 1)].toStdString()).value_or(NAN),
+                scale.ValueOf(*curve.values[std::size_t(n)])));
+        }
+    }
+    dialog.EndDialog(IDCANCEL);
+}
+
+// A curve of another quantity opens a plot of its own, never a second axis:
+// 实验三's capacitor current and voltage.
+TEST_F(ComparisonTest, ACurveOfAnotherQuantityOpensASecondPlot)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_STATE);
+    Click(dialog, first_order::IDC_GO_ZERO_STATE_CURRENT);
+    Click(dialog, first_order::IDC_GO_ZERO_STATE_VOLTAGE);
+    auto const& experiment = Experiment(dialog);
+    KeepPanelCurve(dialog, first_order::IDC_LEFT_PANEL, experiment);
+    KeepPanelCurve(dialog, first_order::IDC_RIGHT_PANEL, experiment);
+    auto const& comparison = ComparisonOf(experiment);
+    ASSERT_EQ(comparison.plots.size(), 2u);
+    EXPECT_EQ(comparison.plots[0].name, QStringLiteral("电容电流 i_C"));
+    EXPECT_EQ(comparison.plots[1].name, QStringLiteral("电容电压 u_C"));
+    // The window shows the plot of the curve just added, and a tab per plot.
+    EXPECT_EQ(PlotWindowPage(dialog), 1);
+    auto* tabs = PlotWindowOf(dialog)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 2);
+    // A second current goes with the first.
+    TypeInto(dialog, first_order::IDC_R2, QStringLiteral("20"));
+    Click(dialog, first_order::IDC_GO_ZERO_STATE_CURRENT);
+    KeepPanelCurve(dialog, first_order::IDC_LEFT_PANEL, experiment);
+    EXPECT_EQ(comparison.plots.size(), 2u);
+    EXPECT_EQ(comparison.plots[0].curves.size(), 2u);
+    EXPECT_EQ(PlotWindowPage(dialog), 0);
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The colours of an image of the plot: each kept curve draws in its own.
+TEST_F(ComparisonTest, AnImageOfTwoCurvesHoldsTwoCurveColours)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100" });
+    auto const& experiment = Experiment(dialog);
+    auto const colours = [](QImage const& image) {
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                QRgb const pixel = image.pixel(x, y) & 0xFFFFFF;
+                for (std::size_t i = 0; i < 2; ++i)
+                    if (pixel == (LineColour(i).rgb() & 0xFFFFFF))
+                        found << pixel;
+            }
+        return found.size();
+    };
+    EXPECT_EQ(colours(ComparisonImage(experiment, 0)), 1);
+    KeepResonanceCurves(dialog, { "300" });
+    EXPECT_EQ(colours(ComparisonImage(experiment, 0)), 2);
+    EXPECT_NE(LineColour(0), LineColour(1));
+    EXPECT_NE(LineDashes(0), LineDashes(1));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The universal resonance curve: I/Imax against omega/omega0, every curve
+// peaking at 1 where omega = omega0.
+TEST_F(ComparisonTest, NormalisedResonanceCurvesPeakAtOneAtOmega0)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300" });
+    auto const& plot = ComparisonOf(Experiment(dialog)).plots.at(0);
+    ASSERT_TRUE(CanNormalise(plot));
+    auto const data = ComparisonPlotData(plot, true);
+    EXPECT_EQ(data.x.name, QStringLiteral("ω/ω0"));
+    EXPECT_EQ(data.y.name, QStringLiteral("I/Imax"));
+    EXPECT_FALSE(data.y.unit.has_value());
+    for (auto const& line : data.lines) {
+        QPointF peak(0, -1);
+        for (auto const& stretch : line.stretches)
+            for (auto const& point : stretch)
+                if (point.y() > peak.y())
+                    peak = point;
+        EXPECT_NEAR(peak.y(), 1.0, 1e-12) << line.legend.toStdString();
+        EXPECT_NEAR(peak.x(), 1.0, 1e-12) << line.legend.toStdString();
+    }
+    EXPECT_EQ(ComparisonTable(plot, true).header[1], QStringLiteral("I/Imax R = 100 Ω"));
+    // A time curve has no normalised view.
+    CMyDlg4 other;
+    Open(other);
+    Click(other, first_order::IDC_GO_ZERO_STATE_CURRENT);
+    KeepPanelCurve(other, first_order::IDC_LEFT_PANEL, Experiment(other));
+    EXPECT_FALSE(CanNormalise(ComparisonOf(Experiment(other)).plots.at(0)));
+    other.EndDialog(IDCANCEL);
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Where the window draws its plots.
+QWidget* Canvas(CDialog const& dialog) { return PlotWindowOf(dialog)->findChild<QWidget*>(QStringLiteral("plotCanvas")); }
+
+// Opens the canvas's menu from the keyboard; the menu open then.
+QMenu* OpenWindowMenu(CDialog const& dialog)
+{
+    QWidget* canvas = Canvas(dialog);
+    if (!canvas)
+        ADD_FAILURE() << "no canvas";
+    if (!canvas)
+        return nullptr;
+    QPoint const centre = canvas->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, canvas->mapToGlobal(centre));
+    QApplication::sendEvent(canvas, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList WindowMenu(CDialog const& dialog)
+{
+    QStringList texts;
+    if (auto* menu = OpenWindowMenu(dialog)) {
+        for (auto* action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        menu->close();
+    }
+    return texts;
+}
+
+// The kept curves outlive the dialog: a dialog of the experiment opened
+// later shows them again; removing and clearing take them away.
+TEST_F(ComparisonTest, KeptCurvesOutliveTheDialogAndGoWhenRemovedOrCleared)
+{
+    {
+        CMyDlg2 dialog;
+        Open(dialog);
+        KeepResonanceCurves(dialog, { "100", "300", "1000" });
+        EXPECT_EQ(WindowMenu(dialog),
+            (QStringList { "复制图像(&I)", "保存图像(&G)...", "复制数据(&D)", "导出数据(&E)...", "-", "移除曲线(&R)",
+                "全部清除(&L)", "归一化(&N)" }));
+        dialog.EndDialog(IDCANCEL);
+    }
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const& experiment = Experiment(dialog);
+    EXPECT_EQ(PlotWindowOf(dialog), nullptr);
+    ShowComparison(dialog, experiment);
+    ASSERT_NE(PlotWindowOf(dialog), nullptr);
+    ASSERT_EQ(ComparisonOf(experiment).CurveCount(), 3u);
+    // Without a mouse position the curve added last goes.
+    auto* popup = OpenWindowMenu(dialog);
+    ASSERT_NE(popup, nullptr);
+    for (auto* action : popup->actions())
+        if (action->text() == QStringLiteral("移除曲线(&R)"))
+            action->trigger();
+    EXPECT_EQ(Legends(ComparisonOf(experiment).plots.at(0)), (QStringList { "R = 100 Ω", "R = 300 Ω" }));
+
+    // Clearing asks first; No keeps them.
+    {
+        MessageLog log(MessageResult::No);
+        EXPECT_FALSE(ClearComparison(experiment));
+        EXPECT_EQ(log.requests.size(), 1u);
+    }
+    EXPECT_EQ(ComparisonOf(experiment).CurveCount(), 2u);
+    {
+        MessageLog log(MessageResult::Yes);
+        EXPECT_TRUE(ClearComparison(experiment));
+    }
+    EXPECT_EQ(ComparisonOf(experiment).CurveCount(), 0u);
+    RefreshPlotWindow(dialog);
+    QApplication::processEvents();
+    EXPECT_EQ(PlotWindowOf(dialog), nullptr);
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The dialog's context menu offers to add the panel's curve and to show the
+// comparison, each only when it can.
+TEST_F(ComparisonTest, TheDialogMenuAddsACurveAndShowsTheComparison)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    QWidget* panel = dialog.GetDlgItem(resonance::IDC_CURVE_PANEL)->Widget();
+    auto const menuOf = [](QWidget* widget) {
+        QPoint const at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    auto const itemTexts = [](QMenu* menu) {
+        QStringList texts;
+        for (auto* action : menu->actions())
+            texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        return texts;
+    };
+    QMenu* menu = menuOf(panel);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(itemTexts(menu).contains(QStringLiteral("加入比较(&A) (off)")));
+    EXPECT_TRUE(itemTexts(menu).contains(QStringLiteral("显示曲线比较(&M) (off)")));
+    menu->close();
+
+    Click(dialog, resonance::IDC_SIMULATE);
+    menu = menuOf(panel);
+    ASSERT_NE(menu, nullptr);
+    for (auto* action : menu->actions())
+        if (action->text() == QStringLiteral("加入比较(&A)"))
+            action->trigger();
+    menu->close();
+    EXPECT_EQ(ComparisonOf(Experiment(dialog)).CurveCount(), 1u);
+    ASSERT_NE(PlotWindowOf(dialog), nullptr);
+    PlotWindowOf(dialog)->close();
+    QApplication::processEvents();
+    menu = menuOf(dialog.GetDlgItem(resonance::IDC_R)->Widget()->parentWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(itemTexts(menu).contains(QStringLiteral("显示曲线比较(&M)")));
+    menu->close();
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Copy and export through the window: the whole plot's table, one CSV.
+TEST_F(ComparisonTest, CopyAndExportTheWholePlot)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300" });
+    auto const& experiment = Experiment(dialog);
+    CopyComparisonData(experiment, 0);
+    QString const copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("ω (rad/s)\tI (A) R = 100 Ω\tI (A) R = 300 Ω"))) << copied.left(80).toStdString();
+    QString const path = DataPath(QStringLiteral("compare.csv"));
+    {
+        FileAnswer answer(path);
+        ExportComparisonData(experiment, 0);
+        ASSERT_EQ(answer.requests.size(), 1u);
+        EXPECT_TRUE(answer.requests[0].filter.contains(QStringLiteral("*.csv")));
+    }
+    auto const rows = ParseCsv(ReadFile(path));
+    ASSERT_EQ(rows.size(), 1 + kLastSample);
+    EXPECT_EQ(rows[0].size(), 3);
+    // An image as PNG and SVG.
+    QString const svg = DataPath(QStringLiteral("compare.svg"));
+    FileAnswer answer(svg, QStringLiteral("SVG 图像 (*.svg)"));
+    SaveComparisonImage(experiment, 0);
+    EXPECT_TRUE(ReadFile(svg).contains("<svg"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The lab report holds each comparison plot after the single curves, its
+// legend as text.
+TEST_F(ComparisonTest, TheReportHoldsEachLegendEntry)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300", "1000" });
+    auto const& experiment = Experiment(dialog);
+    auto const report = CollectReport(dialog, experiment);
+    ASSERT_EQ(report.comparisons.size(), 1u);
+    EXPECT_EQ(report.comparisons[0].plot.lines.size(), 3u);
+
+    QString const path = DataPath(QStringLiteral("report.pdf"));
+    {
+        FileAnswer answer(path);
+        ExportReport(dialog, experiment);
+    }
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    QString const text = QString::fromUtf8(process.readAllStandardOutput());
+    qsizetype const comparison = text.indexOf(QStringLiteral("曲线比较"));
+    EXPECT_GT(comparison, text.indexOf(QStringLiteral("回路电流"))) << "the comparison comes after the single curves";
+    for (auto const* legend : { "R = 100 Ω", "R = 300 Ω", "R = 1 kΩ" })
+        EXPECT_GT(text.indexOf(QString::fromUtf8(legend), comparison), comparison) << legend;
+    dialog.EndDialog(IDCANCEL);
+}
+
+}
