@@ -124,7 +124,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
     auto const secondMain = WindowOf(server, second.Pid(), "Untitled - drel");
     ASSERT_TRUE(firstMain && secondMain) << server.VisibleTitles();
 
-    auto const pressIn = [&](Drel const& drel, WindowId main, std::vector<Rect> const& buttons) {
+    auto const pressIn = [&](WindowId main, std::vector<Rect> const& buttons) {
         // By the menu as OpenExperiment does, without counting the process's
         // windows: with two drel processes the popup menu is not always
         // counted as the one whose menu it is.
@@ -165,10 +165,10 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
     };
 
     // The second reads the record with its own rows.
-    ASSERT_TRUE(pressIn(second, *secondMain, { kSimulate, kSimulate }));
+    ASSERT_TRUE(pressIn(*secondMain, { kSimulate, kSimulate }));
     closeDialog();
     // The first adds one and clears them all, through the dialog's menu.
-    auto const firstDialog = pressIn(first, *firstMain, { kComputeResonance });
+    auto const firstDialog = pressIn(*firstMain, { kComputeResonance });
     ASSERT_TRUE(firstDialog);
     auto const background = DialogUnitsToPixels(kBackground);
     ASSERT_TRUE(server.Run({ "xdotool", "mousemove", "--window", std::to_string(*firstDialog),
@@ -185,7 +185,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
     closeDialog();
 
     // The second presses once more and writes its report.
-    auto const secondDialog = pressIn(second, *secondMain, { kComputeCurrent });
+    auto const secondDialog = pressIn(*secondMain, { kComputeCurrent });
     ASSERT_TRUE(secondDialog);
     auto const pdf = student.Folder() / "after the clear.pdf";
     server.Key({ "ctrl+shift+s" });
