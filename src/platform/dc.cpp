@@ -52,9 +52,10 @@ long long RoundedQuotient(Wide n, long long d)
 // Visits the pixels of the line from (x0, y0) to (x1, y1) without its end
 // point: one pixel per column of a flat line (per row of a steep one), the one
 // nearest the exact line. They come as runs, the pixels of the line that stand
-// side by side along its major axis: a run from major coordinate `from` to
-// `to`, both included, at minor coordinate `minor`. A line along a grid axis
-// is one run and needs no division at all. Only the stretch within 'margin' of
+// side by side along its major axis: run(flat, from, to, minor) is a run from
+// major coordinate `from` to `to`, both included, at minor coordinate `minor`,
+// the major axis being x for a flat line and y for a steep one. A line along a
+// grid axis is one run and needs no division at all. Only the stretch within 'margin' of
 // the surface is walked, so a segment to a point far off the panel costs no
 // more than one across it.
 template<typename Run>
