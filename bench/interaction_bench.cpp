@@ -38,7 +38,9 @@
 #include "shell/command_ids.h"
 #include "shell/drel_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +86,10 @@ struct Experiment {
     PressResult result;
     int picture;  // for PressResult::Picture and ChooseAndPlot
     std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
+    // What the press shows besides its target (ChooseAndPlot): the baseline
+    // shows the same in the same controls, and after each press the benchmark
+    // checks that both show exactly this.
+    std::vector<ShownText> shown {};
 };
 
 // One press per experiment, each of the kind its buttons mostly are: the two
@@ -107,10 +113,18 @@ std::vector<Experiment> const& Experiments()
         { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
             second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
             second_order::IDB_UNDERDAMPED, {} },
-        // "GO" of the under-damped circuit: chooses it and plots both panels.
+        // "GO" of the under-damped circuit: chooses it, loads its resistance,
+        // plots both panels and shows the results and the cells' values.
         { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
             second_order::IDC_GO_UNDERDAMPED, second_order::IDC_VOLTAGE_PANEL, PressResult::ChooseAndPlot,
-            second_order::IDB_UNDERDAMPED, {} },
+            second_order::IDB_UNDERDAMPED, {},
+            { { second_order::IDC_UNDERDAMPED, nullptr }, { second_order::IDC_R, "400" },
+                { second_order::IDC_RC, "2000" }, { second_order::IDC_RESPONSE, "欠阻尼" },
+                { second_order::IDC_ALPHA, "200" }, { second_order::IDC_OMEGA0, "1000" },
+                { second_order::IDC_ROOT1_LABEL, "ωd=" }, { second_order::IDC_OMEGAD, "979.795897113271" },
+                { second_order::IDC_ROOT1_UNIT, "rad/s" },
+                { second_order::IDC_VOLTAGE_CAPTION, "电容电压 u_C（每格 5 V，5 ms）" },
+                { second_order::IDC_CURRENT_CAPTION, "电流 i（每格 5 mA，5 ms）" } } },
         { "5 resonance", ID_EXPERIMENT_RESONANCE, resonance::IDD_RESONANCE, resonance::IDC_SIMULATE,
             resonance::IDC_CURVE_PANEL, PressResult::PlotAndFields, 0, {} },
         { "6 impulse", ID_EXPERIMENT_IMPULSE, impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT,
@@ -265,7 +279,7 @@ private:
         m_start = Clock::now();
         if (m_runs[m_next].baseline) {
             BaselineDialog dialog(Template(), experiment.button, experiment.target, experiment.result,
-                experiment.picture, frame);
+                experiment.picture, experiment.shown, frame);
             dialog.exec();
         } else {
             m_frame.OnCmdMsg(Notification::Command, experiment.command);
@@ -289,6 +303,8 @@ private:
 
     void TypeInputs()
     {
+        if (auto* baseline = dynamic_cast<BaselineDialog*>(m_dialog); baseline && !Current().shown.empty())
+            baseline->ShowOneOfEachStack();
         for (auto const& [id, text] : Current().inputs)
             static_cast<QLineEdit*>(ControlWidget(m_dialog, Template(), id))->setText(QString::fromUtf8(text));
         QTimer::singleShot(kSettleMs, m_dialog, [this] { Press(); });
@@ -320,7 +336,29 @@ private:
                 m_runs[m_next].baseline ? "baseline" : "drel");
             std::_Exit(3);
         }
+        CheckShown();
         QTimer::singleShot(kSettleMs, m_dialog, [this] { QTest::keyClick(m_dialog, Qt::Key_Escape); });
+    }
+
+    // Both variants must show what the table says, or the baseline's work is
+    // no longer the same as drel's.
+    void CheckShown() const
+    {
+        for (auto const& [id, text] : Current().shown) {
+            QWidget* const widget = ControlWidget(m_dialog, Template(), id);
+            QString shown;
+            if (auto* field = qobject_cast<QLineEdit*>(widget))
+                shown = field->isVisible() ? field->text() : QStringLiteral("(hidden)");
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                shown = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                shown = button->isChecked() ? QString() : QStringLiteral("(not checked)");
+            if (shown != QString::fromUtf8(text ? text : "")) {
+                std::fprintf(stderr, "experiment %s (%s): control %d shows \"%s\", not \"%s\"\n", Current().name,
+                    m_runs[m_next].baseline ? "baseline" : "drel", id, qPrintable(shown), text ? text : "");
+                std::_Exit(3);
+            }
+        }
     }
 
     PaintClock& m_clock;

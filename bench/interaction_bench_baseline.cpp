@@ -119,7 +119,7 @@ void BaselinePanel::paintEvent(QPaintEvent* event)
 }
 
 BaselineDialog::BaselineDialog(DialogTemplate const& dialogTemplate, int button, int target, PressResult result,
-    int picture, QWidget* parent)
+    int picture, std::vector<ShownText> const& shown, QWidget* parent)
     : QDialog(parent)
     , m_result(result)
     , m_picture(picture)
@@ -136,6 +136,9 @@ BaselineDialog::BaselineDialog(DialogTemplate const& dialogTemplate, int button,
             m_placeholder = widget;
         if (control.id == button)
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, &BaselineDialog::OnPress);
+        for (auto const& [id, text] : shown)
+            if (control.id == id)
+                m_shown.emplace_back(widget, text);
     }
     // The fields start with numbers, as ours show their members.
     for (auto* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
@@ -144,6 +147,38 @@ BaselineDialog::BaselineDialog(DialogTemplate const& dialogTemplate, int button,
         if (child->focusPolicy() & Qt::TabFocus) {
             child->setFocus(Qt::TabFocusReason);
             break;
+        }
+    }
+}
+
+void BaselineDialog::ShowOneOfEachStack()
+{
+    auto const children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        for (qsizetype earlier = 0; earlier < i; ++earlier) {
+            if (children[earlier]->isVisible() && children[earlier]->geometry() == children[i]->geometry()) {
+                children[i]->hide();
+                break;
+            }
+        }
+    }
+}
+
+// A field shown in place of the fields stacked with it hides them.
+void BaselineDialog::ShowTexts()
+{
+    for (auto const& [widget, text] : m_shown) {
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            for (auto* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != field && other->isVisible() && other->geometry() == field->geometry())
+                    other->hide();
+            field->show();
+            field->setText(QString::fromUtf8(text));
+            field->setCursorPosition(0);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(QString::fromUtf8(text));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setChecked(true);
         }
     }
 }
@@ -184,6 +219,7 @@ void BaselineDialog::OnPress()
         if (auto* placeholder = qobject_cast<QLabel*>(m_placeholder))
             placeholder->setPixmap(QPixmap(PicturePath(m_picture)));
         RewriteFields(0);
+        ShowTexts();
         // BaselinePanel has no meta-object of its own: findChildren would take any frame.
         for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (auto* panel = dynamic_cast<BaselinePanel*>(child))

@@ -13,10 +13,21 @@
 #include <QFrame>
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 // ChooseAndPlot: a circuit is chosen and plotted at once (experiment 4's
 // "GO"): the picture over the placeholder, every panel plotted, every field
-// written.
+// written, and the results, labels and captions the press shows (ShownText).
 enum class PressResult { Fields, Plot, PlotAndFields, Picture, ChooseAndPlot };
+
+// What a press shows in a control besides its target, as the student sees it
+// afterwards: the text of a field, a label or a caption; nullptr for a radio
+// button it checks.
+struct ShownText {
+    int id;
+    char const* text;
+};
 
 // The baseline's curve panel: a framed box showing an image the press draws on.
 class BaselinePanel : public QFrame {
@@ -35,16 +46,24 @@ class BaselineDialog : public QDialog {
 public:
     // `target` is the control that shows the press's result: the panel, or
     // the picture's placeholder; `picture` is the picture a press shows.
+    // `shown`: what the press shows besides, written into the same controls.
     BaselineDialog(DialogTemplate const& dialogTemplate, int button, int target, PressResult result, int picture,
-        QWidget* parent);
+        std::vector<ShownText> const& shown, QWidget* parent);
+
+    // Where the template stacks controls at one place (fields that stand for
+    // one another), only the first shows, as in the experiment's dialog. Done
+    // before the press, once the dialog is on the screen.
+    void ShowOneOfEachStack();
 
 private:
     void OnPress();
     double ReadFields() const;
     void RewriteFields(double change);
+    void ShowTexts();
 
     QWidget* m_target { nullptr };
     QWidget* m_placeholder { nullptr }; // the empty bordered box a picture is shown on
     PressResult m_result;
     int m_picture;
+    std::vector<std::pair<QWidget*, char const*>> m_shown;
 };

@@ -8,6 +8,7 @@
 
 #include "drawing/curve_readout.h"
 #include "drawing/plot_curve.h"
+#include "drawing/scaled_axes.h"
 #include "experiment_dialogs.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -282,6 +284,43 @@ TEST_F(NoReadout, WithoutAUsableScale)
     EXPECT_TRUE(MoveToSample(m_dialog, IDC_PANEL, 61).cursor);
     PlotCurve(m_dialog, { IDC_PANEL, PlotRequest::Placement::Bottom, 0, [](int) { return 115.0; } });
     EXPECT_FALSE(MoveToSample(m_dialog, IDC_PANEL, 64).cursor);
+}
+
+// ---- A new plot under a resting mouse --------------------------------------
+
+class RestingMouse : public NoReadout { };
+
+// The plot is read where the mouse rests as soon as it is on the screen, not
+// before: the tip is a window of its own, and making it must not hold up the
+// paint that shows the plot.
+TEST_F(RestingMouse, ReadsTheNewPlotOnceItIsPainted)
+{
+    PlotCurve(m_dialog, { IDC_PANEL, PlotRequest::Placement::Bottom, 0, [](int) { return 115.0; }, Milliamperes() });
+    auto const before = MoveToSample(m_dialog, IDC_PANEL, 60).tooltip;
+    ASSERT_EQ(before, QString::fromUtf8("t = 2.000 ms，i = 100.0 mA"));
+    CWnd* const panel = m_dialog.GetDlgItem(IDC_PANEL);
+    struct ReadoutAtPaint : QObject {
+        CWnd* panel {};
+        std::vector<QString> shown;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                shown.push_back(QString::fromStdString(PanelReadoutText(panel)));
+            return false;
+        }
+    } paints;
+    paints.panel = panel;
+    panel->Widget()->installEventFilter(&paints);
+
+    PlotFittedCurve(m_dialog, IDC_PANEL,
+        FittedTimeCurve(std::vector<double>(kLastSample + 1, 0.2), 1.0 / 30000, { "i", "A", "电流" }));
+    EXPECT_EQ(QString::fromStdString(PanelReadoutText(panel)), before);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(paints.shown.empty()) << "the new plot was never painted";
+    EXPECT_EQ(paints.shown.front(), before) << "the tip changed before the plot was painted";
+    auto const after = QString::fromStdString(PanelReadoutText(panel));
+    EXPECT_TRUE(after.startsWith(QString::fromUtf8("t = 2.000 ms，i = 200"))) << after.toStdString();
+    panel->Widget()->removeEventFilter(&paints);
 }
 
 // ---- Numbers with SI prefixes ----------------------------------------------

@@ -109,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(MmText, DeviceContextDrawing,
         DrawingCase { "diagonal line from the origin", [](CDC& dc) { dc.LineTo(4, 4); },
             { { QRect(0, 0, 1, 1), kBlack }, { QRect(1, 1, 1, 1), kBlack }, { QRect(2, 2, 1, 1), kBlack },
                 { QRect(3, 3, 1, 1), kBlack } } },
+        // Nearest pixel per column, halves rounded upward: 2, 2, 3, 3, 3, 3, 4, 4.
+        DrawingCase { "shallow line", [](CDC& dc) { dc.MoveTo(1, 2); dc.LineTo(9, 4); },
+            { { QRect(1, 2, 2, 1), kBlack }, { QRect(3, 3, 4, 1), kBlack }, { QRect(7, 4, 2, 1), kBlack } } },
+        // Per row x = 5 for y = 2 to 5, 6 for y = 6 to 9; a 3-pixel square around each pixel.
+        DrawingCase { "steep line with a wide pen",
+            [](CDC& dc) {
+                CPen pen;
+                pen.CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+                CPen* oldPen = dc.SelectObject(&pen);
+                dc.MoveTo(5, 2);
+                dc.LineTo(6, 10);
+                dc.SelectObject(oldPen);
+            },
+            { { QRect(4, 1, 3, 6), kBlack }, { QRect(5, 5, 3, 6), kBlack } } },
         DrawingCase { "polyline: each joint drawn once by the segment leaving it",
             [](CDC& dc) { dc.MoveTo(2, 2); dc.LineTo(5, 2); dc.LineTo(5, 6); dc.LineTo(2, 6); },
             { { QRect(2, 2, 3, 1), kBlack }, { QRect(5, 2, 1, 4), kBlack }, { QRect(3, 6, 3, 1), kBlack } } },

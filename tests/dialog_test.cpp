@@ -166,6 +166,51 @@ TEST_F(DialogConventions, NonFiniteTextReadsAsTheNumberBeforeTheHash)
     EXPECT_EQ(FieldText(dialog, IDC_B), "1");
 }
 
+// A writing pass leaves every field as the dialog writes it (the caret at the
+// start, nothing selected, nothing to undo, not modified), whatever the
+// student did to it; a field it left untouched and whose text stays is not
+// repainted for nothing.
+TEST_F(DialogConventions, WritingPassResetsWhatTheStudentDidAndRepaintsOnlyWhatItChanges)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    Click(dialog, IDC_COMPUTE);
+    QCoreApplication::processEvents();
+    TypeInto(dialog, IDC_A, "1");   // the same text, typed: there is something to undo
+    TypeInto(dialog, IDC_C, "0.50"); // reads as 0.5, written back as "0.5"
+    Field(dialog, IDC_A)->setFocus();
+    Field(dialog, IDC_B)->setSelection(0, 1); // selected, unfocused
+    ASSERT_TRUE(Field(dialog, IDC_B)->hasSelectedText());
+    ASSERT_TRUE(Field(dialog, IDC_A)->isUndoAvailable());
+    dialog.OnCompute(); // from the keyboard's focus: A keeps it
+    QCoreApplication::processEvents();
+
+    struct Paints : QObject {
+        int count { 0 };
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } untouched;
+    Field(dialog, IDC_C)->installEventFilter(&untouched);
+    Field(dialog, IDC_A)->selectAll();
+    dialog.OnCompute();
+    QCoreApplication::processEvents();
+    for (int id : { IDC_A, IDC_B, IDC_C }) {
+        SCOPED_TRACE(id);
+        auto const* field = Field(dialog, id);
+        EXPECT_FALSE(field->hasSelectedText());
+        EXPECT_FALSE(field->isUndoAvailable());
+        EXPECT_FALSE(field->isModified());
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
+    EXPECT_EQ(FieldText(dialog, IDC_A), "1");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+    EXPECT_EQ(untouched.count, 0) << "a field whose text stayed was repainted";
+    EXPECT_EQ(dialog.m_computations, 3);
+}
+
 // Enter in a number field of a dialog without a default button (every
 // experiment) is no command: the dialog stays open, nothing is read, and the
 // field keeps its text, whether it reads or not, and the focus.

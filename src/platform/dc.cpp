@@ -51,12 +51,16 @@ long long RoundedQuotient(Wide n, long long d)
 
 // Visits the pixels of the line from (x0, y0) to (x1, y1) without its end
 // point: one pixel per column of a flat line (per row of a steep one), the one
-// nearest the exact line. Only the stretch within 'margin' of the surface is
-// walked, so a segment to a point far off the panel costs no more than one
-// across it.
-template<typename Plot>
-void ForEachLinePixel(long long x0, long long y0, long long x1, long long y1, long long width,
-    long long height, long long margin, Plot plot)
+// nearest the exact line. They come as runs, the pixels of the line that stand
+// side by side along its major axis: run(flat, from, to, minor) is a run from
+// major coordinate `from` to `to`, both included, at minor coordinate `minor`,
+// the major axis being x for a flat line and y for a steep one. A line along a
+// grid axis is one run and needs no division at all. Only the stretch within 'margin' of
+// the surface is walked, so a segment to a point far off the panel costs no
+// more than one across it.
+template<typename Run>
+void ForEachLineRun(long long x0, long long y0, long long x1, long long y1, long long width,
+    long long height, long long margin, Run run)
 {
     long long const dx = x1 - x0;
     long long const dy = y1 - y0;
@@ -71,13 +75,26 @@ void ForEachLinePixel(long long x0, long long y0, long long x1, long long y1, lo
     long long const last = major0 + majorDelta + (majorDelta > 0 ? -1 : 1);
     long long const first = std::max(std::min(major0, last), -margin);
     long long const end = std::min(std::max(major0, last), extent - 1 + margin);
-    for (long long major = first; major <= end; ++major) {
-        long long const minor = minor0 + RoundedQuotient(Wide(major - major0) * minorDelta, majorDelta);
-        if (flat)
-            plot(major, minor);
-        else
-            plot(minor, major);
+    if (first > end)
+        return;
+    if (minorDelta == 0) {
+        run(flat, first, end, minor0);
+        return;
     }
+    auto const minorAt = [&](long long major) {
+        return minor0 + RoundedQuotient(Wide(major - major0) * minorDelta, majorDelta);
+    };
+    long long runFrom = first;
+    long long runMinor = minorAt(first);
+    for (long long major = first + 1; major <= end; ++major) {
+        long long const minor = minorAt(major);
+        if (minor != runMinor) {
+            run(flat, runFrom, major - 1, runMinor);
+            runFrom = major;
+            runMinor = minor;
+        }
+    }
+    run(flat, runFrom, end, runMinor);
 }
 
 [[maybe_unused]] bool IsThirtyTwoBit(QImage const& image)
@@ -370,8 +387,15 @@ bool CDC::LineTo(int x, int y)
     auto const size = SurfaceSizeInPixels();
     long long const width = PenWidthInPixels();
     long long const before = (width - 1) / 2; // the pen is a square around each pixel of the line
-    ForEachLinePixel(from.x, from.y, to.x, to.y, size.width, size.height, width,
-        [&](long long px, long long py) { FillPixels(px - before, py - before, width, width, m_penColour); });
+    // The pen's squares along a run cover one rectangle.
+    ForEachLineRun(from.x, from.y, to.x, to.y, size.width, size.height, width,
+        [&](bool flat, long long runFrom, long long runTo, long long minor) {
+            long long const along = runTo - runFrom + width;
+            if (flat)
+                FillPixels(runFrom - before, minor - before, along, width, m_penColour);
+            else
+                FillPixels(minor - before, runFrom - before, width, along, m_penColour);
+        });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
+#include "platform/number_edit.h"
 #include "platform/number_text.h"
 #include "platform/resources.h"
 
@@ -70,8 +71,7 @@ void DDX_Text(CDataExchange& dx, int id, double& value)
     if (!edit)
         return;
     if (!dx.m_bSaveAndValidate) {
-        edit->setText(QString::fromStdString(FormatNumber(value)));
-        edit->setCursorPosition(0);
+        WriteFieldText(*edit, QString::fromStdString(FormatNumber(value)));
         return;
     }
     auto const read = ParseNumber(edit->text().left(kMaxNumberTextLength).toStdString());

@@ -166,11 +166,29 @@ void StaticControl::SetReadout(PanelReadoutFunction readout)
 {
     m_readout = std::move(readout);
     setMouseTracking(bool(m_readout));
-    // A new plot under a resting mouse is read at once.
+    // A new plot under a resting mouse is read at once, but only once it is
+    // on the screen: the tip is a window of its own, and making it must not
+    // hold up the paint that shows the press's result. The request goes
+    // behind the pending repaint (posted at low priority) in the queue.
+    if (m_readout && underMouse()) {
+        if (!m_readoutRequested) {
+            m_readoutRequested = true;
+            QCoreApplication::postEvent(this, new QEvent(kReadRestingMouse), Qt::LowEventPriority - 1);
+        }
+    } else {
+        HideReadout();
+    }
+}
+
+void StaticControl::customEvent(QEvent* event)
+{
+    if (event->type() != kReadRestingMouse) {
+        QLabel::customEvent(event);
+        return;
+    }
+    m_readoutRequested = false;
     if (m_readout && underMouse())
         ShowReadoutAt(mapFromGlobal(QCursor::pos()));
-    else
-        HideReadout();
 }
 
 QString StaticControl::ReadoutText() const { return m_tip && m_tip->isVisible() ? m_tip->text() : QString(); }

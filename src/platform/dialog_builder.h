@@ -5,6 +5,7 @@
 #include "platform/dialog_template.h"
 #include "platform/panel.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -70,8 +71,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
+    // Asks for the readout under a mouse resting on the control once the
+    // repaint already due has been done.
+    static constexpr auto kReadRestingMouse = QEvent::Type(QEvent::User + 1);
+
     void ShowReadoutAt(QPoint position);
     void HideReadout();
     void UpdateFocusPolicy();
@@ -90,6 +96,7 @@ private:
     bool m_paragraph { false };
     bool m_blackFrame { false };
     bool m_staticPicture { false };
+    bool m_readoutRequested { false };
     bool m_overlays { true }; // focus frame and readout cursor, on the screen only
 };
 

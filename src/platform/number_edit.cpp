@@ -118,6 +118,18 @@ QAccessibleInterface* NumberEditFactory(QString const& className, QObject* objec
 
 void InstallNumberEditAccessibility() { QAccessible::installFactory(NumberEditFactory); }
 
+void WriteFieldText(QLineEdit& edit, QString const& text)
+{
+    // The focused field is written anyway: setting its text also restarts
+    // the caret's blinking where the student looks.
+    bool const untouched = edit.cursorPosition() == 0 && !edit.hasSelectedText() && !edit.isUndoAvailable()
+        && !edit.isRedoAvailable() && !edit.isModified() && !edit.hasFocus();
+    if (untouched && edit.text() == text)
+        return;
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
 AccessibleNumberEdit::AccessibleNumberEdit(NumberEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {

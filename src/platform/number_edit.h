@@ -71,3 +71,9 @@ private:
 
 // Installs the factory; later calls do nothing.
 void InstallNumberEditAccessibility();
+
+// Writes a field as the dialog writes its fields: the text, the caret at its
+// start, nothing selected, nothing to undo. A field that shows exactly that
+// already, untouched since, is left as it is: writing it again would change
+// nothing but repaint it, and a press writes every field.
+void WriteFieldText(QLineEdit& edit, QString const& text);

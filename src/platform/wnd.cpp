@@ -2,6 +2,7 @@
 
 #include "platform/dc.h"
 #include "platform/dialog_builder.h"
+#include "platform/number_edit.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -15,8 +16,7 @@ void CWnd::SetWindowText(std::string_view text)
         return;
     auto const value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        edit->setText(value);
-        edit->setCursorPosition(0);
+        WriteFieldText(*edit, value);
     } else if (auto* control = dynamic_cast<StaticControl*>(m_widget)) {
         control->SetText(value);
     } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {

@@ -26,6 +26,7 @@ constexpr Rect kFirstOrderStepRadio { 221, 78, 80, 10 }; // "一阶电路阶跃�
 constexpr Rect kResonancePanel { 7, 185, 205, 118 };
 constexpr Rect kResonanceSimulate { 7, 167, 44, 15 };    // "仿真"
 constexpr Rect kKirchhoffComputeA { 136, 168, 64, 15 };  // "计算结果" of circuit a
+constexpr Rect kSecondOrderVoltagePanel { 7, 185, 205, 118 };
 
 QImage Part(QImage const& image, Rect const& units)
 {
@@ -260,6 +261,27 @@ TEST_F(Keyboard, ReadoutTooltipStaysOnTheScreenAndGoesAtAClick)
     m_server.Click(*dialog, x, y);
     EXPECT_TRUE(Eventually([&] { return m_server.VisibleWindows(m_drel.Pid()).size() == before.size(); }))
         << "the tooltip stayed after a click";
+}
+
+// The mouse rests on an empty panel and the first "GO", which has the focus
+// at opening, is pressed with Enter: once the plot is shown, the readout's
+// tip comes up under the pointer without the mouse moving.
+TEST_F(Keyboard, ReadoutTipComesUpUnderARestingPointerAfterAGoFromTheKeyboard)
+{
+    auto const dialog = OpenExperiment(4);
+    ASSERT_TRUE(dialog) << m_drel.Describe();
+    auto const panel = DialogUnitsToPixels(kSecondOrderVoltagePanel);
+    int const x = panel.x + panel.width / 2;
+    int const y = panel.y + panel.height / 2;
+    m_server.MovePointer(*dialog, x - 10, y - 2);
+    m_server.MovePointer(*dialog, x, y);
+    std::this_thread::sleep_for(200ms);
+    auto const before = m_server.VisibleWindows(m_drel.Pid());
+    auto const tipShown = [&] { return m_server.VisibleWindows(m_drel.Pid()).size() > before.size(); };
+    ASSERT_FALSE(tipShown()) << "a tip over a panel that shows nothing";
+
+    m_server.Key({ "Return" });
+    EXPECT_TRUE(Eventually(tipShown)) << "no readout tip under the resting pointer after the plot";
 }
 
 // ---- The framework's message in the desktop's language ----------------------
