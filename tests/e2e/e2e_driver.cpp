@@ -270,6 +270,17 @@ XServer::XServer(WindowManager manager)
     if (!Run({ "xauth", "-f", m_authority.string(), "add", m_display, ".", cookie }).Succeeded())
         throw std::runtime_error("xauth cannot write " + m_authority.string());
 
+    // The first key that xdotool presses switches the server's core keyboard
+    // from Xvfb's own keyboard to the XTEST one, and every client is told
+    // its keyboard map changed. Openbox then drops and grabs again all its
+    // key bindings, and a key pressed meanwhile goes past it to the focused
+    // window: an Alt+F4 as the first key reached the program as two plain
+    // keys, and the window was never asked to close. One key before any
+    // client connects makes that switch while nobody listens; xdotool ends
+    // only after the server has handled it.
+    if (!Run({ "xdotool", "key", "shift" }).Succeeded())
+        throw std::runtime_error("xdotool cannot press a key on " + m_display);
+
     if (m_manager == WindowManager::Openbox) {
         // Openbox reads its configuration from XDG_CONFIG_HOME: a private
         // one keeps a developer's own settings out of the tests.
