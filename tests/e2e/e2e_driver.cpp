@@ -286,12 +286,15 @@ XServer::XServer(WindowManager manager)
         // one keeps a developer's own settings out of the tests.
         auto variables = ClientVariables();
         variables.emplace_back("XDG_CONFIG_HOME", (m_folder / "config").string());
-        m_openbox = ChildProcess(
-            { "openbox", "--sm-disable" }, EnvironmentWith(variables), {}, m_folder / "openbox.log");
-        // A window mapped before the window manager runs stays without a frame.
-        bool const running = PollUntil(kWindowTimeout, [this] {
-            return Run({ "xprop", "-root", "_NET_SUPPORTING_WM_CHECK" }).output.find("window id") != std::string::npos;
-        });
+        // Openbox claims the screen (and names itself on the root window)
+        // early in its start, but manages windows only at the end of it: a
+        // window mapped in between was never managed and stayed unmapped, so
+        // the program ran with nothing on the screen. Openbox runs the
+        // startup command once it has started; the file it makes says so.
+        auto const started = m_folder / "openbox-started";
+        m_openbox = ChildProcess({ "openbox", "--sm-disable", "--startup", "touch '" + started.string() + "'" },
+            EnvironmentWith(variables), {}, m_folder / "openbox.log");
+        bool const running = PollUntil(kWindowTimeout, [&] { return std::filesystem::exists(started); });
         if (!running)
             throw std::runtime_error("openbox did not start: " + ReadWholeFile(m_folder / "openbox.log"));
     }
