@@ -270,17 +270,31 @@ XServer::XServer(WindowManager manager)
     if (!Run({ "xauth", "-f", m_authority.string(), "add", m_display, ".", cookie }).Succeeded())
         throw std::runtime_error("xauth cannot write " + m_authority.string());
 
+    // The first key that xdotool presses switches the server's core keyboard
+    // from Xvfb's own keyboard to the XTEST one, and every client is told
+    // its keyboard map changed. Openbox then drops and grabs again all its
+    // key bindings, and a key pressed meanwhile goes past it to the focused
+    // window: an Alt+F4 as the first key reached the program as two plain
+    // keys, and the window was never asked to close. One key before any
+    // client connects makes that switch while nobody listens; xdotool ends
+    // only after the server has handled it.
+    if (!Run({ "xdotool", "key", "shift" }).Succeeded())
+        throw std::runtime_error("xdotool cannot press a key on " + m_display);
+
     if (m_manager == WindowManager::Openbox) {
         // Openbox reads its configuration from XDG_CONFIG_HOME: a private
         // one keeps a developer's own settings out of the tests.
         auto variables = ClientVariables();
         variables.emplace_back("XDG_CONFIG_HOME", (m_folder / "config").string());
-        m_openbox = ChildProcess(
-            { "openbox", "--sm-disable" }, EnvironmentWith(variables), {}, m_folder / "openbox.log");
-        // A window mapped before the window manager runs stays without a frame.
-        bool const running = PollUntil(kWindowTimeout, [this] {
-            return Run({ "xprop", "-root", "_NET_SUPPORTING_WM_CHECK" }).output.find("window id") != std::string::npos;
-        });
+        // Openbox claims the screen (and names itself on the root window)
+        // early in its start, but manages windows only at the end of it: a
+        // window mapped in between was never managed and stayed unmapped, so
+        // the program ran with nothing on the screen. Openbox runs the
+        // startup command once it has started; the file it makes says so.
+        auto const started = m_folder / "openbox-started";
+        m_openbox = ChildProcess({ "openbox", "--sm-disable", "--startup", "touch '" + started.string() + "'" },
+            EnvironmentWith(variables), {}, m_folder / "openbox.log");
+        bool const running = PollUntil(kWindowTimeout, [&] { return std::filesystem::exists(started); });
         if (!running)
             throw std::runtime_error("openbox did not start: " + ReadWholeFile(m_folder / "openbox.log"));
     }

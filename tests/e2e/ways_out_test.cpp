@@ -103,14 +103,9 @@ TEST_P(WayOutByWindowManager, EndsCleanly)
 
 INSTANTIATE_TEST_SUITE_P(Openbox, WayOutByWindowManager,
     testing::Values(WindowManagerClose { "CloseBox", ClickCloseBox },
-        // Alt+F4 goes to the window that has the focus: wait until the window
-        // manager has given it to the main window, which may come after the
-        // window shows.
-        WindowManagerClose { "AltF4",
-            [](XServer const& server, WindowId main) {
-                server.Activate(main);
-                server.Key({ "alt+F4" });
-            } }),
+        // Alt+F4 closes the window that has the focus: the main window, once
+        // Start has seen it active.
+        WindowManagerClose { "AltF4", [](XServer const& server, WindowId) { server.Key({ "alt+F4" }); } }),
     [](auto const& info) { return std::string(info.param.name); });
 
 // The radio button paints a circuit picture; Esc closes the dialog; the
