@@ -162,14 +162,7 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
     for (std::size_t k = 0; k < shown.size(); ++k) {
         y += metrics.height();
         QColor const colour = LineColour(shown[k]);
-        QPen pen(colour, 2);
-        if (auto const dashes = LineDashes(shown[k]); !dashes.empty()) {
-            QList<qreal> pattern;
-            for (double const length : dashes)
-                pattern << length / 2;
-            pen.setDashPattern(pattern);
-        }
-        painter.setPen(pen);
+        painter.setPen(LinePen(shown[k], 2));
         double const middle = y + metrics.height() / 2;
         painter.drawLine(QPointF(corner.x() + kPad, middle), QPointF(corner.x() + kPad + kSwatch, middle));
         painter.setPen(colour);

@@ -123,6 +123,20 @@ std::vector<double> LineDashes(std::size_t index)
     return kDashes[index % kDashes.size()];
 }
 
+QPen LinePen(std::size_t index, double width)
+{
+    QPen pen(LineColour(index), width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (auto const dashes = LineDashes(index); !dashes.empty()) {
+        // Qt counts a dash pattern in pen widths.
+        QList<qreal> pattern;
+        for (double const length : dashes)
+            pattern << length / width;
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
 QPointF PlotFrame::Map(QPointF value) const
 {
     return { frame.left() + (value.x() - xMin) / (xMax - xMin) * frame.width(),
@@ -136,21 +150,10 @@ double PlotFrame::ValueX(double deviceX) const
 
 namespace {
 
-QPen LinePen(CurvePlotData const& plot, std::size_t index)
+QPen PlotPen(CurvePlotData const& plot, std::size_t index)
 {
     bool const named = std::ranges::any_of(plot.lines, [](PlotLine const& line) { return !line.legend.isEmpty(); });
-    if (!named)
-        return QPen(QColor(0, 0, 160), 1.2);
-    QPen pen(LineColour(index), 1.2);
-    pen.setCapStyle(Qt::FlatCap);
-    if (auto const dashes = LineDashes(index); !dashes.empty()) {
-        // Qt counts a dash pattern in pen widths.
-        QList<qreal> pattern;
-        for (double const length : dashes)
-            pattern << length / pen.widthF();
-        pen.setDashPattern(pattern);
-    }
-    return pen;
+    return named ? LinePen(index, 1.2) : QPen(QColor(0, 0, 160), 1.2);
 }
 
 // A legend entry: a stretch of the curve's pen, then its name.
@@ -265,7 +268,7 @@ PlotFrame DrawCurvePlot(QPainter& painter, QRectF box, QString const& fontFamily
     for (auto const& entry : legend) {
         QPointF const corner = legendCorner + entry.at;
         double const middle = corner.y() + labelMetrics.height() / 2;
-        painter.setPen(LinePen(plot, entry.line));
+        painter.setPen(PlotPen(plot, entry.line));
         painter.drawLine(QPointF(corner.x(), middle), QPointF(corner.x() + kLegendSwatch, middle));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(corner.x() + kLegendSwatch + kLegendGap, corner.y(),
@@ -312,7 +315,7 @@ PlotFrame DrawCurvePlot(QPainter& painter, QRectF box, QString const& fontFamily
 
     painter.setClipRect(frame.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
     for (std::size_t i = 0; i < plot.lines.size(); ++i) {
-        painter.setPen(LinePen(plot, i));
+        painter.setPen(PlotPen(plot, i));
         for (auto const& stretch : plot.lines[i].stretches) {
             if (stretch.empty())
                 continue;

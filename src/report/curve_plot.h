@@ -16,6 +16,7 @@
 #include "drawing/plot_curve.h"
 
 #include <QColor>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -70,6 +71,8 @@ struct PlotFrame {
 // dozens of curves.
 QColor LineColour(std::size_t index);
 std::vector<double> LineDashes(std::size_t index); // empty: solid
+// The named curve's pen of that width, its dashes in painter units.
+QPen LinePen(std::size_t index, double width);
 
 // The plot of panel curves: the axes from the first curve's scale, each
 // curve's samples in SI units (or, without a usable scale, sample n and
