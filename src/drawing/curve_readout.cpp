@@ -45,8 +45,44 @@ std::string PlacePoint(std::string digits, int whole)
 
 std::string Signed(bool negative, std::string text) { return negative ? std::string(kMinus) + text : text; }
 
-// Four (or 'count') significant digits without a prefix: "1.200", "0.02000".
-std::string Significant(double value, int count = 4)
+
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 48> buffer {};
+    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+        std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return FormatSignificant(value);
+    return Signed(std::signbit(value) && value != 0, std::string(buffer.data(), result.ptr));
+}
+
+// Angular frequencies: whole radians per second as they are ("12000 rad/s").
+std::string RadiansPerSecond(double omega)
+{
+    if (std::fabs(omega) < 1e15 && omega == std::trunc(omega))
+        return Fixed(omega, 0) + " rad/s";
+    return FormatSignificant(omega) + " rad/s";
+}
+
+// Three significant digits: "36.8 %", "100 %", "0.0100 %".
+std::string Percent(double part, double whole) { return FormatSignificant(100 * part / whole, 3) + " %"; }
+
+std::string Abscissa(CurveScale const& scale, int n)
+{
+    double const x = scale.AbscissaAt(n);
+    if (scale.abscissa != CurveScale::Abscissa::AngularFrequency)
+        return "t = " + FormatSi(x, "s");
+    return "ω = " + FormatSignificant(x / scale.omega0) + " ω0 = " + RadiansPerSecond(x);
+}
+
+struct Sample {
+    int n;
+    double value; // SI
+};
+
+}
+
+std::string FormatSignificant(double value, int count)
 {
     if (value == 0)
         return "0";
@@ -56,42 +92,6 @@ std::string Significant(double value, int count = 4)
     if (d.exponent < 0 && d.exponent > -5)
         return Signed(d.negative, "0." + std::string(std::size_t(-d.exponent - 1), '0') + d.digits);
     return Signed(d.negative, PlacePoint(d.digits, 1) + "e" + std::to_string(d.exponent));
-}
-
-std::string Fixed(double value, int decimals)
-{
-    std::array<char, 48> buffer {};
-    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-        std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return Significant(value);
-    return Signed(std::signbit(value) && value != 0, std::string(buffer.data(), result.ptr));
-}
-
-// Angular frequencies: whole radians per second as they are ("12000 rad/s").
-std::string RadiansPerSecond(double omega)
-{
-    if (std::fabs(omega) < 1e15 && omega == std::trunc(omega))
-        return Fixed(omega, 0) + " rad/s";
-    return Significant(omega) + " rad/s";
-}
-
-// Three significant digits: "36.8 %", "100 %", "0.0100 %".
-std::string Percent(double part, double whole) { return Significant(100 * part / whole, 3) + " %"; }
-
-std::string Abscissa(CurveScale const& scale, int n)
-{
-    double const x = scale.AbscissaAt(n);
-    if (scale.abscissa != CurveScale::Abscissa::AngularFrequency)
-        return "t = " + FormatSi(x, "s");
-    return "ω = " + Significant(x / scale.omega0) + " ω0 = " + RadiansPerSecond(x);
-}
-
-struct Sample {
-    int n;
-    double value; // SI
-};
-
 }
 
 std::string FormatSi(double value, std::string_view unit)
@@ -105,7 +105,7 @@ std::string FormatSi(double value, std::string_view unit)
     auto const d = SignificantDigits(value);
     int const group = d.exponent >= 0 ? d.exponent / 3 : -((-d.exponent + 2) / 3);
     if (group < -5 || group > 4)
-        return Significant(value) + space + std::string(unit);
+        return FormatSignificant(value) + space + std::string(unit);
     std::string const number = PlacePoint(d.digits, d.exponent - 3 * group + 1);
     return Signed(d.negative, number) + space + std::string(kPrefixes[std::size_t(group + 5)]) + std::string(unit);
 }
@@ -118,7 +118,7 @@ std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n)
     double const value = scale->ValueOf(*curve.values[std::size_t(n)]);
     std::string text = Abscissa(*scale, n) + "，";
     // A trajectory names the time of its point and both of its values.
-    if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity)
+    if (auto const* x = scale->TrajectoryAbscissa())
         text += x->symbol + " = " + FormatSi(x->ValueOf(curve.PanelX(n)), x->unit) + "，";
     text += scale->symbol + " = " + FormatSi(value, scale->unit);
     if (scale->reference)
@@ -148,7 +148,7 @@ std::string DescribeCurve(PlottedCurve const& curve)
         return quantity + "：没有可画出的数值";
 
     std::string const unit = scale->unit;
-    if (auto const& x = scale->abscissaQuantity; x && scale->abscissa == CurveScale::Abscissa::Quantity) {
+    if (auto const* x = scale->TrajectoryAbscissa()) {
         auto const point = [&](Sample const& sample) {
             return "(" + FormatSi(x->ValueOf(curve.PanelX(sample.n)), x->unit) + "，" + FormatSi(sample.value, unit) + ")";
         };

@@ -14,6 +14,8 @@
 // 0.0183939 A -> "18.39 mA", -0.5 A -> "−500.0 mA", 0 -> "0 A". The minus is
 // U+2212. Non-finite values are "—".
 std::string FormatSi(double value, std::string_view unit);
+// Four (or count) significant digits without a prefix: "1.200", "0.02000".
+std::string FormatSignificant(double value, int count = 4);
 
 // The tooltip for sample n, e.g. "t = 2.000 ms, i_C = −18.39 mA (36.8 % of
 // i_C(0+))"; nothing when the curve has no usable scale or n draws nothing.

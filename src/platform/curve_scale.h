@@ -93,6 +93,12 @@ struct CurveScale {
         return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite && quantityFinite;
     }
 
+    // The quantity along x of a state trajectory, else nullptr.
+    Quantity const* TrajectoryAbscissa() const
+    {
+        return abscissa == Abscissa::Quantity && abscissaQuantity ? &*abscissaQuantity : nullptr;
+    }
+
     // The abscissa of sample n in SI units (s or rad/s).
     double AbscissaAt(int n) const
     {

@@ -218,30 +218,26 @@ QString AccessibleNumberEdit::text(int startOffset, int endOffset) const
 QString AccessibleNumberEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
     int* endOffset) const
 {
-    QString const shown = Edit()->text();
-    Pieces const pieces(shown, boundaryType);
-    if (!Normalize(offset, pieces.Length()))
-        return Cut(shown, {}, startOffset, endOffset);
-    int const index = pieces.IndexAt(offset);
-    if (index < 0 || index >= pieces.Count())
-        return Cut(shown, { pieces.Length(), pieces.Length() }, startOffset, endOffset);
-    return Cut(shown, pieces.At(index), startOffset, endOffset);
+    return PieceNear(offset, boundaryType, 0, startOffset, endOffset);
 }
 
 QString AccessibleNumberEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
     int* startOffset, int* endOffset) const
 {
-    QString const shown = Edit()->text();
-    Pieces const pieces(shown, boundaryType);
-    if (!Normalize(offset, pieces.Length()))
-        return Cut(shown, {}, startOffset, endOffset);
-    int const index = pieces.IndexAt(offset);
-    if (index <= 0)
-        return Cut(shown, { 0, 0 }, startOffset, endOffset);
-    return Cut(shown, pieces.At(index - 1), startOffset, endOffset);
+    return PieceNear(offset, boundaryType, -1, startOffset, endOffset);
 }
 
 QString AccessibleNumberEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+    int* startOffset, int* endOffset) const
+{
+    return PieceNear(offset, boundaryType, 1, startOffset, endOffset);
+}
+
+// The piece at offset, or the one before (step -1) or after it (step 1).
+// Past the text's start an empty piece at its start, past its end (or at an
+// offset no piece holds) an empty piece at its end; before an offset no piece
+// holds, the start.
+QString AccessibleNumberEdit::PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step,
     int* startOffset, int* endOffset) const
 {
     QString const shown = Edit()->text();
@@ -249,9 +245,12 @@ QString AccessibleNumberEdit::textAfterOffset(int offset, QAccessible::TextBound
     if (!Normalize(offset, pieces.Length()))
         return Cut(shown, {}, startOffset, endOffset);
     int const index = pieces.IndexAt(offset);
-    if (index < 0 || index + 1 >= pieces.Count())
+    int const wanted = index + step;
+    if ((index < 0 && step < 0) || (index >= 0 && wanted < 0))
+        return Cut(shown, { 0, 0 }, startOffset, endOffset);
+    if (index < 0 || wanted >= pieces.Count())
         return Cut(shown, { pieces.Length(), pieces.Length() }, startOffset, endOffset);
-    return Cut(shown, pieces.At(index + 1), startOffset, endOffset);
+    return Cut(shown, pieces.At(wanted), startOffset, endOffset);
 }
 
 int AccessibleNumberEdit::characterCount() const { return int(Edit()->text().size()); }

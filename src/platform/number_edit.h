@@ -67,6 +67,8 @@ public:
 
 private:
     NumberEdit* Edit() const;
+    QString PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step, int* startOffset,
+        int* endOffset) const;
 };
 
 // Installs the factory; later calls do nothing.

@@ -19,8 +19,6 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <map>
 #include <memory>
 
@@ -90,8 +88,8 @@ Painting ImagePainting(ExperimentInfo const& experiment, std::size_t plot)
             return;
         auto const& shown = comparison.plots[plot];
         auto const data = ComparisonPlotData(shown, comparison.normalised);
-        double const scale = std::min(size.width() / CurvePlotSizeFor(data, FontFamily()).width(),
-            size.height() / CurvePlotSizeFor(data, FontFamily()).height());
+        QSizeF const natural = CurvePlotSizeFor(data, FontFamily());
+        double const scale = std::min(size.width() / natural.width(), size.height() / natural.height());
         painter.save();
         painter.scale(scale, scale);
         DrawCurvePlot(painter, QRectF(QPointF(), size / scale), FontFamily(),
@@ -100,19 +98,9 @@ Painting ImagePainting(ExperimentInfo const& experiment, std::size_t plot)
     };
 }
 
-QString Ratio(double value)
-{
-    std::array<char, 32> buffer {};
-    auto const result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 4);
-    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, QChar(0x2212));
-    return text;
-}
-
 QString ValueText(double value, PlotAxis const& axis)
 {
-    return axis.unit ? QString::fromStdString(FormatSi(value, *axis.unit)) : Ratio(value);
+    return QString::fromStdString(axis.unit ? FormatSi(value, *axis.unit) : FormatSignificant(value));
 }
 
 // The symbol an axis is named by: "时间 t" -> "t", "I/Imax" as it is.

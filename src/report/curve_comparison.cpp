@@ -16,16 +16,10 @@ QString Text(std::string const& text) { return QString::fromStdString(text); }
 
 CurveScale const& ScaleOf(KeptCurve const& kept) { return *kept.curve.UsableScale(); }
 
-CurveScale::Quantity const* TrajectoryAbscissa(CurveScale const& scale)
-{
-    return scale.abscissa == CurveScale::Abscissa::Quantity && scale.abscissaQuantity ? &*scale.abscissaQuantity
-                                                                                       : nullptr;
-}
-
 QString KeyOf(CurveScale const& scale)
 {
     QString abscissa;
-    if (auto const* other = TrajectoryAbscissa(scale))
+    if (auto const* other = scale.TrajectoryAbscissa())
         abscissa = Text(other->symbol) + QLatin1Char('/') + Text(other->unit);
     else
         abscissa = scale.abscissa == CurveScale::Abscissa::Time ? QStringLiteral("t") : QStringLiteral("ω");
@@ -34,7 +28,7 @@ QString KeyOf(CurveScale const& scale)
 
 QString NameOf(CurveScale const& scale)
 {
-    if (auto const* other = TrajectoryAbscissa(scale))
+    if (auto const* other = scale.TrajectoryAbscissa())
         return QStringLiteral("状态轨迹 %1(%2)").arg(Text(scale.symbol), Text(other->symbol));
     return QStringLiteral("%1 %2").arg(Text(scale.name), Text(scale.symbol));
 }
@@ -60,7 +54,7 @@ std::vector<Sample> SamplesOf(KeptCurve const& kept, bool normalised)
 {
     auto const& curve = kept.curve;
     auto const& scale = ScaleOf(kept);
-    auto const* other = TrajectoryAbscissa(scale);
+    auto const* other = scale.TrajectoryAbscissa();
     std::vector<Sample> samples;
     for (int n = std::max(0, curve.firstSample); n <= kLastSample; ++n) {
         auto const value = n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
@@ -318,12 +312,10 @@ CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised)
         return table;
     bool const asNormalised = Normalised(plot, normalised);
     auto const& scale = ScaleOf(plot.curves.front());
-    auto const* other = TrajectoryAbscissa(scale);
+    auto const* other = scale.TrajectoryAbscissa();
     QString const xHeader = asNormalised ? QStringLiteral("ω/ω0")
         : other                          ? Header(Text(other->symbol), other->unit)
-                                         : Header(scale.abscissa == CurveScale::Abscissa::Time ? QStringLiteral("t")
-                                                                                               : QStringLiteral("ω"),
-                                               scale.abscissa == CurveScale::Abscissa::Time ? "s" : "rad/s");
+                                         : AbscissaHeader(scale);
     QString const yHeader = asNormalised ? Text(scale.symbol) + QLatin1Char('/') + Text(scale.reference->name)
                                          : Header(Text(scale.symbol), scale.unit);
     auto const legends = Legends(plot);

@@ -10,14 +10,18 @@ QString Number(double value) { return QString::fromStdString(FormatNumber(value)
 
 }
 
+QString AbscissaHeader(CurveScale const& scale)
+{
+    return scale.abscissa == CurveScale::Abscissa::AngularFrequency ? QStringLiteral("ω (rad/s)") : QStringLiteral("t (s)");
+}
+
 CurveTable TabulateCurve(PlottedCurve const& curve)
 {
     CurveTable table;
     auto const* scale = curve.UsableScale();
     table.header << QStringLiteral("n");
     if (scale)
-        table.header << (scale->abscissa == CurveScale::Abscissa::AngularFrequency ? QStringLiteral("ω (rad/s)")
-                                                                                   : QStringLiteral("t (s)"));
+        table.header << AbscissaHeader(*scale);
     // A trajectory also has each sample's x, and its quantity.
     auto const* x = scale && scale->abscissaQuantity ? &*scale->abscissaQuantity : nullptr;
     bool const trajectory = !curve.xs.empty();
@@ -34,7 +38,9 @@ CurveTable TabulateCurve(PlottedCurve const& curve)
         QStringList row { QString::number(n) };
         if (scale)
             row << Number(scale->AbscissaAt(n));
-        auto const value = n >= 0 && n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
+        std::optional<double> value;
+        if (n >= 0 && n < int(curve.values.size()))
+            value = curve.values[std::size_t(n)];
         if (trajectory)
             row << (value ? Number(curve.PanelX(n)) : QString());
         row << (value ? Number(*value) : QString());

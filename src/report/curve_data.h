@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+struct CurveScale;
 struct PlottedCurve;
 
 struct CurveTable {
@@ -19,5 +20,7 @@ struct CurveTable {
 };
 
 CurveTable TabulateCurve(PlottedCurve const& curve);
+// The heading of a curve's time or angular frequency: "t (s)", "ω (rad/s)".
+QString AbscissaHeader(CurveScale const& scale);
 QByteArray CurveCsv(PlottedCurve const& curve);
 QString CurveTabSeparated(PlottedCurve const& curve);

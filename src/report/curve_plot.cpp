@@ -24,13 +24,6 @@ TextStyle const kTickStyle { 7 };
 constexpr int kMostColumns = 7;
 constexpr int kMostRows = 5;
 
-CurveScale::Quantity const* TrajectoryAbscissa(CurveScale const* scale)
-{
-    return scale && scale->abscissa == CurveScale::Abscissa::Quantity && scale->abscissaQuantity
-        ? &*scale->abscissaQuantity
-        : nullptr;
-}
-
 // A curve's points in SI units (or, without a usable scale, sample n and
 // panel units), in stretches between samples that draw nothing.
 PlotLine LineOf(PlottedCurve const& curve)
@@ -41,7 +34,7 @@ PlotLine LineOf(PlottedCurve const& curve)
     for (int n = std::max(0, curve.firstSample); n <= kLastSample; ++n) {
         auto const value = n < int(curve.values.size()) ? curve.values[std::size_t(n)] : std::nullopt;
         // A state trajectory's abscissa is another quantity of the same sample.
-        auto const* other = TrajectoryAbscissa(scale);
+        auto const* other = scale ? scale->TrajectoryAbscissa() : nullptr;
         double const x = !scale ? n : other ? (value ? other->ValueOf(curve.PanelX(n)) : NAN) : scale->AbscissaAt(n);
         double const y = value ? (scale ? scale->ValueOf(*value) : *value) : NAN;
         if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -63,7 +56,7 @@ QString CurveCaption(PlottedCurve const& curve, QString const& fallback)
     auto const* scale = curve.UsableScale();
     if (!scale)
         return fallback;
-    if (auto const* other = TrajectoryAbscissa(scale))
+    if (auto const* other = scale->TrajectoryAbscissa())
         return QStringLiteral("状态轨迹：%1 %2 随 %3 %4 变化").arg(Text(scale->name), Text(scale->symbol), Text(other->name),
             Text(other->symbol));
     bool const time = scale->abscissa == CurveScale::Abscissa::Time;
@@ -82,7 +75,7 @@ CurvePlotData CurvePlotDataOf(std::span<PlottedCurve const> curves)
         plot.y = { QStringLiteral("面板单位"), std::nullopt };
         return plot;
     }
-    if (auto const* other = TrajectoryAbscissa(scale))
+    if (auto const* other = scale->TrajectoryAbscissa())
         plot.x = { QStringLiteral("%1 %2").arg(Text(other->name), Text(other->symbol)), other->unit };
     else if (scale->abscissa == CurveScale::Abscissa::Time)
         plot.x = { QStringLiteral("时间 t"), "s" };
