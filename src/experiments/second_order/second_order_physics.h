@@ -75,8 +75,8 @@ SecondOrderState ResponseAt(SecondOrderCircuit const& circuit, double t);
 // Seconds that show the transient: five times the slowest time constant of
 // a response that does not oscillate; for an oscillation the same five
 // decay times 1/α, but at most three periods, so that a lightly damped or
-// undamped oscillation stays readable (the plot widens the window to round
-// cells, up to two and a half times). Continuous through the critical point.
+// undamped oscillation stays readable (the plot fits its time cells to the
+// window, FittedSecondsPerSample). Continuous through the critical point.
 double ResponseWindow(SecondOrderCircuit const& circuit);
 
 // The building blocks of every response, for one α and ω0:
