@@ -1,5 +1,7 @@
 #include "experiments/second_order/second_order_physics.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -56,10 +58,10 @@ NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& c)
     double const loss = c.kind == Kind::ParallelStep ? c.G : c.kind == Kind::LosslessDischarge ? 0.0 : c.R;
     if (loss == 0)
         n.damping = Damping::Undamped;
+    else if (ShowSameNumber(loss, n.critical))
+        n.damping = Damping::Critical;
     else if (loss > n.critical)
         n.damping = Damping::Overdamped;
-    else if (loss == n.critical)
-        n.damping = Damping::Critical;
     else
         n.damping = Damping::Underdamped;
 
@@ -76,6 +78,7 @@ NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& c)
         break;
     }
     case Damping::Critical:
+        // One double root: α and ω0 agree to the digits the fields show.
         n.s1 = -n.alpha;
         n.s2 = -n.alpha;
         break;

@@ -51,8 +51,12 @@ struct NaturalFrequencies {
     double critical {};
 };
 
-// The kind follows the comparison of R (or G) with its critical value as
-// computed here, so it changes exactly where the loss crosses it.
+// The kind follows the comparison of R (or G) with its critical value: a
+// loss that agrees with it to the 15 significant digits the fields show is
+// critical, so the critical value's text typed back into the loss's field
+// gives the critical response; above that it is over-damped, below it
+// under-damped. The responses themselves do not depend on the kind and stay
+// continuous through the critical point.
 NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& circuit);
 
 // The ratio of two successive peaks of an oscillation, one period 2π/ωd
