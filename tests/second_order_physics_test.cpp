@@ -6,6 +6,7 @@
 // the computed curve.
 
 #include "experiments/second_order/second_order_physics.h"
+#include "drawing/scaled_axes.h"
 #include "platform/number_text.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,28 @@ TEST(SuccessivePeaks, RatioIsTheDecayOverOnePeriod)
 
     EXPECT_FALSE(SuccessivePeakRatio(ComputeNaturalFrequencies(kOverdamped)).has_value());
     EXPECT_EQ(SuccessivePeakRatio(ComputeNaturalFrequencies(kUndamped)), 1.0);
+}
+
+// Read off the 335 samples the dialog plots over its window, the first two
+// maxima of a current that oscillates about zero lie one period apart and in
+// the ratio e^(−α·2π/ωd), from light damping to a few peaks in the window.
+TEST(SuccessivePeaks, ReadOffThePlottedSamplesGiveTheDecayOverOnePeriod)
+{
+    for (double const R : { 10.0, 200.0, 400.0, 800.0, 1200.0 }) {
+        SecondOrderCircuit const circuit { Kind::SeriesStep, R, 0, 1, 1e-6, 10 };
+        auto const natural = ComputeNaturalFrequencies(circuit);
+        double const perSample = FittedSecondsPerSample(ResponseWindow(circuit));
+        std::vector<double> samples;
+        for (int n = 0; n <= 334; ++n)
+            samples.push_back(ResponseAt(circuit, n * perSample).current);
+        auto const peaks = FirstTwoPeaks(samples);
+        ASSERT_TRUE(peaks.has_value()) << "R = " << R;
+        EXPECT_NEAR(peaks->second / peaks->first, *SuccessivePeakRatio(natural), 1e-4) << "R = " << R;
+        EXPECT_NEAR((peaks->secondAt - peaks->firstAt) * perSample, 2 * std::numbers::pi / *natural.omegaD,
+            0.01 * perSample)
+            << "R = " << R;
+    }
+    EXPECT_FALSE(FirstTwoPeaks({ 0, 1, 0.5, 0.2, 0.1 }).has_value());
 }
 
 TEST(CheckCircuit, RefusesValuesThatGiveNoResponse)

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class SecondOrderCircuitKind {
     SeriesDischarge,   // picture 143: C charged to Us discharges through R and L
@@ -62,6 +63,17 @@ NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& circuit);
 // The ratio of two successive peaks of an oscillation, one period 2π/ωd
 // apart: e^(−α·2π/ωd). Absent without an oscillation.
 std::optional<double> SuccessivePeakRatio(NaturalFrequencies const& natural);
+
+// The first two maxima above zero of samples taken at equal steps, each
+// placed between its neighbouring samples by the parabola through the three:
+// where (in samples, fractional) and how high. A response that oscillates
+// about zero has its maxima one period 2π/ωd apart, in the ratio
+// e^(−α·2π/ωd). Absent when the samples hold fewer than two such maxima.
+struct SampledPeaks {
+    double firstAt {}, first {};
+    double secondAt {}, second {};
+};
+std::optional<SampledPeaks> FirstTwoPeaks(std::vector<double> const& samples);
 
 // Why the values give no response, in the student's words; nothing when
 // they do: L and C must be greater than zero, R and G not below zero, and
