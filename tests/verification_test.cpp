@@ -238,7 +238,7 @@ TEST_P(ResonanceHalfPower, PointsAreWhereTheCurrentIsImaxOverRootTwo)
 
 INSTANTIATE_TEST_SUITE_P(Q, ResonanceHalfPower, testing::Values(0.5, 1.0, 10.0, 100.0));
 
-class StaleResults : public ReportFixture { };
+class DialogVerification : public ReportFixture { };
 
 std::vector<QString> VerificationOf(CDialog const& dialog)
 {
@@ -247,7 +247,7 @@ std::vector<QString> VerificationOf(CDialog const& dialog)
 
 // ω0, Q and Imax keep their values until their buttons are pressed again:
 // the check says which R they were computed with, not two numbers side by side.
-TEST_F(StaleResults, ResonanceSaysWhichValuesTheShownResultsWereComputedWith)
+TEST_F(DialogVerification, ResonanceSaysWhichValuesTheShownResultsWereComputedWith)
 {
     using namespace resonance;
     CMyDlg2 dialog;
@@ -272,7 +272,7 @@ TEST_F(StaleResults, ResonanceSaysWhichValuesTheShownResultsWereComputedWith)
 
 // A new L without "则有": ω0 is out of date, and an Imax pressed at that ω0
 // is said to be below the resonance current, with the reason.
-TEST_F(StaleResults, ResonanceImaxAtAnOutOfDateOmega0SaysWhy)
+TEST_F(DialogVerification, ResonanceImaxAtAnOutOfDateOmega0SaysWhy)
 {
     using namespace resonance;
     CMyDlg2 dialog;
@@ -296,7 +296,7 @@ TEST_F(StaleResults, ResonanceImaxAtAnOutOfDateOmega0SaysWhy)
 
 // Curves and results of 实验四 come from the latest "GO": an R typed since is
 // named against the R they were computed with.
-TEST_F(StaleResults, SecondOrderSaysWhichRTheCurvesWereDrawnWith)
+TEST_F(DialogVerification, SecondOrderSaysWhichRTheCurvesWereDrawnWith)
 {
     using namespace second_order;
     MessageLog messages;
@@ -313,7 +313,7 @@ TEST_F(StaleResults, SecondOrderSaysWhichRTheCurvesWereDrawnWith)
 
 // The critical resistance typed back into R is reported critical, with both
 // texts, which are the same.
-TEST_F(StaleResults, SecondOrderReportsTheShownCriticalResistanceAsCritical)
+TEST_F(DialogVerification, SecondOrderReportsTheShownCriticalResistanceAsCritical)
 {
     using namespace second_order;
     MessageLog messages;
@@ -334,7 +334,7 @@ TEST_F(StaleResults, SecondOrderReportsTheShownCriticalResistanceAsCritical)
 // The ratio of successive peaks is read off the plotted current: it agrees
 // with e^(−α·2π/ωd) for the curve drawn, and a curve whose later samples are
 // drawn higher gives another ratio, which the sentence shows.
-TEST_F(StaleResults, SecondOrderReadsThePeakRatioOffThePlottedSamples)
+TEST_F(DialogVerification, SecondOrderReadsThePeakRatioOffThePlottedSamples)
 {
     using namespace second_order;
     MessageLog messages;

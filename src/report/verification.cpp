@@ -94,10 +94,12 @@ struct Input {
     char const* unit;
 };
 
-// "R = 300 Ω", the value as the field shows it.
+// "R = 300 Ω": the value the field's text reads as, with the digits a field
+// shows; the text itself when it reads as no number.
 QString Term(ShownTexts const& texts, Input const& input)
 {
-    QString const text = Shown(texts, input.id).trimmed();
+    double const value = ValueOf(texts, input.id);
+    QString const text = std::isnan(value) ? Shown(texts, input.id).trimmed() : Digits(value);
     QString const unit = QString::fromUtf8(input.unit);
     return QStringLiteral("%1 = %2").arg(QString::fromUtf8(input.symbol), unit.isEmpty() ? text : text + ' ' + unit);
 }
@@ -262,6 +264,10 @@ std::vector<QString> LargestPower(MeasurementTable const& network, double Uoc, d
 {
     std::vector<QString> lines;
     auto const peak = LargestMeasuredPower(network);
+    if (std::ranges::all_of(network.P, [](double P) { return P == 0; })) {
+        lines.push_back(Text("测量表 1 中各负载的功率都为零，没有功率最大的负载。"));
+        return lines;
+    }
     lines.push_back(Text("测量表 1 中功率最大的负载：RL = %1 Ω，P = %2。").arg(Load(peak.column), Si(peak.P, "W")));
     if (!(Ro > 0) || !std::isfinite(Ro) || !std::isfinite(Uoc)) {
         lines.push_back(QStringLiteral("    ")
@@ -394,7 +400,7 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
     double const omega0Shown = ValueOf(t, IDC_OMEGA0), QShown = ValueOf(t, IDC_Q), ImaxShown = ValueOf(t, IDC_IMAX);
     Input const r { IDC_R, "R", "Ω" }, l { IDC_L, "L", "H" }, c { IDC_C, "C", "F" }, us { IDC_US, "Us", "V" },
         omega0 { IDC_OMEGA0, "ω0", "rad/s" };
-    if (!(R > 0 && L > 0 && C > 0) || !std::isfinite(R * L * C) || !std::isfinite(Us))
+    if (!(R > 0 && L > 0 && C > 0) || !std::isfinite(R) || !std::isfinite(L) || !std::isfinite(C) || !std::isfinite(Us))
         return { Text("电阻 R、电感 L 和电容 C 须为正的有限数，电路才有谐振，无法验证。") };
     std::vector<QString> lines;
     auto const now = ComputeResonance(R, L, C);
@@ -541,8 +547,7 @@ std::vector<QString> SecondOrder(ShownTexts const& t, std::vector<ReportCurve> c
                                                                                         : Text("α = R/(2L)");
         lines.push_back(Text("衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。")
                             .arg(alpha, number(natural.alpha), number(natural.omega0)));
-        QString const lossTerm = parallel ? Text("G = %1 S").arg(Shown(t, IDC_G).trimmed())
-                                          : Text("R = %1 Ω").arg(Shown(t, IDC_R).trimmed());
+        QString const lossTerm = parallel ? Text("G = %1 S").arg(Digits(loss)) : Text("R = %1 Ω").arg(Digits(loss));
         QString const criticalTerm = parallel ? Text("临界电导 Gc = 2√(C/L) = %1 S").arg(Digits(natural.critical))
                                               : Text("临界电阻 Rc = 2√(L/C) = %1 Ω").arg(Digits(natural.critical));
         switch (natural.damping) {
