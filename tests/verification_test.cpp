@@ -271,7 +271,7 @@ TEST_F(DialogVerification, ResonanceSaysWhichValuesTheShownResultsWereComputedWi
 }
 
 // A new L without "则有": ω0 is out of date, and an Imax pressed at that ω0
-// is said to be below the resonance current, with the reason.
+// is said not to be the resonance current, with the reason.
 TEST_F(DialogVerification, ResonanceImaxAtAnOutOfDateOmega0SaysWhy)
 {
     using namespace resonance;

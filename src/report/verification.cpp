@@ -439,7 +439,7 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
                             .arg(Si(Imax, "A")));
     } else if (!omega0Current) {
         lines.push_back(Text("显示的 Imax = %1 是在显示的 ω0 = %2 处算的，而当前 L、C 的谐振角频率是 %3，"
-                             "所以它小于谐振电流 Us/R = %4：请先按“则有”，再按“则电流最大值”。")
+                             "所以它不是谐振电流 Us/R = %4：请先按“则有”，再按“则电流最大值”。")
                             .arg(Si(ImaxShown, "A"), Si(omega0Shown, "rad/s"), Si(now.omega0, "rad/s"), Si(Imax, "A")));
     } else {
         lines.push_back(Text("显示的 Imax = %1 与谐振电流 Us/R = %2 相差 %3：在显示的 15 位 ω0 处电抗没有完全相消。")
