@@ -262,8 +262,8 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
     }
     EXPECT_EQ(cells, 48);
     // The check from both tables: they agree, and the largest power measured
-    // (at RL = 200 ohms, nearest Ro = 223.9 ohms) stands beside Pmax.
-    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在显示精度内一致"))) << report.joined.toStdString();
+    // (at RL = 200 ohms, beside Ro = 223.9 ohms) stands beside Pmax.
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在舍入误差之内一致"))) << report.joined.toStdString();
     EXPECT_TRUE(report.joined.contains(QStringLiteral("功率最大的负载：RL=200Ω"))) << report.joined.toStdString();
     EXPECT_TRUE(report.joined.contains(QStringLiteral("Pmax=Uoc²/(4·R0)=199.3µW")));
     // The tables' first heading cell says what the rows and columns are.
@@ -321,7 +321,7 @@ TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
         ExportReport(resonance, *FindExperiment(resonance.TemplateId()));
     }
     // R / L = 300 / 0.1 = 3000 rad/s.
-    EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("半功率带宽Δω=ω0/Q=3.000krad/s")));
+    EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("带宽Δω=ω2−ω1=ω0/Q=3.000krad/s")));
     resonance.EndDialog(IDCANCEL);
 }
 

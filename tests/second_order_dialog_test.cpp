@@ -244,6 +244,29 @@ TEST_F(SecondOrderDialog, LoweringRTurnsTheResponseFromOverdampedToUnderdamped)
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
+// L = 0.1 H and C = 1 µF show the critical resistance 632.455532033676 Ω,
+// which 2·sqrt(L/C) misses in the last bits: typed into R it gives the
+// critical response, and one unit off in the 15th digit the other kinds.
+TEST_F(SecondOrderDialog, TheShownCriticalResistanceTypedIntoRIsCritical)
+{
+    Click(m_dialog, IDC_OVERDAMPED);
+    TypeInto(m_dialog, IDC_L, QStringLiteral("0.1"));
+    Click(m_dialog, IDC_GO_OVERDAMPED);
+    QString const critical = FieldText(m_dialog, IDC_RC);
+    ASSERT_EQ(critical, QStringLiteral("632.455532033676"));
+    struct Step {
+        QString R;
+        char const* response;
+    };
+    for (auto const& step : { Step { critical, "临界阻尼" }, Step { QStringLiteral("632.455532033677"), "过阻尼" },
+             Step { QStringLiteral("632.455532033675"), "欠阻尼" } }) {
+        TypeInto(m_dialog, IDC_R, step.R);
+        Click(m_dialog, IDC_GO_OVERDAMPED);
+        EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QString::fromUtf8(step.response)) << step.R.toStdString();
+    }
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
 // Values that give no response are refused with one message: nothing is
 // drawn, the fields keep what the student typed and the results empty.
 TEST_F(SecondOrderDialog, BadValuesGiveAMessageAndNoPlot)

@@ -147,3 +147,5 @@ std::optional<double> ParseNumber(std::string_view text)
     }
     return negative ? -magnitude : magnitude;
 }
+
+bool ShowSameNumber(double a, double b) { return FormatNumber(a) == FormatNumber(b); }

@@ -103,7 +103,7 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     for (auto const& plot : comparison.plots)
         report.comparisons.push_back(
             { ComparisonCaption(plot, comparison.normalised), ComparisonPlotData(plot, comparison.normalised) });
-    report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves);
+    report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves, PressesOf(dialog));
     report.paragraphs = ShownParagraphs(dialog);
 
     auto const& record = RecordOf(experiment);

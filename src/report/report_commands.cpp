@@ -18,6 +18,7 @@
 #include "report/measurement_record.h"
 #include "report/press_names.h"
 #include "report/student_info.h"
+#include "report/verification.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -157,6 +158,7 @@ public:
             return;
         NotePress(dialog, id, *experiment);
         auto const fields = ShownFields(dialog);
+        KeepShownAfterPress(dialog, id, fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, id), {} };
         for (auto const& field : fields)
             row.texts << field.text;
