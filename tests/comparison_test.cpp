@@ -74,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegendTest,
             { Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "5", "" } }),
                 Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "-12", "" } }) },
             { "Us = 5 V", "Us = −12 V" } },
-        LegendCase { "NothingDiffersNamesThePressTime",
-            { Kept({ kC, kL }, {}, QTime(9, 0, 5)), Kept({ kC, kL }, {}, QTime(9, 1, 0)) }, { "09:00:05", "09:01:00" } },
+        LegendCase { "NothingDiffersNamesTheValuesAndThePressTime",
+            { Kept({ kC, kL }, {}, QTime(9, 0, 5)), Kept({ kC, kL }, {}, QTime(9, 1, 0)) },
+            { "C = 1 µF, L = 10 mH (09:00:05)", "C = 1 µF, L = 10 mH (09:01:00)" } },
+        LegendCase { "ALoneCurveIsNamedByItsValues",
+            { Kept({ { "电导G=", "0.004", "西" }, { "电流iS=", "0.01", "安" } }) }, { "G = 4 mS, iS = 10 mA" } },
         LegendCase { "SameValuesTwiceAreToldApartByTime",
             { Kept({ { "电阻R=", "100", "欧" } }, {}, QTime(9, 0, 5)),
                 Kept({ { "电阻R=", "300", "欧" } }, {}, QTime(9, 0, 9)),
@@ -316,6 +319,90 @@ QStringList WindowMenu(CDialog const& dialog)
         menu->close();
     }
     return texts;
+}
+
+// A curve keeps its colour and dash when another goes, and a curve added
+// later takes a pen no curve of its plot has.
+TEST_F(ComparisonTest, EachCurveKeepsItsPenWhenAnotherIsRemoved)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const& experiment = Experiment(dialog);
+    KeepResonanceCurves(dialog, { "100", "300", "1000" });
+    auto& comparison = ComparisonOf(experiment);
+    RemoveFromComparison(comparison, 0, 0);
+    auto const pens = [&comparison] {
+        std::vector<std::size_t> pens;
+        for (auto const& line : ComparisonPlotData(comparison.plots.at(0), false).lines)
+            pens.push_back(line.pen);
+        return pens;
+    };
+    EXPECT_EQ(pens(), (std::vector<std::size_t> { 1, 2 }));
+    KeepResonanceCurves(dialog, { "50" });
+    EXPECT_EQ(pens(), (std::vector<std::size_t> { 1, 2, 0 }));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// "状态轨迹" draws the trajectory again from the last press's response: kept,
+// it is named by that press's values, not by the fields edited since.
+TEST_F(ComparisonTest, ATrajectoryRedrawnByItsCheckBoxKeepsThePressValues)
+{
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED); // R = 400
+    TypeInto(dialog, second_order::IDC_R, QStringLiteral("100"));
+    Click(dialog, second_order::IDC_TRAJECTORY);
+    KeepPanelCurve(dialog, second_order::IDC_CURRENT_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    ASSERT_EQ(comparison.plots[0].curves.size(), 1u);
+    EXPECT_TRUE(ComparisonPlotData(comparison.plots[0], false).paths);
+    auto const legend = Legends(comparison.plots[0]).value(0);
+    EXPECT_TRUE(legend.contains(QStringLiteral("R = 400 Ω"))) << legend.toStdString();
+    EXPECT_TRUE(comparison.plots[0].curves[0].press.startsWith(QStringLiteral("GO"))) << comparison.plots[0].curves[0].press.toStdString();
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The parallel circuit's values are in the units its dialog shows: siemens
+// and amperes.
+TEST_F(ComparisonTest, TheParallelCircuitsCurveIsNamedInSiemensAndAmperes)
+{
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_GO_CRITICAL);
+    KeepPanelCurve(dialog, second_order::IDC_VOLTAGE_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    EXPECT_EQ(Legends(comparison.plots[0]), QStringList { QStringLiteral("G = 4 mS, L = 1 H, C = 4 µF, iS = 10 mA") });
+    dialog.EndDialog(IDCANCEL);
+}
+
+// On paths a curve passes one abscissa many times: the readout and "移除曲线"
+// take each path's point nearest the mouse, not its first crossing of the
+// mouse's abscissa. Path A runs along the bottom, up the right side and back
+// along the top of the plot; path B across its middle. The mouse just under
+// the top edge is nearest A, whose first crossing of its column is at the
+// bottom.
+TEST(ComparisonPaths, TheNearestPathAndPointAreTakenByDistance)
+{
+    CurvePlotData data;
+    data.paths = true;
+    PlotLine a, b;
+    a.stretches = { { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } } };
+    b.stretches = { { { 0, 5 }, { 10, 5 } } };
+    data.lines = { a, b };
+    PlotFrame frame;
+    frame.frame = QRectF(0, 0, 100, 100);
+    frame.xMin = 0, frame.xMax = 10, frame.yMin = 0, frame.yMax = 10;
+    frame.drawn = true;
+    QPointF const mouse = frame.Map({ 2, 9.5 });
+    EXPECT_EQ(NearestLine(data, frame, mouse), std::optional<std::size_t>(0));
+    auto const point = NearestPointOnPath(data.lines[0], frame, mouse);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_NEAR(point->x(), 2, 1e-9);
+    EXPECT_NEAR(point->y(), 10, 1e-9);
+    // Near the middle line B is nearest.
+    EXPECT_EQ(NearestLine(data, frame, frame.Map({ 2, 5.5 })), std::optional<std::size_t>(1));
 }
 
 // The kept curves outlive the dialog: a dialog of the experiment opened

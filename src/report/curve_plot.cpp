@@ -146,7 +146,7 @@ namespace {
 QPen PlotPen(CurvePlotData const& plot, std::size_t index)
 {
     bool const named = std::ranges::any_of(plot.lines, [](PlotLine const& line) { return !line.legend.isEmpty(); });
-    return named ? LinePen(index, 1.2) : QPen(QColor(0, 0, 160), 1.2);
+    return named ? LinePen(plot.lines[index].pen, 1.2) : QPen(QColor(0, 0, 160), 1.2);
 }
 
 // A legend entry: a stretch of the curve's pen, then its name.
