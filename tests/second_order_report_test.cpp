@@ -132,6 +132,33 @@ TEST_F(SecondOrderReport, SaysUnderThePictureThatTheValuesUsedAreThoseOfTheTable
     dialog.EndDialog(IDCANCEL);
 }
 
+// One circuit in a report: after another circuit is chosen, or values are
+// refused, no curve of earlier values stands beside its picture and fields,
+// and the check says nothing of results that are not shown.
+TEST_F(SecondOrderReport, NeverMixesOneCircuitsCurvesWithAnothersPictureOrEmptiedResults)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    auto const& experiment = *FindExperiment(IDD_SECOND_ORDER);
+    Click(dialog, IDC_GO_OVERDAMPED);
+    ASSERT_EQ(CollectReport(dialog, experiment).curves.size(), 2u);
+    Click(dialog, IDC_CRITICAL);
+    auto report = CollectReport(dialog, experiment);
+    EXPECT_EQ(report.pictures, std::vector<unsigned> { IDB_CRITICAL });
+    EXPECT_TRUE(report.curves.empty());
+
+    Click(dialog, IDC_GO_UNDERDAMPED);
+    TypeInto(dialog, IDC_R, QStringLiteral("-5"));
+    Click(dialog, IDC_GO_UNDERDAMPED);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    report = CollectReport(dialog, experiment);
+    EXPECT_TRUE(report.curves.empty());
+    for (auto const& line : report.verification)
+        EXPECT_FALSE(line.contains(QStringLiteral("（显示 ）"))) << line.toStdString();
+    dialog.EndDialog(IDCANCEL);
+}
+
 // u_C = 10·(1 − e^(−αt)·(cos ωd·t + α/ωd·sin ωd·t)) V with α = 200 1/s and
 // ωd = sqrt(1e6 − 4e4) rad/s, at the time each row gives.
 TEST_F(SecondOrderReport, TheVoltagesCurveDataIsTheClosedFormResponse)
