@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -256,6 +258,41 @@ TEST_F(ComparisonTest, AnImageOfTwoCurvesHoldsTwoCurveColours)
     EXPECT_EQ(colours(ComparisonImage(experiment, 0)), 2);
     EXPECT_NE(LineColour(0), LineColour(1));
     EXPECT_NE(LineDashes(0), LineDashes(1));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// A lone curve is named by all its values: 实验三's eight fields make a name
+// wider than the plot, which goes on in lines under its swatch (breaking
+// after a term's comma) and stays inside the plot's width.
+TEST_F(ComparisonTest, ALongLegendGoesOnInLinesInsideThePlot)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_INPUT);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
+    KeepPanelCurve(dialog, first_order::IDC_LEFT_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    auto const data = ComparisonPlotData(comparison.plots[0], false);
+    ASSERT_EQ(data.lines.size(), 1u);
+    EXPECT_GE(data.lines[0].legend.count(QStringLiteral(", ")), 7) << data.lines[0].legend.toStdString();
+    QString const family = QString::fromUtf16(kReportFontFamily);
+    QSizeF const size = CurvePlotSizeFor(data, family);
+    EXPECT_EQ(size.width(), kCurvePlotSize.width());
+    // Drawn at its size on a page twice as wide: nothing right of the plot.
+    QImage page(QSize(int(size.width()) * 2, int(size.height()) + 1), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        DrawCurvePlot(painter, QRectF(QPointF(), size), family, comparison.plots[0].caption, data);
+    }
+    int outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = int(size.width()) + 1; x < page.width(); ++x)
+            outside += page.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_EQ(outside, 0);
+    // Every term is drawn whole on some line: the legend's height holds them.
+    EXPECT_GT(size.height(), kCurvePlotSize.height() + 2 * QFontMetricsF(QFont(family, 7)).height());
     dialog.EndDialog(IDCANCEL);
 }
 
