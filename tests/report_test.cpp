@@ -73,13 +73,19 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
     EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
     for (auto const& field : ShownFields(*dialog)) {
         // A panel's caption field is shown as the caption of its curve.
-        if (!field.panelCaption) {
-            EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
+        // A value is named with its part of the dialog, a table cell by its row.
+        if (!field.panelCaption && !field.hidden) {
+            QString const name = field.heading.isEmpty() ? field.caption : field.label;
+            EXPECT_TRUE(text.contains(WithoutSpaces(name))) << "name of field " << field.id;
         }
         if (!field.heading.isEmpty()) {
             EXPECT_TRUE(text.contains(WithoutSpaces(field.heading))) << "heading of field " << field.id;
         }
         EXPECT_TRUE(text.contains(WithoutSpaces(field.text))) << "text of field " << field.id;
+    }
+    // Under a picture that prints example values: the values used are the table's.
+    if (auto const collected = CollectReport(*dialog, *experiment); !collected.pictures.empty()) {
+        EXPECT_TRUE(text.contains(WithoutSpaces(collected.pictureValues)) && !collected.pictureValues.isEmpty());
     }
     auto const& record = RecordOf(*experiment);
     for (auto const& row : record.Rows()) {
@@ -434,7 +440,7 @@ TEST_F(ReportFileTest, PrintingComposesTheSamePagesOnThePrinter)
     ASSERT_TRUE(PrintPages(printer, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); }));
     QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
     EXPECT_TRUE(text.contains(QStringLiteral("实验五串联谐振电路实验报告")));
-    EXPECT_TRUE(text.contains(QStringLiteral("电阻R=5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("电阻R5欧"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("16.67mA")) || text.contains(QStringLiteral("1.000A")));
     dialog.EndDialog(IDCANCEL);
 }

@@ -151,6 +151,12 @@ public:
         AddDialogShortcut(dialog, kCopyRecordKeys, [experiment] { CopyRecord(*experiment); });
     }
 
+    void ChoiceHandled(CDialog& dialog, int) override
+    {
+        if (FindExperiment(dialog.TemplateId()))
+            NoteRedrawnCurves(dialog);
+    }
+
     void ButtonHandled(CDialog& dialog, int id) override
     {
         auto const* experiment = FindExperiment(dialog.TemplateId());
@@ -159,9 +165,7 @@ public:
         NotePress(dialog, id, *experiment);
         auto const fields = ShownFields(dialog);
         KeepShownAfterPress(dialog, id, fields);
-        RecordRow row { RecordTimeNow(), PressName(dialog, id), {} };
-        for (auto const& field : fields)
-            row.texts << field.text;
+        RecordRow row { RecordTimeNow(), PressName(dialog, id), PressedFieldTexts(dialog, id, fields) };
         auto& record = CheckedRecord(*experiment);
         auto const outcome = record.Append(RecordColumns(fields), std::move(row));
         if (!outcome.ok && !m_failureShown) {
