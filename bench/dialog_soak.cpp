@@ -5,8 +5,12 @@
 // kept and the drawing objects and device contexts still alive at the end.
 // Targets: growth under 2 MB, nothing left alive.
 //
-// usage: dialog_soak [OPENINGS_PER_DIALOG]   (default 1000)
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// usage: dialog_soak [--smoke] [OPENINGS_PER_DIALOG]   (default 1000;
+// --smoke: 2 openings and no target checked)
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, in a
+// home of its own, and gives up after a time limit (bench_guard.h).
+
+#include "bench_guard.h"
 
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -24,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,9 +95,12 @@ void OneRound()
 
 int main(int argc, char** argv)
 {
-    int const openings = argc > 1 ? std::atoi(argv[1]) : 1000;
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    int const openings = smoke ? 2 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    GiveUpAfter(BenchTimeLimitSeconds(3600), "dialog_soak");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    FreshHome const home;
     QApplication application(argc, argv);
     InitializeNumberLocale();
     RegisterResources(DrelResources());
@@ -125,6 +133,10 @@ int main(int argc, char** argv)
         after.peakKb - before.peakKb);
     std::printf("live at the end: %d window DCs, %d memory DCs, %d pens, %d brushes, %d bitmaps (target 0)\n",
         live.windowDCs, live.memoryDCs, live.pens, live.brushes, live.bitmaps);
+    if (smoke) {
+        std::printf("smoke run: targets not checked\n");
+        return 0;
+    }
     bool const met = growthKb < 2048 && live == GdiCounts {};
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;

@@ -8,12 +8,16 @@
 // opened as a modal dialog over the main window and pressed by the same
 // harness. Each run opens, presses once and closes with Esc; drel and the
 // baseline alternate. Prints the medians and the ratios.
-// Targets: opening at most 1.3 times the baseline's; a press under a tenth of
-// the dialog's own opening.
+// Targets (wall time): opening at most 1.3 times the baseline's opening, a
+// press at most 1.3 times the baseline's press; exit status 0 when every
+// experiment holds both.
 //
-// usage: interaction_bench [RUNS]   (runs per experiment and variant, default 25)
+// usage: interaction_bench [--smoke] [RUNS]   (runs per experiment and
+// variant, default 25; --smoke: one run and no target checked)
 // It needs a real window system; without a desktop:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
+// It runs with a home of its own (bench_guard.h), so presses add their rows
+// to a record in a temporary folder, and gives up after a time limit.
 //
 // How the ends are found: the application object's notify() sees every event
 // delivered. A paint of the watched widget marks the event that caused it (the
@@ -22,6 +26,7 @@
 // widget of the pass is painted and the pass flushed to the window. That
 // moment ends the measurement.
 
+#include "bench_guard.h"
 #include "bench_timing.h"
 #include "interaction_bench_baseline.h"
 
@@ -42,7 +47,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -86,7 +90,7 @@ struct Experiment {
     PressResult result;
     int picture;  // for PressResult::Picture and ChooseAndPlot
     std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
-    // What the press shows besides its target (ChooseAndPlot): the baseline
+    // What the press shows besides its target (Choose, ChooseAndPlot): the baseline
     // shows the same in the same controls, and after each press the benchmark
     // checks that both show exactly this.
     std::vector<ShownText> shown {};
@@ -110,9 +114,11 @@ std::vector<Experiment> const& Experiments()
                 { thevenin::IDC_R4, "400" }, { thevenin::IDC_R5, "500" }, { thevenin::IDC_U1, "10" } } },
         { "3 first order", ID_EXPERIMENT_FIRST_ORDER, first_order::IDD_FIRST_ORDER,
             first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_LEFT_PANEL, PressResult::PlotAndFields, 0, {} },
+        // The radio button of the under-damped circuit: shows its picture and
+        // loads its resistance into the field.
         { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
-            second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
-            second_order::IDB_UNDERDAMPED, {} },
+            second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Choose,
+            second_order::IDB_UNDERDAMPED, {}, { { second_order::IDC_UNDERDAMPED, nullptr }, { second_order::IDC_R, "400" } } },
         // "GO" of the under-damped circuit: chooses it, loads its resistance,
         // plots both panels and shows the results and the cells' values.
         { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
@@ -374,9 +380,9 @@ private:
     bool const m_trace { !qEnvironmentVariableIsEmpty("INTERACTION_BENCH_TRACE") };
 };
 
-// Opening at most 1.3 times the baseline's; a press under a tenth of the opening.
+// Opening and press each at most 1.3 times the baseline's.
 constexpr double kOpeningRatio = 1.3;
-constexpr double kPressShare = 0.1;
+constexpr double kPressRatio = 1.3;
 
 // Prints one table of medians; returns whether every experiment is within the targets.
 bool PrintTable(Driver const& driver, char const* title, std::vector<double> Samples::*opening,
@@ -385,15 +391,15 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
     bool met = true;
     std::printf("\n%s\n", title);
     std::printf("%-16s %10s %10s %7s   %10s %10s %10s\n", "experiment", "open drel", "open base", "ratio",
-        "press drel", "press base", "press/open");
+        "press drel", "press base", "ratio");
     for (std::size_t i = 0; i < Experiments().size(); ++i) {
         double const openDrel = Median(driver.Drel(i).*opening), openBase = Median(driver.Baseline(i).*opening);
         double const pressDrel = Median(driver.Drel(i).*press), pressBase = Median(driver.Baseline(i).*press);
-        double const openRatio = openDrel / openBase, pressShare = pressDrel / openDrel;
-        bool const missed = !(openRatio <= kOpeningRatio && pressShare < kPressShare);
+        double const openRatio = openDrel / openBase, pressRatio = pressDrel / pressBase;
+        bool const missed = !(openRatio <= kOpeningRatio && pressRatio <= kPressRatio);
         met = met && !missed;
-        std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.3f%s\n", Experiments()[i].name, openDrel,
-            openBase, openRatio, pressDrel, pressBase, pressShare, missed ? "  over target" : "");
+        std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.2f%s\n", Experiments()[i].name, openDrel,
+            openBase, openRatio, pressDrel, pressBase, pressRatio, missed ? "  over target" : "");
     }
     return met;
 }
@@ -402,7 +408,8 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
 
 int main(int argc, char** argv)
 {
-    int const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    int const runs = smoke ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
@@ -411,9 +418,9 @@ int main(int argc, char** argv)
             argv[0]);
         return 2;
     }
-    // The program's profile is read and written, but never the user's own.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    GiveUpAfter(BenchTimeLimitSeconds(900), "interaction_bench");
+    // The program's profile and records are read and written, but never the user's own.
+    FreshHome const home;
 
     PaintClock clock(argc, argv);
     InitializeNumberLocale();
@@ -451,9 +458,13 @@ int main(int argc, char** argv)
         = PrintTable(driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press);
     PrintTable(driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
         &Samples::pressCpu);
-    std::printf("\ntargets (wall time): opening ratio <= %.2f, press/open < %.3f\n", kOpeningRatio, kPressShare);
+    std::printf("\ntargets (wall time): opening ratio <= %.2f, press ratio <= %.2f\n", kOpeningRatio, kPressRatio);
     if (messages > 0)
         std::printf("%d message boxes came up and were answered: the presses were not the ones measured\n", messages);
+    if (smoke) {
+        std::printf("smoke run: targets not checked\n");
+        return messages == 0 ? 0 : 1;
+    }
     std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
     return met && messages == 0 ? 0 : 1;
 }

@@ -215,11 +215,14 @@ void BaselineDialog::OnPress()
     case PressResult::Picture:
         static_cast<QLabel*>(m_target)->setPixmap(QPixmap(PicturePath(m_picture)));
         break;
+    case PressResult::Choose:
     case PressResult::ChooseAndPlot:
         if (auto* placeholder = qobject_cast<QLabel*>(m_placeholder))
             placeholder->setPixmap(QPixmap(PicturePath(m_picture)));
         RewriteFields(0);
         ShowTexts();
+        if (m_result == PressResult::Choose)
+            break;
         // BaselinePanel has no meta-object of its own: findChildren would take any frame.
         for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (auto* panel = dynamic_cast<BaselinePanel*>(child))

@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include "platform/startup_trace.h"
 #include "platform/translations.h"
 
 #include <QPainter>
@@ -49,6 +50,7 @@ void RegisterResources(ResourceTable const& table)
     for ([[maybe_unused]] auto const* a : table.dialogs)
         assert(std::ranges::count_if(table.dialogs, [&](auto const* b) { return a->id == b->id; }) == 1);
     g_resources = table;
+    MarkStartupStep("libraries, resources");
 }
 
 ResourceTable const& Resources() { return g_resources; }
