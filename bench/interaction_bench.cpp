@@ -50,6 +50,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <valgrind/callgrind.h>
+
 #include <time.h>
 
 #include <algorithm>
@@ -170,7 +172,35 @@ public:
         m_painted = nullptr;
     }
 
+    // With tracing on, every paint while a watch is set, and every delivery of
+    // a mouse release (a click's handler runs in it), is noted with its time.
+    struct Note {
+        Clock::time_point begin, end;
+        QString what;
+    };
+    void NoteEvents(bool on) { m_noting = on; }
+    std::vector<Note> TakeNotes() { return std::exchange(m_notes, {}); }
+
     bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_noting && m_match && receiver->isWidgetType()
+            && (event->type() == QEvent::Paint || event->type() == QEvent::MouseButtonRelease)) {
+            auto const begin = Clock::now();
+            auto const size = static_cast<QWidget*>(receiver)->size();
+            QString const what = QStringLiteral("%1 %2 %3x%4")
+                                     .arg(event->type() == QEvent::Paint ? "paint" : "click")
+                                     .arg(receiver->metaObject()->className())
+                                     .arg(size.width())
+                                     .arg(size.height());
+            bool const handled = Deliver(receiver, event);
+            m_notes.push_back({ begin, Clock::now(), what });
+            return handled;
+        }
+        return Deliver(receiver, event);
+    }
+
+private:
+    bool Deliver(QObject* receiver, QEvent* event)
     {
         int const depth = ++m_depth;
         if (m_match && !m_painted && event->type() == QEvent::Paint && receiver->isWidgetType()
@@ -191,8 +221,9 @@ public:
         return handled;
     }
 
-private:
     int m_depth { 0 };
+    bool m_noting { false };
+    std::vector<Note> m_notes;
     int m_passDepth { 0 };
     QWidget* m_painted { nullptr };
     Clock::time_point m_paintBegin;
@@ -224,6 +255,8 @@ public:
         auto const count = Experiments().size();
         for (int round = -1; round < runs; ++round) {
             for (std::size_t experiment = 0; experiment < count; ++experiment) {
+                if (!Chosen(experiment))
+                    continue;
                 // Which variant goes first alternates, so neither always runs
                 // right after the other's window closed.
                 bool const baselineFirst = (round + int(experiment)) % 2 != 0;
@@ -235,6 +268,13 @@ public:
     }
 
     void Start() { QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); }); }
+
+    // INTERACTION_BENCH_ONLY=TEXT runs only the experiments whose name holds it.
+    static bool Chosen(std::size_t experiment)
+    {
+        auto const only = qEnvironmentVariable("INTERACTION_BENCH_ONLY");
+        return only.isEmpty() || QString::fromUtf8(Experiments()[experiment].name).contains(only);
+    }
 
     Samples const& Drel(std::size_t experiment) const { return m_samples[experiment][0]; }
     Samples const& Baseline(std::size_t experiment) const { return m_samples[experiment][1]; }
@@ -260,14 +300,32 @@ private:
         (samples.*cpu).push_back(endCpu - m_startCpu);
     }
 
+    // Under valgrind --tool=callgrind --collect-atstart=no, with
+    // INTERACTION_BENCH_COUNT=drel or baseline: the instructions of that
+    // variant's measured presses (after the warm-up), from the click to the
+    // end of the pass that showed the result.
+    void ToggleCount() const
+    {
+        auto const& run = m_runs[m_next];
+        if (!run.warmUp && m_count == (run.baseline ? "baseline" : "drel"))
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+
+    // With INTERACTION_BENCH_TRACE set: when the watched paint came and its
+    // pass ended, and for a press each paint and the click, in order of start.
     void Trace(char const* step, Clock::time_point begin, Clock::time_point end) const
     {
+        auto notes = m_clock.TakeNotes();
         if (!m_trace)
             return;
         auto const& run = m_runs[m_next];
         std::fprintf(stderr, "%-16s %-8s %-5s paint came at %7.2f ms, pass ended at %7.2f ms%s\n", Current().name,
             run.baseline ? "baseline" : "drel", step, Milliseconds(begin - m_start), Milliseconds(end - m_start),
             run.warmUp ? " (warm-up)" : "");
+        std::ranges::sort(notes, {}, &PaintClock::Note::begin);
+        for (auto const& note : notes)
+            std::fprintf(stderr, "    %7.2f .. %7.2f ms  %s\n", Milliseconds(note.begin - m_start),
+                Milliseconds(note.end - m_start), qPrintable(note.what));
     }
 
     // Returns only when the dialog has been closed again.
@@ -324,6 +382,8 @@ private:
         m_clock.Watch([target](QWidget* widget) { return widget == target; },
             [this](QWidget*, Clock::time_point begin, Clock::time_point end) { Pressed(begin, end); });
         m_stall.start();
+        m_clock.NoteEvents(m_trace);
+        ToggleCount();
         m_startCpu = ProcessCpuMilliseconds();
         m_start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -332,7 +392,9 @@ private:
     void Pressed(Clock::time_point begin, Clock::time_point end)
     {
         double const endCpu = ProcessCpuMilliseconds();
+        ToggleCount();
         m_stall.stop();
+        m_clock.NoteEvents(false);
         Trace("press", begin, end);
         Record(&Samples::press, &Samples::pressCpu, end, endCpu);
         // The paint that ended the measurement must have shown something new.
@@ -378,6 +440,7 @@ private:
     QWidget* m_dialog { nullptr };
     QImage m_before;
     bool const m_trace { !qEnvironmentVariableIsEmpty("INTERACTION_BENCH_TRACE") };
+    QByteArray const m_count { qgetenv("INTERACTION_BENCH_COUNT") };
 };
 
 // Opening and press each at most 1.3 times the baseline's.
@@ -393,6 +456,8 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
     std::printf("%-16s %10s %10s %7s   %10s %10s %10s\n", "experiment", "open drel", "open base", "ratio",
         "press drel", "press base", "ratio");
     for (std::size_t i = 0; i < Experiments().size(); ++i) {
+        if (!Driver::Chosen(i))
+            continue;
         double const openDrel = Median(driver.Drel(i).*opening), openBase = Median(driver.Baseline(i).*opening);
         double const pressDrel = Median(driver.Drel(i).*press), pressBase = Median(driver.Baseline(i).*press);
         double const openRatio = openDrel / openBase, pressRatio = pressDrel / pressBase;

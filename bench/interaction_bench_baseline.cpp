@@ -68,8 +68,14 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
         break;
     }
     }
-    if (!(control.style & TabStop))
-        widget->setFocusPolicy(Qt::NoFocus);
+    // Without a tab stop, a field or button still takes the focus when
+    // clicked (its focus frame moves to it, as in drel's dialogs); nothing
+    // else takes it.
+    if (!(control.style & TabStop)) {
+        bool const clickable = control.kind == ControlKind::Edit || control.kind == ControlKind::PushButton
+            || control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox;
+        widget->setFocusPolicy(clickable ? Qt::ClickFocus : Qt::NoFocus);
+    }
     widget->setGeometry(geometry);
     return widget;
 }

@@ -11,9 +11,13 @@
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/gdi.h"
+#include "platform/resources.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
 
 #include <cmath>
 #include <limits>
@@ -330,3 +334,33 @@ TEST_F(DrawingTest, PictureRepaintedAndReplaced)
 }
 
 }
+
+// ---- The program's icon ----------------------------------------------------
+
+struct IconCase {
+    int size;
+    QIcon::Mode mode;
+};
+
+class ProgramIcon : public ::testing::TestWithParam<IconCase> { };
+
+// The framework draws the icon itself rather than through Qt's SVG icon
+// plugin; every size and mode the window system or a dialog asks for comes
+// out exactly as the plugin draws it.
+TEST_P(ProgramIcon, DrawnAsQtsSvgIconEngineDrawsIt)
+{
+    auto const [size, mode] = GetParam();
+    QIcon const ours = LoadIcon(IDR_MAINFRAME);
+    QIcon const qts(QStringLiteral(":/icon/drel.svg"));
+    ASSERT_FALSE(qts.isNull()) << "Qt's SVG icon plugin is missing";
+    QImage const expected = qts.pixmap(QSize(size, size), mode).toImage();
+    QImage const drawn = ours.pixmap(QSize(size, size), mode).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(ours.actualSize(QSize(size, size), mode), qts.actualSize(QSize(size, size), mode));
+    EXPECT_EQ(drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndModes, ProgramIcon,
+    ::testing::Values(IconCase { 16, QIcon::Normal }, IconCase { 32, QIcon::Normal }, IconCase { 48, QIcon::Normal },
+        IconCase { 64, QIcon::Normal }, IconCase { 128, QIcon::Normal }, IconCase { 32, QIcon::Disabled },
+        IconCase { 32, QIcon::Selected }, IconCase { 40, QIcon::Active }));
