@@ -12,7 +12,7 @@
 // Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise). It runs in
 // a home of its own and gives up after a time limit (bench_guard.h).
 
-#include "bench_guard.h"
+#include "bench_application.h"
 
 #include "bench_timing.h"
 
@@ -39,13 +39,7 @@
 int main(int argc, char** argv)
 {
     bool const smoke = TakeSmokeFlag(argc, argv);
-    GiveUpAfter(BenchTimeLimitSeconds(900), "comparison_bench");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    FreshHome const home;
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    BenchApplication const bench(argc, argv, "comparison_bench", 900);
     int const runs = smoke ? 5 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     InstallLabReport();
 

@@ -10,7 +10,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, in a
 // home of its own, and gives up after a time limit (bench_guard.h).
 
-#include "bench_guard.h"
+#include "bench_application.h"
 
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -97,13 +97,7 @@ int main(int argc, char** argv)
 {
     bool const smoke = TakeSmokeFlag(argc, argv);
     int const openings = smoke ? 2 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-    GiveUpAfter(BenchTimeLimitSeconds(3600), "dialog_soak");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    FreshHome const home;
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    BenchApplication const bench(argc, argv, "dialog_soak", 3600);
     ScopedMessageResponder answer([](MessageRequest const& request) {
         ++g_messagesAnswered;
         return request.buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;

@@ -10,7 +10,7 @@
 // Each press is made on a new dialog, shown and painted first, as in
 // interaction_bench: the radio button or "GO" of the under-damped circuit.
 
-#include "bench_guard.h"
+#include "bench_application.h"
 #include "bench_timing.h"
 #include "interaction_bench_baseline.h"
 
@@ -79,13 +79,7 @@ int main(int argc, char** argv)
     bool const drel = std::strcmp(argv[1], "drel") == 0;
     bool const go = std::strcmp(argv[2], "go") == 0;
     int const presses = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
-    GiveUpAfter(BenchTimeLimitSeconds(900), "press_cost");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    FreshHome const home;
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    BenchApplication const bench(argc, argv, "press_cost", 900);
     QFont font(QString::fromUtf16(kChineseFontFamily));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);

@@ -25,7 +25,7 @@
 // target checked; Qt's offscreen platform unless QT_QPA_PLATFORM says
 // otherwise)
 
-#include "bench_guard.h"
+#include "bench_application.h"
 #include "bench_timing.h"
 
 #include "drawing/plot_curve.h"
@@ -109,17 +109,11 @@ void PressEveryButton(CDialog& dialog)
 int main(int argc, char** argv)
 {
     bool const smoke = TakeSmokeFlag(argc, argv);
-    GiveUpAfter(BenchTimeLimitSeconds(900), "report_bench");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    FreshHome const home;
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    BenchApplication const bench(argc, argv, "report_bench", 900);
     InstallLabReport();
     int const runs = smoke ? 2 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    QString const target = QString::fromStdString(home.Path()) + QStringLiteral("/out");
+    QString const target = QString::fromStdString(bench.Home()) + QStringLiteral("/out");
     int exports = 0;
     ScopedFilePromptResponder answer([&target, &exports](FilePromptRequest const& request) -> std::optional<QString> {
         return target + QString::number(++exports)
