@@ -18,6 +18,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -364,3 +366,47 @@ INSTANTIATE_TEST_SUITE_P(SizesAndModes, ProgramIcon,
     ::testing::Values(IconCase { 16, QIcon::Normal }, IconCase { 32, QIcon::Normal }, IconCase { 48, QIcon::Normal },
         IconCase { 64, QIcon::Normal }, IconCase { 128, QIcon::Normal }, IconCase { 32, QIcon::Disabled },
         IconCase { 32, QIcon::Selected }, IconCase { 40, QIcon::Active }));
+
+// ---- Borders drawn by the control itself -----------------------------------
+
+// A static control with a border and a curve panel's black frame, drawn with
+// fills, give exactly the pixels of Qt's plain box frame and of a one-pixel
+// pen's outline, enabled or not, with and without a picture inside.
+class ControlBorder : public ::testing::TestWithParam<bool> { };
+
+TEST_P(ControlBorder, SamePixelsAsQtsPlainBoxAndPenOutline)
+{
+    bool const enabled = GetParam();
+    QWidget parent;
+    parent.setEnabled(enabled);
+    ControlTemplate const bordered { 1040, ControlKind::Static, "", 7, 28, 202, 137, ControlStyle::Border };
+    auto* control = static_cast<StaticControl*>(CreateControl(bordered, &parent, parent.font()));
+    QLabel reference(&parent);
+    reference.setFrameStyle(QFrame::Box | QFrame::Plain);
+    reference.setLineWidth(1);
+    reference.setGeometry(control->geometry());
+    EXPECT_EQ(control->contentsRect(), reference.contentsRect());
+    EXPECT_EQ(control->grab().toImage(), reference.grab().toImage());
+
+    // A picture inside the border leaves it as it was.
+    control->BackingImage().fill(QColor(0, 100, 252));
+    QImage const drawn = control->grab().toImage();
+    QImage expected = reference.grab().toImage();
+    QPainter(&expected).fillRect(reference.contentsRect(), QColor(0, 100, 252));
+    EXPECT_EQ(drawn, expected);
+
+    ControlTemplate const panel { 1041, ControlKind::BlackFrame, "", 7, 170, 205, 118 };
+    auto* frame = static_cast<StaticControl*>(CreateControl(panel, &parent, parent.font()));
+    QImage outline(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(Qt::black);
+    painter.drawRect(frame->rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    QImage framed(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    frame->render(&framed, {}, {}, QWidget::DrawChildren);
+    EXPECT_EQ(framed, outline);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledOrNot, ControlBorder, ::testing::Bool());
