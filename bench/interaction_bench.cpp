@@ -16,8 +16,8 @@
 // variant, default 25; --smoke: one run and no target checked)
 // It needs a real window system; without a desktop:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
-// It runs with a home of its own (bench_guard.h), so presses add their rows
-// to a record in a temporary folder, and gives up after a time limit.
+// It runs with a home of its own (bench_guard.h), so the program's profile is
+// a new one in a temporary folder, and gives up after a time limit.
 //
 // How the ends are found: the application object's notify() sees every event
 // delivered. A paint of the watched widget marks the event that caused it (the
