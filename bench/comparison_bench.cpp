@@ -8,8 +8,11 @@
 // mouse to a new column and paints the readout over the kept picture. Median
 // and slowest of RUNS runs each.
 //
-// usage: comparison_bench [RUNS]   (default 200; Qt's offscreen platform
-// unless QT_QPA_PLATFORM says otherwise)
+// usage: comparison_bench [--smoke] [RUNS]   (default 200; --smoke: 5 runs;
+// Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise). It runs in
+// a home of its own and gives up after a time limit (bench_guard.h).
+
+#include "bench_application.h"
 
 #include "bench_timing.h"
 
@@ -27,7 +30,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,14 +38,9 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
-    int const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    BenchApplication const bench(argc, argv, "comparison_bench", 900);
+    int const runs = smoke ? 5 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     InstallLabReport();
 
     CMyDlg2 dialog;

@@ -5,8 +5,12 @@
 // kept and the drawing objects and device contexts still alive at the end.
 // Targets: growth under 2 MB, nothing left alive.
 //
-// usage: dialog_soak [OPENINGS_PER_DIALOG]   (default 1000)
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// usage: dialog_soak [--smoke] [OPENINGS_PER_DIALOG]   (default 1000;
+// --smoke: 2 openings and no target checked)
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, in a
+// home of its own, and gives up after a time limit (bench_guard.h).
+
+#include "bench_application.h"
 
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -24,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,12 +95,9 @@ void OneRound()
 
 int main(int argc, char** argv)
 {
-    int const openings = argc > 1 ? std::atoi(argv[1]) : 1000;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    int const openings = smoke ? 2 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    BenchApplication const bench(argc, argv, "dialog_soak", 3600);
     ScopedMessageResponder answer([](MessageRequest const& request) {
         ++g_messagesAnswered;
         return request.buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
@@ -125,6 +127,10 @@ int main(int argc, char** argv)
         after.peakKb - before.peakKb);
     std::printf("live at the end: %d window DCs, %d memory DCs, %d pens, %d brushes, %d bitmaps (target 0)\n",
         live.windowDCs, live.memoryDCs, live.pens, live.brushes, live.bitmaps);
+    if (smoke) {
+        std::printf("smoke run: targets not checked\n");
+        return 0;
+    }
     bool const met = growthKb < 2048 && live == GdiCounts {};
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;

@@ -8,12 +8,16 @@
 // opened as a modal dialog over the main window and pressed by the same
 // harness. Each run opens, presses once and closes with Esc; drel and the
 // baseline alternate. Prints the medians and the ratios.
-// Targets: opening at most 1.3 times the baseline's; a press under a tenth of
-// the dialog's own opening.
+// Targets (wall time): opening at most 1.3 times the baseline's opening, a
+// press at most 1.3 times the baseline's press; exit status 0 when every
+// experiment holds both.
 //
-// usage: interaction_bench [RUNS]   (runs per experiment and variant, default 25)
+// usage: interaction_bench [--smoke] [RUNS]   (runs per experiment and
+// variant, default 25; --smoke: one run and no target checked)
 // It needs a real window system; without a desktop:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
+// It runs with a home of its own (bench_guard.h), so the program's profile is
+// a new one in a temporary folder, and gives up after a time limit.
 //
 // How the ends are found: the application object's notify() sees every event
 // delivered. A paint of the watched widget marks the event that caused it (the
@@ -22,6 +26,7 @@
 // widget of the pass is painted and the pass flushed to the window. That
 // moment ends the measurement.
 
+#include "bench_guard.h"
 #include "bench_timing.h"
 #include "interaction_bench_baseline.h"
 
@@ -42,9 +47,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <valgrind/callgrind.h>
 
 #include <time.h>
 
@@ -86,7 +92,7 @@ struct Experiment {
     PressResult result;
     int picture;  // for PressResult::Picture and ChooseAndPlot
     std::vector<std::pair<int, char const*>> inputs; // typed before the press, outside the measurement
-    // What the press shows besides its target (ChooseAndPlot): the baseline
+    // What the press shows besides its target (Choose, ChooseAndPlot): the baseline
     // shows the same in the same controls, and after each press the benchmark
     // checks that both show exactly this.
     std::vector<ShownText> shown {};
@@ -110,9 +116,11 @@ std::vector<Experiment> const& Experiments()
                 { thevenin::IDC_R4, "400" }, { thevenin::IDC_R5, "500" }, { thevenin::IDC_U1, "10" } } },
         { "3 first order", ID_EXPERIMENT_FIRST_ORDER, first_order::IDD_FIRST_ORDER,
             first_order::IDC_GO_FULL_RESPONSE, first_order::IDC_LEFT_PANEL, PressResult::PlotAndFields, 0, {} },
+        // The radio button of the under-damped circuit: shows its picture and
+        // loads its resistance into the field.
         { "4 second order", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
-            second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Picture,
-            second_order::IDB_UNDERDAMPED, {} },
+            second_order::IDC_UNDERDAMPED, second_order::IDC_CIRCUIT_PICTURE, PressResult::Choose,
+            second_order::IDB_UNDERDAMPED, {}, { { second_order::IDC_UNDERDAMPED, nullptr }, { second_order::IDC_R, "400" } } },
         // "GO" of the under-damped circuit: chooses it, loads its resistance,
         // plots both panels and shows the results and the cells' values.
         { "4 second GO", ID_EXPERIMENT_SECOND_ORDER, second_order::IDD_SECOND_ORDER,
@@ -164,7 +172,35 @@ public:
         m_painted = nullptr;
     }
 
+    // With tracing on, every paint while a watch is set, and every delivery of
+    // a mouse release (a click's handler runs in it), is noted with its time.
+    struct Note {
+        Clock::time_point begin, end;
+        QString what;
+    };
+    void NoteEvents(bool on) { m_noting = on; }
+    std::vector<Note> TakeNotes() { return std::exchange(m_notes, {}); }
+
     bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_noting && m_match && receiver->isWidgetType()
+            && (event->type() == QEvent::Paint || event->type() == QEvent::MouseButtonRelease)) {
+            auto const begin = Clock::now();
+            auto const size = static_cast<QWidget*>(receiver)->size();
+            QString const what = QStringLiteral("%1 %2 %3x%4")
+                                     .arg(event->type() == QEvent::Paint ? "paint" : "click")
+                                     .arg(receiver->metaObject()->className())
+                                     .arg(size.width())
+                                     .arg(size.height());
+            bool const handled = Deliver(receiver, event);
+            m_notes.push_back({ begin, Clock::now(), what });
+            return handled;
+        }
+        return Deliver(receiver, event);
+    }
+
+private:
+    bool Deliver(QObject* receiver, QEvent* event)
     {
         int const depth = ++m_depth;
         if (m_match && !m_painted && event->type() == QEvent::Paint && receiver->isWidgetType()
@@ -185,8 +221,9 @@ public:
         return handled;
     }
 
-private:
     int m_depth { 0 };
+    bool m_noting { false };
+    std::vector<Note> m_notes;
     int m_passDepth { 0 };
     QWidget* m_painted { nullptr };
     Clock::time_point m_paintBegin;
@@ -218,6 +255,8 @@ public:
         auto const count = Experiments().size();
         for (int round = -1; round < runs; ++round) {
             for (std::size_t experiment = 0; experiment < count; ++experiment) {
+                if (!Chosen(experiment))
+                    continue;
                 // Which variant goes first alternates, so neither always runs
                 // right after the other's window closed.
                 bool const baselineFirst = (round + int(experiment)) % 2 != 0;
@@ -229,6 +268,13 @@ public:
     }
 
     void Start() { QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); }); }
+
+    // INTERACTION_BENCH_ONLY=TEXT runs only the experiments whose name holds it.
+    static bool Chosen(std::size_t experiment)
+    {
+        auto const only = qEnvironmentVariable("INTERACTION_BENCH_ONLY");
+        return only.isEmpty() || QString::fromUtf8(Experiments()[experiment].name).contains(only);
+    }
 
     Samples const& Drel(std::size_t experiment) const { return m_samples[experiment][0]; }
     Samples const& Baseline(std::size_t experiment) const { return m_samples[experiment][1]; }
@@ -254,14 +300,32 @@ private:
         (samples.*cpu).push_back(endCpu - m_startCpu);
     }
 
+    // Under valgrind --tool=callgrind --collect-atstart=no, with
+    // INTERACTION_BENCH_COUNT=drel or baseline: the instructions of that
+    // variant's measured presses (after the warm-up), from the click to the
+    // end of the pass that showed the result.
+    void ToggleCount() const
+    {
+        auto const& run = m_runs[m_next];
+        if (!run.warmUp && m_count == (run.baseline ? "baseline" : "drel"))
+            CALLGRIND_TOGGLE_COLLECT;
+    }
+
+    // With INTERACTION_BENCH_TRACE set: when the watched paint came and its
+    // pass ended, and for a press each paint and the click, in order of start.
     void Trace(char const* step, Clock::time_point begin, Clock::time_point end) const
     {
+        auto notes = m_clock.TakeNotes();
         if (!m_trace)
             return;
         auto const& run = m_runs[m_next];
         std::fprintf(stderr, "%-16s %-8s %-5s paint came at %7.2f ms, pass ended at %7.2f ms%s\n", Current().name,
             run.baseline ? "baseline" : "drel", step, Milliseconds(begin - m_start), Milliseconds(end - m_start),
             run.warmUp ? " (warm-up)" : "");
+        std::ranges::sort(notes, {}, &PaintClock::Note::begin);
+        for (auto const& note : notes)
+            std::fprintf(stderr, "    %7.2f .. %7.2f ms  %s\n", Milliseconds(note.begin - m_start),
+                Milliseconds(note.end - m_start), qPrintable(note.what));
     }
 
     // Returns only when the dialog has been closed again.
@@ -318,6 +382,8 @@ private:
         m_clock.Watch([target](QWidget* widget) { return widget == target; },
             [this](QWidget*, Clock::time_point begin, Clock::time_point end) { Pressed(begin, end); });
         m_stall.start();
+        m_clock.NoteEvents(m_trace);
+        ToggleCount();
         m_startCpu = ProcessCpuMilliseconds();
         m_start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -326,7 +392,9 @@ private:
     void Pressed(Clock::time_point begin, Clock::time_point end)
     {
         double const endCpu = ProcessCpuMilliseconds();
+        ToggleCount();
         m_stall.stop();
+        m_clock.NoteEvents(false);
         Trace("press", begin, end);
         Record(&Samples::press, &Samples::pressCpu, end, endCpu);
         // The paint that ended the measurement must have shown something new.
@@ -372,11 +440,12 @@ private:
     QWidget* m_dialog { nullptr };
     QImage m_before;
     bool const m_trace { !qEnvironmentVariableIsEmpty("INTERACTION_BENCH_TRACE") };
+    QByteArray const m_count { qgetenv("INTERACTION_BENCH_COUNT") };
 };
 
-// Opening at most 1.3 times the baseline's; a press under a tenth of the opening.
+// Opening and press each at most 1.3 times the baseline's.
 constexpr double kOpeningRatio = 1.3;
-constexpr double kPressShare = 0.1;
+constexpr double kPressRatio = 1.3;
 
 // Prints one table of medians; returns whether every experiment is within the targets.
 bool PrintTable(Driver const& driver, char const* title, std::vector<double> Samples::*opening,
@@ -385,15 +454,17 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
     bool met = true;
     std::printf("\n%s\n", title);
     std::printf("%-16s %10s %10s %7s   %10s %10s %10s\n", "experiment", "open drel", "open base", "ratio",
-        "press drel", "press base", "press/open");
+        "press drel", "press base", "ratio");
     for (std::size_t i = 0; i < Experiments().size(); ++i) {
+        if (!Driver::Chosen(i))
+            continue;
         double const openDrel = Median(driver.Drel(i).*opening), openBase = Median(driver.Baseline(i).*opening);
         double const pressDrel = Median(driver.Drel(i).*press), pressBase = Median(driver.Baseline(i).*press);
-        double const openRatio = openDrel / openBase, pressShare = pressDrel / openDrel;
-        bool const missed = !(openRatio <= kOpeningRatio && pressShare < kPressShare);
+        double const openRatio = openDrel / openBase, pressRatio = pressDrel / pressBase;
+        bool const missed = !(openRatio <= kOpeningRatio && pressRatio <= kPressRatio);
         met = met && !missed;
-        std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.3f%s\n", Experiments()[i].name, openDrel,
-            openBase, openRatio, pressDrel, pressBase, pressShare, missed ? "  over target" : "");
+        std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.2f%s\n", Experiments()[i].name, openDrel,
+            openBase, openRatio, pressDrel, pressBase, pressRatio, missed ? "  over target" : "");
     }
     return met;
 }
@@ -402,7 +473,8 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
 
 int main(int argc, char** argv)
 {
-    int const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    int const runs = smoke ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
@@ -411,9 +483,9 @@ int main(int argc, char** argv)
             argv[0]);
         return 2;
     }
-    // The program's profile is read and written, but never the user's own.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    GiveUpAfter(BenchTimeLimitSeconds(900), "interaction_bench");
+    // The program's profile and records are read and written, but never the user's own.
+    FreshHome const home;
 
     PaintClock clock(argc, argv);
     InitializeNumberLocale();
@@ -451,9 +523,13 @@ int main(int argc, char** argv)
         = PrintTable(driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press);
     PrintTable(driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
         &Samples::pressCpu);
-    std::printf("\ntargets (wall time): opening ratio <= %.2f, press/open < %.3f\n", kOpeningRatio, kPressShare);
+    std::printf("\ntargets (wall time): opening ratio <= %.2f, press ratio <= %.2f\n", kOpeningRatio, kPressRatio);
     if (messages > 0)
         std::printf("%d message boxes came up and were answered: the presses were not the ones measured\n", messages);
+    if (smoke) {
+        std::printf("smoke run: targets not checked\n");
+        return messages == 0 ? 0 : 1;
+    }
     std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
     return met && messages == 0 ? 0 : 1;
 }

@@ -68,8 +68,14 @@ QWidget* MakeControl(ControlTemplate const& control, QWidget* parent)
         break;
     }
     }
-    if (!(control.style & TabStop))
-        widget->setFocusPolicy(Qt::NoFocus);
+    // Without a tab stop, a field or button still takes the focus when
+    // clicked (its focus frame moves to it, as in drel's dialogs); nothing
+    // else takes it.
+    if (!(control.style & TabStop)) {
+        bool const clickable = control.kind == ControlKind::Edit || control.kind == ControlKind::PushButton
+            || control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox;
+        widget->setFocusPolicy(clickable ? Qt::ClickFocus : Qt::NoFocus);
+    }
     widget->setGeometry(geometry);
     return widget;
 }
@@ -215,11 +221,14 @@ void BaselineDialog::OnPress()
     case PressResult::Picture:
         static_cast<QLabel*>(m_target)->setPixmap(QPixmap(PicturePath(m_picture)));
         break;
+    case PressResult::Choose:
     case PressResult::ChooseAndPlot:
         if (auto* placeholder = qobject_cast<QLabel*>(m_placeholder))
             placeholder->setPixmap(QPixmap(PicturePath(m_picture)));
         RewriteFields(0);
         ShowTexts();
+        if (m_result == PressResult::Choose)
+            break;
         // BaselinePanel has no meta-object of its own: findChildren would take any frame.
         for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (auto* panel = dynamic_cast<BaselinePanel*>(child))

@@ -16,10 +16,11 @@
 #include <utility>
 #include <vector>
 
-// ChooseAndPlot: a circuit is chosen and plotted at once (experiment 4's
-// "GO"): the picture over the placeholder, every panel plotted, every field
-// written, and the results, labels and captions the press shows (ShownText).
-enum class PressResult { Fields, Plot, PlotAndFields, Picture, ChooseAndPlot };
+// Choose: a circuit is chosen (experiment 4's radio buttons): the picture over
+// the placeholder, every field written, and the texts the press shows
+// (ShownText). ChooseAndPlot: a circuit is chosen and plotted at once
+// (experiment 4's "GO"): the same, and every panel plotted.
+enum class PressResult { Fields, Plot, PlotAndFields, Picture, Choose, ChooseAndPlot };
 
 // What a press shows in a control besides its target, as the student sees it
 // afterwards: the text of a field, a label or a caption; nullptr for a radio

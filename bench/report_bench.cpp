@@ -12,9 +12,20 @@
 // Then, per experiment, the report with a 2,000-row measurement record: the
 // time to collect and to compose the PDF, and its pages.
 //
-// usage: report_bench [RUNS]   (default 20; Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise)
+// Targets: every experiment's report after a typical use under 100 ms; the report of
+// a 2,000-row record under 0.5 s to collect and compose.
+//
+// It runs with a home of its own (bench_guard.h): no profile, so no question
+// for the student's details; every export gets a new file name, so no
+// question to replace a file; records are emptied without the command's
+// question. Any other message box is answered, said on stderr, and fails the
+// run: the export measured was then not the usual one.
+//
+// usage: report_bench [--smoke] [RUNS]   (default 20; --smoke: 2 runs and no
+// target checked; Qt's offscreen platform unless QT_QPA_PLATFORM says
+// otherwise)
 
+#include "bench_application.h"
 #include "bench_timing.h"
 
 #include "drawing/plot_curve.h"
@@ -30,6 +41,7 @@
 #include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/vector_output.h"
+#include "report/csv.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
@@ -38,7 +50,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QDate>
+#include <QFile>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +82,20 @@ Experiment Make(char const* name)
     return { name, [] { return std::make_unique<Dialog>(); } };
 }
 
+// Empties the experiment's record as 清空测量记录 does, without its
+// question: the old file is kept aside in the temporary home.
+void EmptyRecord(ExperimentInfo const& experiment)
+{
+    auto& record = RecordOf(experiment);
+    if (auto const outcome = record.Clear(record.ProposedKeptPath()); !outcome.ok) {
+        std::fprintf(stderr, "cannot empty the record %s: %s\n", qPrintable(record.Path()), qPrintable(outcome.error));
+        std::exit(3);
+    }
+}
+
+constexpr double kTypicalReportMs = 100;
+constexpr double kLongReportMs = 500;
+
 void PressEveryButton(CDialog& dialog)
 {
     for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
@@ -81,21 +108,24 @@ void PressEveryButton(CDialog& dialog)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    QApplication application(argc, argv);
-    InitializeNumberLocale();
-    RegisterResources(DrelResources());
+    bool const smoke = TakeSmokeFlag(argc, argv);
+    BenchApplication const bench(argc, argv, "report_bench", 900);
     InstallLabReport();
-    int const runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    int const runs = smoke ? 2 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    QString const target = home.filePath(QStringLiteral("out"));
-    ScopedFilePromptResponder answer([&target](FilePromptRequest const& request) -> std::optional<QString> {
-        return target + (request.filter.contains(QStringLiteral("*.pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
+    QString const target = QString::fromStdString(bench.Home()) + QStringLiteral("/out");
+    int exports = 0;
+    ScopedFilePromptResponder answer([&target, &exports](FilePromptRequest const& request) -> std::optional<QString> {
+        return target + QString::number(++exports)
+            + (request.filter.contains(QStringLiteral("*.pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".csv"));
     });
+    int messages = 0;
+    ScopedMessageResponder answerMessages([&messages](MessageRequest const& request) {
+        ++messages;
+        std::fprintf(stderr, "message box answered: %s\n", qPrintable(request.text));
+        return request.buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
+    });
+    std::vector<double> reports;
 
     Experiment const experiments[] = { Make<CMydlg1>("实验一"), Make<CMyDlg3>("实验二"), Make<CMyDlg4>("实验三"),
         Make<CMyDlg5>("实验四"), Make<CMyDlg2>("实验五"), Make<CMyDlg6>("实验六") };
@@ -128,10 +158,11 @@ int main(int argc, char** argv)
                     data.push_back(Time([&] { ExportCurveData(*dialog, panel->id, *info); }));
             dialog->EndDialog(IDCANCEL);
             QApplication::processEvents();
-            ClearRecord(*info); // every run starts from a record of one press per button
+            EmptyRecord(*info); // every run starts from a record of one press per button
         }
         double const opening = Median(open);
         double const exporting = Median(report);
+        reports.push_back(exporting);
         std::printf("%-22s %7.2f %7.2f %6.2f %8.2f %6.2f %6.2f", experiment.name, opening, exporting, exporting / opening,
             Median(collect), Median(render), Median(save));
         if (data.empty())
@@ -143,8 +174,10 @@ int main(int argc, char** argv)
     // The report of a long record: 2,000 rows of every field, as a term of
     // lab work leaves it (target: under 0.5 s to collect and compose).
     constexpr int kLongRecord = 2000;
+    int const longRuns = std::max(1, runs / 4);
     std::printf("\nreport with a %d-row record, median of %d runs, ms    collect   pdf   total  pages\n", kLongRecord,
-        std::max(1, runs / 4));
+        longRuns);
+    double slowestLong = 0;
     for (auto const& experiment : experiments) {
         auto dialog = experiment.make();
         dialog->Create();
@@ -152,18 +185,41 @@ int main(int argc, char** argv)
         PressEveryButton(*dialog);
         auto const* info = FindExperiment(dialog->TemplateId());
         auto& record = RecordOf(*info);
-        ClearRecord(*info);
+        EmptyRecord(*info);
         auto const fields = ShownFields(*dialog);
         auto const columns = RecordColumns(fields);
         QStringList texts;
         for (auto const& field : fields)
             texts << field.text;
-        for (int row = 0; row < kLongRecord; ++row)
-            record.Append(columns, { QStringLiteral("10:%1:%2").arg(row / 60 % 60, 2, 10, QLatin1Char('0')).arg(row % 60, 2, 10, QLatin1Char('0')),
-                                       QStringLiteral("计算结果"), texts });
+        // Today's rows, so that the report lists the latest of them: the first
+        // through the record (its header), the others written at once, as
+        // appending each with its lock would take minutes on a slow disk.
+        QString const today = QDate::currentDate().toString(Qt::ISODate);
+        auto const row = [&](int n) {
+            return RecordRow { QStringLiteral("%1T%2:%3:%4")
+                                   .arg(today)
+                                   .arg(8 + n / 3600, 2, 10, QLatin1Char('0'))
+                                   .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(n % 60, 2, 10, QLatin1Char('0')),
+                QStringLiteral("计算结果"), texts };
+        };
+        record.Append(columns, row(0));
+        QByteArray rest;
+        for (int n = 1; n < kLongRecord; ++n)
+            rest += CsvLine(row(n).Line());
+        if (QFile file(record.Path()); !file.open(QIODevice::Append) || file.write(rest) != rest.size()) {
+            std::fprintf(stderr, "cannot write the record %s\n", qPrintable(record.Path()));
+            return 3;
+        }
+        record.Refresh();
+        if (record.Rows().size() != std::size_t(kLongRecord)) {
+            std::fprintf(stderr, "the record %s holds %zu rows, not %d\n", qPrintable(record.Path()),
+                record.Rows().size(), kLongRecord);
+            return 3;
+        }
         std::vector<double> collect, render, total;
         int pages = 0;
-        for (int run = 0; run < std::max(1, runs / 4); ++run) {
+        for (int run = 0; run < longRuns; ++run) {
             LabReport collected;
             QByteArray pdf;
             double const c = Time([&] { collected = CollectReport(*dialog, *info); });
@@ -177,9 +233,23 @@ int main(int argc, char** argv)
             pages = int(pdf.count("/Type /Page\n"));
         }
         std::printf("%-22s %7.0f %7.0f %7.0f %5d\n", experiment.name, Median(collect), Median(render), Median(total), pages);
+        slowestLong = std::max(slowestLong, Median(total));
         dialog->EndDialog(IDCANCEL);
         QApplication::processEvents();
-        ClearRecord(*info);
+        EmptyRecord(*info);
     }
-    return 0;
+
+    double const typical = *std::ranges::max_element(reports);
+    std::printf("\nslowest report after a typical use %.1f ms, target under %.0f ms\n", typical, kTypicalReportMs);
+    std::printf("slowest %d-row report %.0f ms, target under %.0f ms\n", kLongRecord, slowestLong, kLongReportMs);
+    if (messages > 0)
+        std::printf("%d message boxes came up and were answered: the exports measured were not the usual ones\n",
+            messages);
+    bool const met = typical < kTypicalReportMs && slowestLong < kLongReportMs;
+    if (smoke) {
+        std::printf("smoke run: targets not checked\n");
+        return messages == 0 ? 0 : 1;
+    }
+    std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
+    return met && messages == 0 ? 0 : 1;
 }

@@ -11,9 +11,15 @@
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/gdi.h"
+#include "platform/resources.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -330,3 +336,77 @@ TEST_F(DrawingTest, PictureRepaintedAndReplaced)
 }
 
 }
+
+// ---- The program's icon ----------------------------------------------------
+
+struct IconCase {
+    int size;
+    QIcon::Mode mode;
+};
+
+class ProgramIcon : public ::testing::TestWithParam<IconCase> { };
+
+// The framework draws the icon itself rather than through Qt's SVG icon
+// plugin; every size and mode the window system or a dialog asks for comes
+// out exactly as the plugin draws it.
+TEST_P(ProgramIcon, DrawnAsQtsSvgIconEngineDrawsIt)
+{
+    auto const [size, mode] = GetParam();
+    QIcon const ours = LoadIcon(IDR_MAINFRAME);
+    QIcon const qts(QStringLiteral(":/icon/drel.svg"));
+    ASSERT_FALSE(qts.isNull()) << "Qt's SVG icon plugin is missing";
+    QImage const expected = qts.pixmap(QSize(size, size), mode).toImage();
+    QImage const drawn = ours.pixmap(QSize(size, size), mode).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(ours.actualSize(QSize(size, size), mode), qts.actualSize(QSize(size, size), mode));
+    EXPECT_EQ(drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndModes, ProgramIcon,
+    ::testing::Values(IconCase { 16, QIcon::Normal }, IconCase { 32, QIcon::Normal }, IconCase { 48, QIcon::Normal },
+        IconCase { 64, QIcon::Normal }, IconCase { 128, QIcon::Normal }, IconCase { 32, QIcon::Disabled },
+        IconCase { 32, QIcon::Selected }, IconCase { 40, QIcon::Active }));
+
+// ---- Borders drawn by the control itself -----------------------------------
+
+// A static control with a border and a curve panel's black frame, drawn with
+// fills, give exactly the pixels of Qt's plain box frame and of a one-pixel
+// pen's outline, enabled or not, with and without a picture inside.
+class ControlBorder : public ::testing::TestWithParam<bool> { };
+
+TEST_P(ControlBorder, SamePixelsAsQtsPlainBoxAndPenOutline)
+{
+    bool const enabled = GetParam();
+    QWidget parent;
+    parent.setEnabled(enabled);
+    ControlTemplate const bordered { 1040, ControlKind::Static, "", 7, 28, 202, 137, ControlStyle::Border };
+    auto* control = static_cast<StaticControl*>(CreateControl(bordered, &parent, parent.font()));
+    QLabel reference(&parent);
+    reference.setFrameStyle(QFrame::Box | QFrame::Plain);
+    reference.setLineWidth(1);
+    reference.setGeometry(control->geometry());
+    EXPECT_EQ(control->contentsRect(), reference.contentsRect());
+    EXPECT_EQ(control->grab().toImage(), reference.grab().toImage());
+
+    // A picture inside the border leaves it as it was.
+    control->BackingImage().fill(QColor(0, 100, 252));
+    QImage const drawn = control->grab().toImage();
+    QImage expected = reference.grab().toImage();
+    QPainter(&expected).fillRect(reference.contentsRect(), QColor(0, 100, 252));
+    EXPECT_EQ(drawn, expected);
+
+    ControlTemplate const panel { 1041, ControlKind::BlackFrame, "", 7, 170, 205, 118 };
+    auto* frame = static_cast<StaticControl*>(CreateControl(panel, &parent, parent.font()));
+    QImage outline(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(Qt::black);
+    painter.drawRect(frame->rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    QImage framed(frame->size(), QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    frame->render(&framed, {}, {}, QWidget::DrawChildren);
+    EXPECT_EQ(framed, outline);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledOrNot, ControlBorder, ::testing::Bool());

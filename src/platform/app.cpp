@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "platform/resources.h"
+#include "platform/startup_trace.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ void CWinApp::LoadStdProfileSettings(int recentFiles)
     m_recentFiles.SetSize(recentFiles);
     m_recentFiles.ReadList(m_profile);
     m_previewPages = m_profile.GetInt(kSettingsSection, QStringLiteral("PreviewPages"), 0);
+    MarkStartupStep("profile");
 }
 
 int CWinApp::ExitInstance()
@@ -245,14 +247,17 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     // translator, and Qt's application object last. A widget that outlived it
     // would talk to a window system connection that is already closed.
     QApplication application(argc, argv);
+    MarkStartupStep("Qt application object");
     InitializeNumberLocale();
     auto const translator = InstallQtTranslations(QLocale::system());
     auto const frameworkTranslator = InstallFrameworkTranslations(QLocale::system());
+    MarkStartupStep("translations");
     ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.
     QFont font(QString::fromUtf16(kChineseFontFamily));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);
+    MarkStartupStep("font chosen");
     app.SetArguments(application.arguments());
     int status = 1;
     if (app.InitInstance()) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include <algorithm>
@@ -24,6 +25,17 @@
 #include <vector>
 
 namespace {
+
+// The four sides of a one-pixel outline just inside `rect`: the pixels a
+// one-pixel pen draws for rect.adjusted(0, 0, -1, -1), filled rather than
+// stroked, as fills are much quicker than Qt's strokes.
+void FillOutline(QPainter& painter, QRect const& rect, QColor const& colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+}
 
 // The part of the screen under the pointer that windows may cover.
 QRect ScreenArea(QPoint global)
@@ -139,6 +151,13 @@ void StaticControl::focusOutEvent(QFocusEvent* event)
     QLabel::focusOutEvent(event);
 }
 
+void StaticControl::SetPlainBorder()
+{
+    m_plainBorder = true;
+    setFrameStyle(QFrame::NoFrame);
+    setContentsMargins(1, 1, 1, 1);
+}
+
 void StaticControl::paintEvent(QPaintEvent* event)
 {
     if (!m_backing.isNull()) {
@@ -146,10 +165,17 @@ void StaticControl::paintEvent(QPaintEvent* event)
         painter.drawImage(contentsRect().topLeft(), m_backing);
     }
     QLabel::paintEvent(event);
+    if (m_plainBorder) {
+        // In the colour Qt's plain box frame takes: the text colour of the
+        // control's state (enabled or not, its window active or not).
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        FillOutline(painter, rect(), option.palette.color(foregroundRole()));
+    }
     if (m_blackFrame) {
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        FillOutline(painter, rect(), Qt::black);
     }
     if (m_cursorX && m_overlays) {
         // The readout's cursor: on the screen only, over whatever was drawn.
@@ -333,7 +359,7 @@ namespace {
 
 using namespace ControlStyle;
 
-void ApplyFrame(QFrame* frame, std::uint32_t style)
+void ApplyFrame(StaticControl* frame, std::uint32_t style)
 {
     if (style & ModalFrame) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -345,8 +371,7 @@ void ApplyFrame(QFrame* frame, std::uint32_t style)
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setLineWidth(1);
     } else if (style & Border) {
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
+        frame->SetPlainBorder();
     }
 }
 
@@ -384,8 +409,8 @@ QWidget* CreatePicture(ControlTemplate const& control, QWidget* parent, QRect& g
         label->SetStaticPicture(!label->pixmap().isNull());
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    int const frame = label->frameWidth();
-    geometry.setSize(size + QSize(2 * frame, 2 * frame));
+    // The frame and the border around the picture.
+    geometry.setSize(size + (label->size() - label->contentsRect().size()));
     return label;
 }
 

@@ -48,6 +48,10 @@ public:
     // A curve panel draws its black frame inside its client area, over the
     // plot, so the client area is the whole 205 x 118 unit panel.
     void SetBlackFrame(bool blackFrame) { m_blackFrame = blackFrame; }
+    // A border of one pixel in the text colour around the client area (a
+    // static control with a border), drawn by the control itself: Qt's box
+    // frame looks the same and takes several times as long to draw.
+    void SetPlainBorder();
 
     // A readout follows the mouse over the client area: a thin cursor line
     // painted over the backing image and a tooltip. An empty function ends it.
@@ -96,6 +100,7 @@ private:
     std::optional<QString> m_builtDescription;
     bool m_paragraph { false };
     bool m_blackFrame { false };
+    bool m_plainBorder { false };
     bool m_staticPicture { false };
     bool m_readoutRequested { false };
     bool m_overlays { true }; // focus frame and readout cursor, on the screen only

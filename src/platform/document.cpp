@@ -4,6 +4,7 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/startup_trace.h"
 #include "platform/translations.h"
 #include "platform/vector_output.h"
 
@@ -16,6 +17,8 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QApplication>
+
+#include <utility>
 
 // ---- CDocument ----------------------------------------------------------
 
@@ -162,6 +165,8 @@ protected:
         QPainter painter(this);
         CDC dc(&painter);
         m_view.OnDraw(&dc);
+        if (!std::exchange(m_painted, true))
+            MarkStartupStep("shown, first paint");
         // Start-up benchmarks time the program up to its first painted window.
         if (qEnvironmentVariableIsSet("DREL_EXIT_AFTER_FIRST_PAINT"))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -169,6 +174,7 @@ protected:
 
 private:
     CView& m_view;
+    bool m_painted { false };
 };
 
 }

@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/document.h"
 #include "platform/resources.h"
+#include "platform/startup_trace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     // its own (each experiment dialog) shows it, and the window system is
     // handed one icon rather than a new one per dialog.
     QApplication::setWindowIcon(LoadIcon(resourceId));
+    MarkStartupStep("icon picture");
     m_window->setCentralWidget(view->Widget());
     m_window->resize(800, 600);
 
@@ -111,6 +113,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     }
     UpdateRecentFileMenu();
     UpdateTitle();
+    MarkStartupStep("main window and menus");
     return true;
 }
 

@@ -1,8 +1,13 @@
 #include "platform/resources.h"
 
+#include "platform/startup_trace.h"
 #include "platform/translations.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -15,6 +20,64 @@ namespace {
 ResourceTable g_resources;
 
 QString BitmapPath(int id) { return QStringLiteral(":/pictures/%1.svg").arg(id); }
+
+// An icon drawn from an SVG file when a size of it is asked for, as Qt's SVG
+// icon engine draws it: the picture at its own proportions within the size,
+// on a transparent image, and for a mode other than Normal what the style
+// makes of that. Qt's engine is a plugin, and loading it took a few
+// milliseconds of every start before the first paint; this one is part of
+// the program, and draws nothing until the window system asks.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    QSize actualSize(QSize const& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual = QSvgRenderer(m_path).defaultSize();
+        if (!actual.isNull())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(QSize const& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(m_path);
+        if (!renderer.isValid())
+            return {};
+        QSize actual = renderer.defaultSize();
+        if (!actual.isNull())
+            actual.scale(size, Qt::KeepAspectRatio);
+        if (actual.isEmpty())
+            return {};
+        QImage image(actual, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x00000000);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, QRect const& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        qreal const ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QString key() const override { return QStringLiteral("drel-svg"); }
+
+private:
+    QString m_path;
+};
 
 // Drawing a picture from its SVG takes longer than anything else in opening a
 // dialog or choosing a circuit, and gives the same pixels every time: each
@@ -49,6 +112,7 @@ void RegisterResources(ResourceTable const& table)
     for ([[maybe_unused]] auto const* a : table.dialogs)
         assert(std::ranges::count_if(table.dialogs, [&](auto const* b) { return a->id == b->id; }) == 1);
     g_resources = table;
+    MarkStartupStep("libraries, resources");
 }
 
 ResourceTable const& Resources() { return g_resources; }
@@ -96,5 +160,5 @@ QIcon LoadIcon(int id)
 {
     if (id != IDR_MAINFRAME)
         return {};
-    return QIcon(QStringLiteral(":/icon/drel.svg"));
+    return QIcon(new SvgIconEngine(QStringLiteral(":/icon/drel.svg")));
 }
