@@ -19,6 +19,7 @@
 #include "report/press_names.h"
 #include "report/student_info.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -325,7 +326,7 @@ void ClearRecord(ExperimentInfo const& experiment)
         return;
     auto const outcome = record.Clear(kept);
     if (!outcome.ok)
-        AfxMessageBox(QStringLiteral("无法清空测量记录：%1 未能改名（%2）。记录保持原样。")
+        AfxMessageBox(QCoreApplication::translate("ReportCommands", "无法清空测量记录 %1：%2。记录保持原样。")
                           .arg(QDir::toNativeSeparators(record.Path()), outcome.error),
             MessageIcon::Exclamation);
 }
