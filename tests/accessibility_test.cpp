@@ -352,7 +352,7 @@ TEST_F(NumberFieldText, ACharacterIsOneAsQtsOwnLineEditCountsIt)
     QLineEdit plain;
     auto* own = QAccessible::queryAccessibleInterface(&plain)->textInterface();
     ASSERT_NE(own, nullptr);
-    for (QString const text : { QStringLiteral("a𠀀b c"), QStringLiteral("𠀀𠀀"), QStringLiteral("李𠀀华 5"),
+    for (QString const& text : { QStringLiteral("a𠀀b c"), QStringLiteral("𠀀𠀀"), QStringLiteral("李𠀀华 5"),
              QString::fromUtf8("e\xCC\x81 5") }) {
         m_field->setText(text);
         plain.setText(text);
