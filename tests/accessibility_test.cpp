@@ -249,18 +249,21 @@ protected:
     void TearDown() override { m_dialog.EndDialog(IDCANCEL); }
 
     enum class Query { At, Before, After };
-    Piece Ask(Query query, int offset, QAccessible::TextBoundaryType boundary) const
+    // The field's answer, or that of another text interface.
+    Piece Ask(Query query, int offset, QAccessible::TextBoundaryType boundary,
+        QAccessibleTextInterface* other = nullptr) const
     {
+        auto* text = other ? other : m_text;
         Piece piece { {}, -2, -2 };
         switch (query) {
         case Query::At:
-            piece.text = m_text->textAtOffset(offset, boundary, &piece.start, &piece.end);
+            piece.text = text->textAtOffset(offset, boundary, &piece.start, &piece.end);
             break;
         case Query::Before:
-            piece.text = m_text->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
+            piece.text = text->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
             break;
         case Query::After:
-            piece.text = m_text->textAfterOffset(offset, boundary, &piece.start, &piece.end);
+            piece.text = text->textAfterOffset(offset, boundary, &piece.start, &piece.end);
             break;
         }
         return piece;
@@ -306,7 +309,7 @@ TEST_F(NumberFieldText, EveryQueryAtEveryOffsetAgreesWithTheText)
     QAccessible::TextBoundaryType const boundaries[] = { QAccessible::CharBoundary, QAccessible::WordBoundary,
         QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary,
         QAccessible::NoBoundary };
-    for (QString const text : { "", "0", "10", "1e-007", "-1.#IND", "0.333333333333333", "3 Ohm", "  5  ", "电阻 5" }) {
+    for (QString const text : { "", "0", "10", "1e-007", "-1.#IND", "0.333333333333333", "3 Ohm", "  5  ", "电阻 5", "李𠀀华 5" }) {
         m_field->setText(text);
         int const length = int(text.size());
         ASSERT_EQ(m_text->characterCount(), length);
@@ -339,6 +342,37 @@ TEST_F(NumberFieldText, EveryQueryAtEveryOffsetAgreesWithTheText)
             EXPECT_EQ(Ask(Query::Before, -5, boundary), (Piece { "", -1, -1 }));
         }
     }
+}
+
+// A character is one as the student sees it, as Qt's own line edit answers:
+// a surrogate pair (a rare name character such as 𠀀) or a letter with its
+// accent is never cut in two. Offsets stay UTF-16 units, as Qt's.
+TEST_F(NumberFieldText, ACharacterIsOneAsQtsOwnLineEditCountsIt)
+{
+    QLineEdit plain;
+    auto* own = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+    ASSERT_NE(own, nullptr);
+    for (QString const& text : { QStringLiteral("a𠀀b c"), QStringLiteral("𠀀𠀀"), QStringLiteral("李𠀀华 5"),
+             QString::fromUtf8("e\xCC\x81 5") }) {
+        m_field->setText(text);
+        plain.setText(text);
+        ASSERT_EQ(m_text->characterCount(), own->characterCount());
+        for (int offset = 0; offset < int(text.size()); ++offset)
+            for (auto query : { Query::At, Query::Before, Query::After }) {
+                SCOPED_TRACE(testing::Message() << '"' << text.toStdString() << "\" query " << int(query) << " offset " << offset);
+                Piece const theirs = Ask(query, offset, QAccessible::CharBoundary, own);
+                Piece const ours = Ask(query, offset, QAccessible::CharBoundary);
+                // Where Qt's has nothing (past either end) it says so its own way.
+                if (theirs.text.isEmpty()) {
+                    EXPECT_TRUE(ours.text.isEmpty());
+                } else {
+                    EXPECT_EQ(ours, theirs);
+                }
+            }
+    }
+    m_field->setText(QStringLiteral("a𠀀b"));
+    EXPECT_EQ(Ask(Query::At, 2, QAccessible::CharBoundary), (Piece { "𠀀", 1, 3 }));
+    EXPECT_EQ(Ask(Query::Before, 3, QAccessible::CharBoundary), (Piece { "𠀀", 1, 3 }));
 }
 
 TEST_F(NumberFieldText, EditsThroughTheInterfaceChangeTheField)

@@ -21,7 +21,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -218,6 +220,7 @@ struct SaveCase {
     bool needsPermissions; // root writes through permissions
     // Prepares the target in the folder and returns its path.
     QString (*prepare)(QString const& folder);
+    int error; // the system's reason the message gives
 };
 
 class SavingWhereNothingCanBeWritten : public HostileShell, public testing::WithParamInterface<SaveCase> { };
@@ -239,6 +242,8 @@ TEST_P(SavingWhereNothingCanBeWritten, SaysSoNamingTheFileAndLeavesItAlone)
         ASSERT_EQ(m_messages.requests.size(), 1u);
         EXPECT_TRUE(m_messages.requests[0].text.contains(QFileInfo(target).fileName()))
             << m_messages.requests[0].text.toStdString();
+        EXPECT_TRUE(m_messages.requests[0].text.contains(QString::fromLocal8Bit(::strerror(GetParam().error))))
+            << m_messages.requests[0].text.toStdString();
         EXPECT_EQ(Title(), "Untitled - drel");
         EXPECT_TRUE(RecentFiles().isEmpty());
     }
@@ -256,25 +261,28 @@ TEST_P(SavingWhereNothingCanBeWritten, SaysSoNamingTheFileAndLeavesItAlone)
 INSTANTIATE_TEST_SUITE_P(Targets, SavingWhereNothingCanBeWritten,
     testing::Values(
         SaveCase { "MissingFolder", false,
-            [](QString const& folder) { return folder + QStringLiteral("/missing/x.drel"); } },
+            [](QString const& folder) { return folder + QStringLiteral("/missing/x.drel"); }, ENOENT },
         SaveCase { "ExistingFolder", false,
             [](QString const& folder) {
                 QDir(folder).mkdir(QStringLiteral("实验 一"));
                 return folder + QStringLiteral("/实验 一");
-            } },
+            },
+            EISDIR },
         SaveCase { "ReadOnlyFile", true,
             [](QString const& folder) {
                 auto const path = folder + QStringLiteral("/read-only.drel");
                 WriteFile(path, "");
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
                 return path;
-            } },
+            },
+            EACCES },
         SaveCase { "ReadOnlyFolder", true,
             [](QString const& folder) {
                 QDir(folder).mkdir(QStringLiteral("locked"));
                 QFile::setPermissions(folder + QStringLiteral("/locked"), QFile::ReadOwner | QFile::ExeOwner);
                 return folder + QStringLiteral("/locked/x.drel");
-            } }),
+            },
+            EACCES }),
     [](auto const& info) { return std::string(info.param.name); });
 
 struct OpenCase {

@@ -1,6 +1,7 @@
 // The measurement record's file as the one truth: rows cut short by a crash,
-// two drel windows on one file, clearing that fails, a pipe where the file
-// should be, rows waiting for the disk at quit, the day a report shows, and
+// two drel windows on one file, clearing that fails or would drop rows, a
+// lock that cannot be taken, a pipe where the file should be, a file saved
+// again by an editor, rows waiting for the disk, the day a report shows, and
 // cells a spreadsheet would take for formulas.
 
 #include "report_test_support.h"
@@ -13,11 +14,20 @@
 #include "report/experiments.h"
 #include "report/lab_report.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -71,11 +81,12 @@ DamagedFile const kDamagedFiles[] = {
     { "CutInsideAQuotedCell", "2026-03-05T10:00:02,则有,\"3,5", { "1", "2" }, 1 },
     { "CutBeforeTheLastCell", "2026-03-05T10:00:02,则有,3,", { "1", "2" }, 1 },
     { "CutBetweenCarriageReturnAndLineFeed", "2026-03-05T10:00:02,则有,3,0.1\r", { "1", "2" }, 1 },
-    // What the old appender made of a cut: the next row glued on.
+    // A cut row with the next row written straight after it, as a writer
+    // that does not end the cut line leaves it.
     { "NextRowGluedOn", "2026-03-05T10:00:02,则有,3,0.2026-03-05T10:00:03,则有,4,0.1\r\n"
                         "2026-03-05T10:00:04,则有,5,0.1\r\n",
         { "1", "2", "5" }, 1 },
-    // The old appender with a cut inside quotes: the rest of the file was one cell.
+    // The same inside quotes: read as CSV, the rest of the file would be one cell.
     { "OpenQuoteBeforeLaterRows", "2026-03-05T10:00:02,则有,\"3,5\r\n2026-03-05T10:00:04,则有,5,0.1\r\n",
         { "1", "2", "5" }, 1 },
     // A power cut can leave zeros where the last row's bytes should be.
@@ -221,16 +232,216 @@ TEST_F(RecordFileTest, APipeAtTheRecordsPathIsRefusedAtOnce)
 }
 
 // A row is the system's once the press returns, and on the disk when the
-// program quits, even right after the press.
+// program quits, even right after the press: the file's rows, and the
+// folder's entry of the file just made.
 TEST_F(RecordFileTest, RowsWaitingForTheDiskAreSyncedWhenTheProgramQuits)
 {
     CWinApp app;
     SyncPendingFiles(); // what earlier tests left waiting, with no event loop to run it
-    MeasurementRecord record(DataPath(QStringLiteral("record.csv")));
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
     ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
-    EXPECT_EQ(FilesAwaitingSync(), 1);
+    EXPECT_TRUE(AwaitsSync(path));
+    EXPECT_TRUE(AwaitsSync(m_data.path()));
+    EXPECT_EQ(FilesAwaitingSync(), 2);
     app.ExitInstance();
     EXPECT_EQ(FilesAwaitingSync(), 0);
+}
+
+// The sync waits on the file written, not on its name: after a clear (in
+// this window or another) or a change of columns, the new file at the path
+// is synced as well as the one renamed, and so is the folder that holds both.
+TEST_F(RecordFileTest, EachFileWrittenIsSyncedWhateverTakesItsPathMeanwhile)
+{
+    CWinApp app;
+    SyncPendingFiles();
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    MeasurementRecord other(path); // another drel on the same record
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    SyncPendingFiles();
+
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    auto const cleared = record.Clear(record.ProposedKeptPath());
+    ASSERT_TRUE(cleared.ok) << cleared.error.toStdString();
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:02"), "3")).ok);
+    EXPECT_TRUE(AwaitsSync(cleared.keptPath));
+    EXPECT_TRUE(AwaitsSync(path));
+    EXPECT_TRUE(AwaitsSync(m_data.path()));
+    EXPECT_EQ(FilesAwaitingSync(), 3);
+    SyncPendingFiles();
+
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:03"), "4")).ok);
+    auto const clearedThere = other.Clear(other.ProposedKeptPath());
+    ASSERT_TRUE(clearedThere.ok) << clearedThere.error.toStdString();
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:04"), "5")).ok);
+    EXPECT_TRUE(AwaitsSync(clearedThere.keptPath));
+    EXPECT_TRUE(AwaitsSync(path));
+    EXPECT_EQ(FilesAwaitingSync(), 3);
+    SyncPendingFiles();
+
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:05"), "6")).ok);
+    auto const changed
+        = record.Append(kColumns + QStringList { QStringLiteral("C=") }, { TodayAt("10:00:06"), "则有", { "7", "0.1", "1e-007" } });
+    ASSERT_TRUE(changed.ok);
+    EXPECT_TRUE(AwaitsSync(changed.keptPath));
+    EXPECT_TRUE(AwaitsSync(path));
+    EXPECT_EQ(FilesAwaitingSync(), 3);
+    app.ExitInstance();
+    EXPECT_EQ(FilesAwaitingSync(), 0);
+}
+
+// A text editor or spreadsheet may save the record again with bare line
+// feeds and no byte-order mark: every row reads, the next press is appended
+// with the file's own line breaks, and a row cut short in it still shows as
+// damaged.
+TEST_F(RecordFileTest, ARecordSavedAgainWithBareLineFeedsReadsWholeAndTakesTheNextRows)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    WriteBytes(path, "时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,1,0.1\n2026-03-05T10:00:01,则有,2,0.1\n");
+    MeasurementRecord record(path);
+    record.Refresh();
+    EXPECT_EQ(record.Columns(), kColumns);
+    EXPECT_EQ(RsOf(record), (QStringList { "1", "2" }));
+    EXPECT_EQ(record.DamagedRows(), 0);
+
+    auto const appended = record.Append(kColumns, Row(TodayAt("10:00:02"), "3"));
+    ASSERT_TRUE(appended.ok) << appended.error.toStdString();
+    EXPECT_TRUE(appended.keptPath.isEmpty()) << "set aside as if the columns had changed";
+    EXPECT_FALSE(ReadFile(path).contains("\r\n"));
+    AppendBytes(path, "2026-03-05T10:00:03,则有,4,0."); // killed while writing
+    MeasurementRecord restarted(path);
+    ASSERT_TRUE(restarted.Append(kColumns, Row(TodayAt("10:00:04"), "5")).ok);
+    EXPECT_EQ(RsOf(restarted), (QStringList { "1", "2", "3", "5" }));
+    auto const contents = ParseRecord(ReadFile(path));
+    EXPECT_EQ(contents.rows.size(), 4u);
+    EXPECT_EQ(contents.damagedRows, 1);
+}
+
+// Rows a press could not write (something else at the record's path) are
+// never dropped by a clear: it refuses, saying why, while they cannot be
+// written, and writes them into the file it keeps once they can.
+TEST_F(RecordFileTest, AClearNeverDropsRowsNotWrittenYet)
+{
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    QString const path = RecordOf(experiment).Path();
+    ASSERT_TRUE(QDir().mkpath(path));
+    CMyDlg2 dialog;
+    Open(dialog);
+    {
+        MessageLog yes(MessageResult::Yes);
+        Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+        Click(dialog, resonance::IDC_COMPUTE_IMAX);
+        ClearRecord(experiment);
+        ASSERT_FALSE(yes.requests.empty());
+        QString const said = yes.requests.back().text;
+        EXPECT_TRUE(said.contains(QStringLiteral("2 行记录还没能写入"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("记录保持原样"))) << said.toStdString();
+    }
+    EXPECT_EQ(RecordOf(experiment).Rows().size(), 2u);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+
+    ASSERT_TRUE(QDir().rmdir(path));
+    {
+        MessageLog yes(MessageResult::Yes);
+        ClearRecord(experiment);
+        ASSERT_EQ(yes.requests.size(), 1u) << yes.requests.back().text.toStdString(); // the question alone
+    }
+    EXPECT_TRUE(RecordOf(experiment).Rows().empty());
+    auto const kept = QDir(QFileInfo(path).absolutePath())
+                          .entryList({ QStringLiteral("实验五 串联谐振电路 测量记录 2*.csv") });
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    auto const contents = ParseRecord(ReadFile(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.front()));
+    ASSERT_EQ(contents.rows.size(), 2u);
+    EXPECT_EQ(contents.rows[0].button, QStringLiteral("则有"));
+    EXPECT_EQ(contents.rows[1].button, QStringLiteral("则电流最大值="));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// A lock that cannot be taken says why: a file where the folder should be,
+// or another drel holding it. A missing folder is made first, as appending
+// makes it; rows that cannot be written stay for this run.
+TEST_F(RecordFileTest, ALockThatCannotBeTakenSaysWhy)
+{
+    WriteBytes(DataPath(QStringLiteral("not a folder")), "");
+    MeasurementRecord blocked(DataPath(QStringLiteral("not a folder/record.csv")));
+    QString const notAFolder = QString::fromLocal8Bit(::strerror(ENOTDIR));
+    auto const appended = blocked.Append(kColumns, Row(TodayAt("10:00:00"), "1"));
+    EXPECT_FALSE(appended.ok);
+    EXPECT_TRUE(appended.error.contains(notAFolder)) << appended.error.toStdString();
+    EXPECT_EQ(RsOf(blocked), QStringList { "1" });
+    auto const cleared = blocked.Clear(DataPath(QStringLiteral("kept.csv")));
+    EXPECT_FALSE(cleared.ok);
+    EXPECT_TRUE(cleared.error.contains(notAFolder)) << cleared.error.toStdString();
+    EXPECT_EQ(RsOf(blocked), QStringList { "1" });
+
+    MeasurementRecord elsewhere(DataPath(QStringLiteral("new folder/record.csv")));
+    auto const clearedThere = elsewhere.Clear(elsewhere.ProposedKeptPath());
+    EXPECT_TRUE(clearedThere.ok) << clearedThere.error.toStdString();
+
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    QLockFile held(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    MeasurementRecord record(path);
+    auto const waited = record.Append(kColumns, Row(TodayAt("10:00:00"), "1"));
+    EXPECT_FALSE(waited.ok);
+    EXPECT_TRUE(waited.error.contains(QStringLiteral("另一个 drel")) && waited.error.contains(QString::number(QCoreApplication::applicationPid())))
+        << waited.error.toStdString();
+    EXPECT_EQ(RsOf(record), QStringList { "1" });
+}
+
+// "不完整" is said once per file: a file made after a clear has its own
+// damaged rows, said when they come.
+TEST_F(RecordFileTest, DamagedRowsOfTheFileAfterAClearAreSaidAfresh)
+{
+    auto const& experiment = *FindExperiment(resonance::IDD_RESONANCE);
+    QString const path = RecordOf(experiment).Path();
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const damagedSaid = [](MessageLog const& log) {
+        return std::ranges::count_if(
+            log.requests, [](MessageRequest const& request) { return request.text.contains(QStringLiteral("1 行不完整")); });
+    };
+    {
+        MessageLog yes(MessageResult::Yes);
+        Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+        AppendBytes(path, "2026-03-05T10:00:02,仿真,\"5");
+        Click(dialog, resonance::IDC_COMPUTE_IMAX);
+        CopyRecord(experiment);
+        EXPECT_EQ(damagedSaid(yes), 1);
+        ClearRecord(experiment);
+    }
+    MessageLog log;
+    Click(dialog, resonance::IDC_COMPUTE_I);
+    AppendBytes(path, "2026-03-05T10:00:03,仿真,\"5");
+    Click(dialog, resonance::IDC_SIMULATE);
+    CopyRecord(experiment);
+    EXPECT_EQ(damagedSaid(log), 1);
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Reading takes the lock: a row another drel is writing at that moment is
+// read whole once written, not counted as damaged.
+TEST_F(RecordFileTest, ARowAnotherDrelIsWritingIsReadWholeNotAsDamaged)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    QLockFile writing(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(writing.tryLock(0));
+    AppendBytes(path, "2026-03-05T10:00:01,则有,2,0");
+    std::thread writer([&path, &writing] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(".1\r\n");
+        file.close();
+        writing.unlock();
+    });
+    record.Refresh();
+    writer.join();
+    EXPECT_EQ(RsOf(record), (QStringList { "1", "2" }));
+    EXPECT_EQ(record.DamagedRows(), 0);
 }
 
 TEST_F(RecordFileTest, TheReportShowsTodaysRowsAndSaysWhatElseTheRecordHolds)
@@ -290,6 +501,10 @@ SpreadsheetCase const kSpreadsheetCases[] = {
     { "'x", "'x" },
     { "5 Ohm", "5 Ohm" },
     { "", "" },
+    // Some spreadsheets skip a tab or carriage return before a formula.
+    { "\t=1+1", "'\t=1+1" },
+    { "\r@SUM(A1)", "'\r@SUM(A1)" },
+    { "\t5", "'\t5" },
 };
 
 class SpreadsheetCells : public testing::TestWithParam<SpreadsheetCase> { };
@@ -302,7 +517,8 @@ TEST_P(SpreadsheetCells, FormulasGetAnApostropheAndReadBackAsTyped)
     EXPECT_EQ(SpreadsheetText(SpreadsheetCell(text)), text);
     // In the record's file, its exports and the clipboard alike.
     EXPECT_EQ(ParseCsv(CsvLine({ text })).value(0).value(0), QString::fromUtf8(cell.written));
-    EXPECT_EQ(TabSeparatedLine({ text }), QString::fromUtf8(cell.written) + QLatin1Char('\n'));
+    // On the clipboard a tab inside a cell would start the next one.
+    EXPECT_EQ(TabSeparatedLine({ text }), QString::fromUtf8(cell.written).replace(QLatin1Char('\t'), QLatin1Char(' ')) + QLatin1Char('\n'));
     auto const record = ParseRecord(CsvTable({ "时间", "按钮", "R=" }, { { "2026-03-05T10:00:00", "则有", text } }));
     ASSERT_EQ(record.rows.size(), 1u);
     EXPECT_EQ(record.rows[0].texts.value(0), text);

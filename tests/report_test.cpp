@@ -331,6 +331,54 @@ TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
     resonance.EndDialog(IDCANCEL);
 }
 
+// The words pdftotext -bbox finds on each page of a PDF, with their boxes
+// in points from the page's top-left corner.
+struct PdfWord {
+    QRectF box;
+    QString text;
+};
+struct PdfPage {
+    QSizeF size;
+    std::vector<PdfWord> words;
+};
+
+std::vector<PdfPage> PdfWords(QString const& path)
+{
+    QString const boxes = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    QRegularExpression const page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpression const word(
+        QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    std::vector<PdfPage> pages;
+    for (auto const& p : page.globalMatch(boxes)) {
+        PdfPage& read = pages.emplace_back();
+        read.size = QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble());
+        for (auto const& w : word.globalMatch(p.captured(3)))
+            read.words.push_back({ QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
+                w.captured(5) });
+    }
+    return pages;
+}
+
+// Every word lies inside its page (pdftotext keeps what is drawn past the
+// edge, with its box there).
+void ExpectEveryWordInsideItsPage(std::vector<PdfPage> const& pages)
+{
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (auto const& word : pages[p].words)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), pages[p].size).contains(word.box))
+                << word.text.toStdString() << " on page " << p + 1;
+}
+
+void WriteReportPdf(QString const& path, LabReport const& report)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(RenderPdf(report.title, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); },
+        QString::fromUtf16(kReportFontFamily)));
+}
+
 // A long record of wide rows breaks across pages: the table's heading row
 // comes again on every page it continues on, and no text runs off a page or
 // breaks inside a number (pdftotext -bbox gives each word's box in points).
@@ -353,31 +401,14 @@ TEST_F(ReportFileTest, ALongWideRecordStaysOnItsPagesWithItsHeadingRepeated)
             report.recordRows.push_back(row);
         }
         QString const path = DataPath(QStringLiteral("long.pdf"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(RenderPdf(report.title, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); },
-            QString::fromUtf16(kReportFontFamily)));
-        file.close();
-        QString const boxes = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
-        QRegularExpression const page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
-            QRegularExpression::DotMatchesEverythingOption);
-        QRegularExpression const word(
-            QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-        int pages = 0;
-        for (auto const& p : page.globalMatch(boxes)) {
-            ++pages;
-            double const width = p.captured(1).toDouble(), height = p.captured(2).toDouble();
-            bool heading = false;
-            for (auto const& w : word.globalMatch(p.captured(3))) {
-                EXPECT_GE(w.captured(1).toDouble(), 0) << w.captured(5).toStdString();
-                EXPECT_LE(w.captured(3).toDouble(), width) << w.captured(5).toStdString() << " on page " << pages;
-                EXPECT_LE(w.captured(4).toDouble(), height) << w.captured(5).toStdString() << " on page " << pages;
-                heading = heading
-                    || (columns == 4 ? w.captured(5) == QStringLiteral("时间") : w.captured(5).startsWith(QStringLiteral("10:00:")));
-            }
-            EXPECT_TRUE(heading) << "page " << pages << " of " << columns << " columns";
-        }
-        EXPECT_GT(pages, 1) << columns << " columns";
+        WriteReportPdf(path, report);
+        auto const pages = PdfWords(path);
+        ExpectEveryWordInsideItsPage(pages);
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            EXPECT_TRUE(std::ranges::any_of(pages[p].words, [columns](PdfWord const& word) {
+                return columns == 4 ? word.text == QStringLiteral("时间") : word.text.startsWith(QStringLiteral("10:00:"));
+            })) << "page " << p + 1 << " of " << columns << " columns";
+        EXPECT_GT(pages.size(), 1u) << columns << " columns";
         // Every number whole: as a word of its own, or after its name and a colon.
         auto const words = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
                                .split(QRegularExpression(QStringLiteral("[\\s：]+")), Qt::SkipEmptyParts);
@@ -386,6 +417,50 @@ TEST_F(ReportFileTest, ALongWideRecordStaysOnItsPagesWithItsHeadingRepeated)
             for (qsizetype c = 2; c < row.size(); ++c)
                 ASSERT_TRUE(whole.contains(row[c])) << row[c].toStdString() << " of " << columns << " columns";
     }
+}
+
+// Texts with no break point and texts longer than a page: a name, a field's
+// text, a paragraph and a record row's field. Each breaks where its line
+// ends and goes on on the next page where its page ends, every character in
+// the PDF and every word inside its page.
+TEST_F(ReportFileTest, LongTextsBreakAndGoOnOnTheNextPageLosingNoCharacter)
+{
+    if (!HaveTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup-machine installs them)";
+    auto const repeated = [](QString const& piece, int length) {
+        QString text;
+        while (text.size() < length)
+            text += piece;
+        return text.left(length);
+    };
+    LabReport report;
+    report.title = QStringLiteral("实验五 串联谐振电路");
+    report.student = { repeated(QStringLiteral("Wolfeschlegelsteinhausenbergerdorff"), 120),
+        repeated(QStringLiteral("2024000001"), 64), repeated(QStringLiteral("自动化一班"), 64) };
+    // A field's text as a student can type it: no break point, many lines.
+    QString const field = repeated(QStringLiteral("31415926535897932384626433832795"), 9000);
+    report.inputs = { { QStringLiteral("电阻R="), field, QStringLiteral("欧") },
+        { QStringLiteral("电容C="), QStringLiteral("1e-007"), QStringLiteral("法") } };
+    // A paragraph taller than a page, words and ideographs mixed.
+    QString const paragraph = repeated(QStringLiteral("谐振时回路电流最大 resonance current maximum；"), 5000);
+    report.paragraphs = { paragraph };
+    report.recordHeader = QStringList { QStringLiteral("时间"), QStringLiteral("按钮") };
+    QStringList row { QStringLiteral("2026-03-05T10:00:00"), QStringLiteral("则有") };
+    for (int c = 0; c < 40; ++c) {
+        report.recordHeader << QStringLiteral("R%1=").arg(c + 1);
+        row << (c == 7 ? repeated(QStringLiteral("2718281828459045"), 7000) : QStringLiteral("5"));
+    }
+    report.recordRows = { row };
+    report.recordTotal = 1;
+
+    QString const path = DataPath(QStringLiteral("long texts.pdf"));
+    WriteReportPdf(path, report);
+    ExpectEveryWordInsideItsPage(PdfWords(path));
+    // In the order drawn, line breaks and page breaks taken out.
+    QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), path, QStringLiteral("-") }));
+    for (QString const& whole : { report.student.name, report.student.number, report.student.className, field,
+             WithoutSpaces(paragraph), QStringLiteral("R8=") + row[9] })
+        EXPECT_TRUE(text.contains(whole)) << whole.left(40).toStdString() << "... (" << whole.size() << " characters)";
 }
 
 // 文件 → 学生信息: Enter keeps what the fields say, trimmed, in the profile;
@@ -419,6 +494,33 @@ TEST_F(ReportFileTest, StudentInfoDialogKeepsWhatTheStudentEnters)
         EXPECT_FALSE(dialog.IsOpen());
     }
     EXPECT_EQ(LoadStudentInfo().name, QStringLiteral("李华"));
+    SaveStudentInfo({});
+}
+
+// Each field takes 64 characters, typed or pasted; a longer text in the
+// profile (edited by hand) comes back cut to that, never half a character.
+TEST_F(ReportFileTest, StudentInfoFieldsTakeAtMostSixtyFourCharacters)
+{
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("drel report test"));
+    SaveStudentInfo({});
+    {
+        CStudentInfoDlg dialog;
+        Open(dialog);
+        TypeInto(dialog, student_info::IDC_NAME, QString(100, QLatin1Char('a')));
+        EXPECT_EQ(FieldText(dialog, student_info::IDC_NAME), QString(64, QLatin1Char('a')));
+        Field(dialog, student_info::IDC_NAME)->setFocus();
+        PressKey(Field(dialog, student_info::IDC_NAME), Qt::Key_Return);
+        EXPECT_FALSE(dialog.IsOpen());
+    }
+    EXPECT_EQ(LoadStudentInfo().name, QString(64, QLatin1Char('a')));
+
+    SaveStudentInfo({ QString(63, QLatin1Char('b')) + QStringLiteral("𠀀𠀀"), QString(200, QLatin1Char('1')),
+        QStringLiteral("自动化1班") });
+    auto const loaded = LoadStudentInfo();
+    EXPECT_EQ(loaded.name, QString(63, QLatin1Char('b')));
+    EXPECT_EQ(loaded.number, QString(64, QLatin1Char('1')));
+    EXPECT_EQ(loaded.className, QStringLiteral("自动化1班"));
     SaveStudentInfo({});
 }
 

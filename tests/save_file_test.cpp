@@ -1,12 +1,14 @@
 // Saving what leaves a dialog: the kind of file is the one chosen in the
-// prompt, an existing file is replaced only when the student says so, and
-// the proposed name is never one already taken. Printing the report that
-// fails says so as printing the document does.
+// prompt, an existing file is replaced only when the student says so, the
+// proposed name is never one already taken, and a save that fails says the
+// system's reason. Printing the report that fails says so as printing the
+// document does.
 
 #include "report_test_support.h"
 
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
+#include "platform/output_files.h"
 #include "report/experiments.h"
 
 #include <QDir>
@@ -15,6 +17,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -135,6 +142,73 @@ TEST_F(SaveFileTest, TheProposedNameIsNeverOneAlreadyTaken)
     EXPECT_NE(second, first);
     EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_TRUE(second.endsWith(QStringLiteral(" (2).pdf"))) << second.toStdString();
+}
+
+// Holds the size a file may grow to (the system stops a write there, part
+// way, as a full disk does) while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // else the process ends
+        rlimit const limit { bytes, m_before.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(FileSizeLimit const&) = delete;
+    FileSizeLimit& operator=(FileSizeLimit const&) = delete;
+
+private:
+    rlimit m_before {};
+    void (*m_signal)(int) {};
+};
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(::strerror(error)); }
+
+// Whatever stops a save, the one message gives the system's reason, and
+// the file is not written in part: a folder that is missing, a file where
+// the folder should be, a folder where the file should be, and a write cut
+// short by the system's limit, of a file larger and of one smaller than
+// what is written at once.
+TEST_F(SaveFileTest, AFailedSaveSaysTheSystemsReasonAndLeavesNoPartOfTheFile)
+{
+    {
+        QFile file(DataPath(QStringLiteral("file")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("folder.csv"))));
+    struct Case {
+        QString path;
+        qsizetype size;
+        int error;
+    };
+    Case const cases[] = {
+        { DataPath(QStringLiteral("missing/data.csv")), 100, ENOENT },
+        { DataPath(QStringLiteral("file/data.csv")), 100, ENOTDIR },
+        { DataPath(QStringLiteral("folder.csv")), 100, EISDIR },
+        { DataPath(QStringLiteral("large.csv")), 50000, EFBIG },
+        { DataPath(QStringLiteral("small.csv")), 5000, EFBIG },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        MessageLog messages;
+        bool saved = true;
+        {
+            FileSizeLimit const limit(1000);
+            saved = SaveWholeFile(c.path, QByteArray(c.size, 'x'));
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(messages.requests.size(), 1u);
+        EXPECT_TRUE(messages.requests[0].text.contains(SystemReason(c.error))) << messages.requests[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo(c.path).isFile());
+    }
+    // Nothing left beside them either.
+    EXPECT_EQ(QDir(DataPath({})).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("file") });
 }
 
 // The print dialog is accepted as it is, with the printer it was given.

@@ -3,6 +3,7 @@
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
@@ -81,14 +82,17 @@ bool CDocument::OnSaveDocument(QString const& path)
     // Written to a temporary file and renamed over the old one on success, so a
     // failed save never leaves half a file behind.
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool const opened = file.open(QIODevice::WriteOnly);
+    bool ok = opened;
     if (ok) {
         CArchive archive(file, CArchive::Mode::Store);
         Serialize(archive);
         ok = file.commit();
     }
     if (!ok) {
-        AfxMessageBox(FrameworkText("Cannot save the file \"%1\": %2.").arg(path, file.errorString()),
+        // QSaveFile gives no reason for a file it cannot make: the system's.
+        QString const reason = opened ? file.errorString() : WhyNotWritable(path, file.errorString());
+        AfxMessageBox(FrameworkText("Cannot save the file \"%1\": %2.").arg(path, reason),
             MessageIcon::Exclamation);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QToolTip>
 #include <QVariant>
 
@@ -45,11 +46,12 @@ bool NumberEdit::event(QEvent* event)
 namespace {
 
 // The pieces a text is cut into for one kind of boundary, as the offsets
-// where each piece starts; the last piece ends with the text. A character is
-// a piece; a word is a run of non-blank characters with the blanks after it
-// ("3 Ohm" is "3 " and "Ohm", "1e-007" one word), blanks before the first
-// word a piece of their own; a one-line field is one sentence, one line and
-// one paragraph.
+// (UTF-16 units) where each piece starts; the last piece ends with the text.
+// A character is a piece as the student sees it, as Qt's own line edit has
+// it: a surrogate pair ("𠀀") or a letter with its accents is one; a word is
+// a run of non-blank characters with the blanks after it ("3 Ohm" is "3 "
+// and "Ohm", "1e-007" one word), blanks before the first word a piece of
+// their own; a one-line field is one sentence, one line and one paragraph.
 std::vector<int> PieceStarts(QString const& text, QAccessible::TextBoundaryType boundary)
 {
     std::vector<int> starts;
@@ -57,10 +59,13 @@ std::vector<int> PieceStarts(QString const& text, QAccessible::TextBoundaryType 
     if (length == 0)
         return starts;
     switch (boundary) {
-    case QAccessible::CharBoundary:
-        for (int i = 0; i < length; ++i)
-            starts.push_back(i);
+    case QAccessible::CharBoundary: {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        starts.push_back(0);
+        for (auto at = characters.toNextBoundary(); at > 0 && at < length; at = characters.toNextBoundary())
+            starts.push_back(int(at));
         break;
+    }
     case QAccessible::WordBoundary:
         starts.push_back(0);
         for (int i = 1; i < length; ++i)
@@ -293,11 +298,15 @@ QRect AccessibleNumberEdit::characterRect(int offset) const
     QString const shown = Edit()->text();
     if (offset < 0 || offset >= int(shown.size()))
         return {};
+    Pieces const characters(shown, QAccessible::CharBoundary);
+    Piece const character = characters.At(characters.IndexAt(offset));
     QRect const caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QFontMetrics const metrics(Edit()->font());
     int const caretAt = Edit()->cursorPosition();
-    int const x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) - metrics.horizontalAdvance(shown.left(caretAt));
-    QRect const local(x, caret.y(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+    int const x = caret.x() + metrics.horizontalAdvance(shown.left(character.start))
+        - metrics.horizontalAdvance(shown.left(caretAt));
+    QRect const local(x, caret.y(), metrics.horizontalAdvance(shown.mid(character.start, character.end - character.start)),
+        caret.height());
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 

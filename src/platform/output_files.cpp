@@ -14,22 +14,72 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Writes all of bytes; a write that takes only part is followed by another,
+// which says why the rest cannot go (the first says nothing).
+bool WriteWhole(QIODevice& file, QByteArray const& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        qint64 const written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+}
+
 bool SaveWholeFile(QString const& path, QByteArray const& contents)
 {
+    // Unbuffered, so that a write that fails says so at once, with the
+    // system's reason, and not only (or never) when the file is committed.
     QSaveFile file(path);
-    bool const written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
-    if (!written) {
-        file.cancelWriting();
-        AfxMessageBox(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            MessageIcon::Exclamation);
-    }
-    return written;
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        reason = WhyNotWritable(path, file.errorString());
+    else if (!WriteWhole(file, contents) || !file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty())
+        return true;
+    // Not cancelWriting(): its own words ("Writing canceled by application")
+    // would replace the reason; the file left uncommitted goes with it.
+    AfxMessageBox(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason),
+        MessageIcon::Exclamation);
+    return false;
+}
+
+QString WhyNotWritable(QString const& path, QString const& fallback)
+{
+    QFileInfo const file(path);
+    if (file.isDir())
+        return qt_error_string(EISDIR);
+    if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    QString const reason = WhyNoFileIn(file.absolutePath());
+    return reason.isEmpty() ? fallback : reason;
+}
+
+QString WhyNoFileIn(QString const& folder)
+{
+    QByteArray probe = QFile::encodeName(folder) + "/.drel-XXXXXX";
+    int const fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
 }
 
 int OpenRegularFile(QString const& path, FileAccess access, QString& error)
@@ -56,23 +106,39 @@ int OpenRegularFile(QString const& path, FileAccess access, QString& error)
 
 namespace {
 
-// One duplicated descriptor per file whose writes wait for the disk; the
-// duplicate keeps the file reachable when it is renamed meanwhile.
-std::map<QString, int>& AwaitingSync()
+// A file as the system knows it, whatever its name.
+using FileKey = std::pair<dev_t, ino_t>;
+
+std::optional<FileKey> KeyOf(int fd)
 {
-    static std::map<QString, int> files;
+    struct stat status { };
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return FileKey { status.st_dev, status.st_ino };
+}
+
+// One duplicated descriptor per file whose writes wait for the disk, and the
+// name it had; the duplicate keeps the file reachable when it is renamed.
+struct AwaitedFile {
+    QString path;
+    int fd;
+};
+
+std::map<FileKey, AwaitedFile>& AwaitingSync()
+{
+    static std::map<FileKey, AwaitedFile> files;
     return files;
 }
 
 bool g_syncFailureShown = false;
 
-bool SyncNow(QString const& path)
+bool SyncNow(FileKey key)
 {
     auto& files = AwaitingSync();
-    auto const it = files.find(path);
+    auto const it = files.find(key);
     if (it == files.end())
         return true;
-    int const fd = it->second;
+    auto const [path, fd] = it->second;
     files.erase(it);
     bool const synced = ::fsync(fd) == 0;
     QString const reason = synced ? QString() : qt_error_string(errno);
@@ -89,16 +155,30 @@ bool SyncNow(QString const& path)
 
 void SyncSoon(int fd, QString const& path)
 {
+    auto const key = KeyOf(fd);
+    if (!key) {
+        ::fsync(fd);
+        return;
+    }
     auto& files = AwaitingSync();
-    if (files.contains(path))
+    if (files.contains(*key))
         return; // the sync already due covers this write too
     int const copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) {
         ::fsync(fd);
         return;
     }
-    files.emplace(path, copy);
-    QTimer::singleShot(50, qApp, [path] { SyncNow(path); });
+    files.emplace(*key, AwaitedFile { path, copy });
+    QTimer::singleShot(50, qApp, [key = *key] { SyncNow(key); });
+}
+
+void SyncFolderSoon(QString const& folder)
+{
+    int const fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    SyncSoon(fd, folder);
+    ::close(fd);
 }
 
 bool SyncPendingFiles()
@@ -110,6 +190,13 @@ bool SyncPendingFiles()
 }
 
 int FilesAwaitingSync() { return int(AwaitingSync().size()); }
+
+bool AwaitsSync(QString const& path)
+{
+    struct stat status { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0
+        && AwaitingSync().contains(FileKey { status.st_dev, status.st_ino });
+}
 
 QString UserDataFolder()
 {

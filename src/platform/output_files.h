@@ -8,8 +8,18 @@
 #include <QString>
 
 // Writes the whole file or nothing (QSaveFile): on failure the file as it was
-// stays, nothing half-written is left, and one message names the file.
+// stays, nothing half-written is left, and one message names the file and
+// the system's reason ("No space left on device", "Permission denied").
 bool SaveWholeFile(QString const& path, QByteArray const& contents);
+
+// Why no file can be written at path, in the system's words; fallback when
+// the system finds nothing against it.
+QString WhyNotWritable(QString const& path, QString const& fallback);
+
+// What the system says when a file is made in folder: why it cannot be
+// ("Permission denied", "No space left on device", "No such file or
+// directory"), or empty when it can. Leaves nothing behind.
+QString WhyNoFileIn(QString const& folder);
 
 // Opens a file only if it is a regular one: a pipe, a device or a socket
 // could make open() or read() wait for ever. Never waits. Read only, or
@@ -20,13 +30,20 @@ int OpenRegularFile(QString const& path, FileAccess access, QString& error);
 
 // What was written through fd goes to the disk a moment later, from the
 // event loop, so the student does not wait for the disk; the program quitting
-// first syncs it then (SyncPendingFiles). fd stays the caller's. A failure is
-// said once, as any failure to write is.
+// first syncs it then (SyncPendingFiles). The sync follows the file fd is
+// open on, wherever it is renamed meanwhile and whatever file takes its path;
+// path names it in a message. fd stays the caller's. A failure is said once,
+// as any failure to write is.
 void SyncSoon(int fd, QString const& path);
+// The same for a folder whose entries changed (a file made or renamed in it),
+// so that the new names reach the disk too.
+void SyncFolderSoon(QString const& folder);
 // Syncs every file still waiting; false when one failed (said in a message).
 bool SyncPendingFiles();
-// The files whose writes still wait for the disk (tests).
+// The files and folders whose writes still wait for the disk, and whether
+// the one now at path is among them (tests).
 int FilesAwaitingSync();
+bool AwaitsSync(QString const& path);
 
 // The user's data folder for drel (created when missing) and Documents folder.
 QString UserDataFolder();

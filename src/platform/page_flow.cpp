@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -29,35 +30,81 @@ PageFlow::PageFlow(PageCanvas& canvas, QString fontFamily)
 {
 }
 
+void PageFlow::NewPage()
+{
+    m_canvas.NewPage();
+    m_y = 0;
+}
+
 void PageFlow::Reserve(double height)
 {
-    if (m_y > 0 && m_y + height > m_canvas.Size().height()) {
-        m_canvas.NewPage();
-        m_y = 0;
+    if (m_y > 0 && m_y + height > PageHeight())
+        NewPage();
+}
+
+double PageFlow::LineHeight(TextStyle style) const { return QFontMetricsF(PageFont(m_fontFamily, style)).height(); }
+
+std::unique_ptr<QTextLayout> PageFlow::LaidOut(QString const& text, TextStyle style, double width) const
+{
+    QFont const font = PageFont(m_fontFamily, style);
+    double const leading = QFontMetricsF(font).leading();
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    double y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        if (line.lineNumber() > 0)
+            y += leading;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+namespace {
+
+// From the top of the layout's first line to the foot of its last.
+double LinesHeight(QTextLayout const& layout)
+{
+    int const count = layout.lineCount();
+    return count == 0 ? 0 : layout.lineAt(count - 1).rect().bottom() - layout.lineAt(0).y();
+}
+
+}
+
+void PageFlow::DrawLines(QTextLayout& layout, double x)
+{
+    // A text that fits on a page is kept on one.
+    double const height = LinesHeight(layout);
+    if (height <= PageHeight())
+        Reserve(height);
+    auto& painter = m_canvas.Painter();
+    double top = m_y; // where the layout's y = 0 lies on this page
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine const line = layout.lineAt(i);
+        if (m_y > 0 && top + line.rect().bottom() > PageHeight()) {
+            NewPage();
+            top = -line.y();
+        }
+        painter.setPen(Qt::black);
+        line.draw(&painter, QPointF(x, top));
+        m_y = top + line.rect().bottom();
     }
 }
 
 double PageFlow::TextHeight(QString const& text, TextStyle style, double width) const
 {
-    return TextHeight(text, style, width, Qt::TextWordWrap);
-}
-
-double PageFlow::TextHeight(QString const& text, TextStyle style, double width, int wrap) const
-{
-    QFontMetricsF const metrics(PageFont(m_fontFamily, style));
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), wrap, text).height();
+    return LinesHeight(*LaidOut(text, style, width));
 }
 
 void PageFlow::Text(QString const& text, TextStyle style, double indent, double after)
 {
-    double const width = Width() - indent;
-    double const height = TextHeight(text, style, width);
-    Reserve(height);
-    auto& painter = m_canvas.Painter();
-    painter.setFont(PageFont(m_fontFamily, style));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(indent, m_y, width, height), Qt::TextWordWrap, text);
-    m_y += height + after;
+    DrawLines(*LaidOut(text, style, Width() - indent), indent);
+    m_y += after;
 }
 
 void PageFlow::Drawing(QRectF target, DeviceDrawing const& draw) { m_canvas.DrawThroughDC(target, draw); }
@@ -189,17 +236,36 @@ void PageFlow::TablePart(QStringList const& header, std::vector<QStringList> con
     for (double& width : widths)
         width += 2 * kPadding;
     bool const anyWraps = std::ranges::find(wraps, true) != wraps.end();
-    double const lineHeight = TextHeight(QStringLiteral("0"), plain, Width(), 0) + 2 * kPadding;
-    double const headerLineHeight = TextHeight(QStringLiteral("0"), bold, Width(), 0) + 2 * kPadding;
+    double const lineHeight = LineHeight(plain) + 2 * kPadding;
+    double const headerLineHeight = LineHeight(bold) + 2 * kPadding;
 
-    auto const rowHeight = [&](QStringList const& cells, TextStyle style) {
-        double height = style.bold ? headerLineHeight : lineHeight;
-        if (!anyWraps)
-            return height;
-        for (qsizetype c = 0; c < columns; ++c)
-            if (wraps[std::size_t(c)])
-                height = std::max(height, TextHeight(cells.value(c), style, widths[std::size_t(c)] - 2 * kPadding,
-                                              Qt::TextWrapAnywhere) + 2 * kPadding);
+    // A row's cells: those of a wrapping column laid out in lines, the
+    // others one line each; and how far each has been drawn.
+    struct LaidRow {
+        QStringList const& cells;
+        TextStyle style;
+        std::vector<std::unique_ptr<QTextLayout>> lines; // null for a one-line cell
+        std::vector<int> next;                           // the first line not drawn yet
+    };
+    auto const layOut = [&](QStringList const& cells, TextStyle style) {
+        LaidRow row { cells, style, std::vector<std::unique_ptr<QTextLayout>>(std::size_t(columns)),
+            std::vector<int>(std::size_t(columns), 0) };
+        if (anyWraps)
+            for (qsizetype c = 0; c < columns; ++c)
+                if (wraps[std::size_t(c)])
+                    row.lines[std::size_t(c)] = LaidOut(cells.value(c), style, widths[std::size_t(c)] - 2 * kPadding);
+        return row;
+    };
+    // What the lines not drawn yet of a cell take, and of the row with padding.
+    auto const cellRest = [](QTextLayout const& layout, int from) {
+        int const count = layout.lineCount();
+        return from >= count ? 0.0 : layout.lineAt(count - 1).rect().bottom() - layout.lineAt(from).y();
+    };
+    auto const rowRest = [&](LaidRow const& row) {
+        double height = row.style.bold ? headerLineHeight : lineHeight;
+        for (std::size_t c = 0; c < row.lines.size(); ++c)
+            if (row.lines[c])
+                height = std::max(height, cellRest(*row.lines[c], row.next[c]) + 2 * kPadding);
         return height;
     };
     auto& painter = m_canvas.Painter();
@@ -212,36 +278,76 @@ void PageFlow::TablePart(QStringList const& header, std::vector<QStringList> con
         return (metrics.ascent() - metrics.descent()) / 2;
     };
     QPen const border(Qt::black, 0.5);
-    auto const drawRow = [&](QStringList const& cells, TextStyle style, bool shaded) {
-        double const height = rowHeight(cells, style);
-        painter.setFont(style.bold ? boldFont : plainFont);
-        painter.setPen(border);
+    // Draws the row's cells height points tall, with the lines that fit in
+    // them. A row drawn whole has its texts centred; the part of a row cut by
+    // the foot of a page has them at its top, and its one-line cells go
+    // with its first part.
+    auto const drawPart = [&](LaidRow& row, double height, bool shaded) {
+        bool const whole = height >= rowRest(row);
+        bool const first = std::ranges::all_of(row.next, [](int next) { return next == 0; });
+        painter.setFont(row.style.bold ? boldFont : plainFont);
         double x = 0;
         for (qsizetype c = 0; c < columns; ++c) {
-            QRectF const cell(x, m_y, widths[std::size_t(c)], height);
+            auto const column = std::size_t(c);
+            QRectF const cell(x, m_y, widths[column], height);
+            x += widths[column];
+            painter.setPen(border);
             if (shaded)
                 painter.fillRect(cell, QColor(230, 230, 230));
             painter.drawRect(cell);
-            if (wraps[std::size_t(c)])
-                painter.drawText(cell.adjusted(kPadding, kPadding, -kPadding, -kPadding),
-                    Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignVCenter, cells.value(c));
-            else // one line on its baseline: far quicker than a laid-out box, for long records
-                painter.drawText(QPointF(cell.left() + kPadding, cell.center().y() + baseline(style)), cells.value(c));
-            x += widths[std::size_t(c)];
+            painter.setPen(Qt::black);
+            if (auto* layout = row.lines[column].get()) {
+                int& next = row.next[column];
+                double const rest = cellRest(*layout, next);
+                double const top = cell.top() + kPadding + (whole ? (height - 2 * kPadding - rest) / 2 : 0);
+                double const from = next < layout->lineCount() ? layout->lineAt(next).y() : 0;
+                // At least one line in each part, so a row always gets on.
+                for (int drawn = 0; next < layout->lineCount(); ++next, ++drawn) {
+                    QTextLine const line = layout->lineAt(next);
+                    if (drawn > 0 && line.rect().bottom() - from > height - 2 * kPadding)
+                        break;
+                    line.draw(&painter, QPointF(cell.left() + kPadding, top - from));
+                }
+            } else if (first) {
+                // One line on its baseline: far quicker than a laid-out text, for long records.
+                double const middle = whole ? cell.center().y() : cell.top() + lineHeight / 2;
+                painter.drawText(QPointF(cell.left() + kPadding, middle + baseline(row.style)), row.cells.value(c));
+            }
         }
         Advance(height);
     };
 
-    double const headerHeight = rowHeight(header, bold);
-    Reserve(headerHeight + (rows.empty() ? 0 : rowHeight(rows.front(), plain)));
-    drawRow(header, bold, true);
-    for (auto const& row : rows) {
-        double const height = rowHeight(row, plain);
-        double const before = m_y;
-        Reserve(height);
-        if (m_y < before) // a new page: the heading row again
-            drawRow(header, bold, true);
-        drawRow(row, plain, false);
+    auto const drawHeader = [&] {
+        auto row = layOut(header, bold);
+        drawPart(row, rowRest(row), true);
+    };
+    auto const newPage = [&] {
+        NewPage();
+        drawHeader();
+    };
+    double const headerHeight = rowRest(layOut(header, bold));
+    double const firstHeight = rows.empty() ? 0 : rowRest(layOut(rows.front(), plain));
+    Reserve(headerHeight + std::min(firstHeight, PageHeight() - headerHeight));
+    drawHeader();
+    for (auto const& cells : rows) {
+        auto row = layOut(cells, plain);
+        double height = rowRest(row);
+        if (height <= PageHeight() - headerHeight) {
+            if (m_y + height > PageHeight())
+                newPage();
+            drawPart(row, height, false);
+            continue;
+        }
+        // Taller than a page: as many lines as fit on each page, the rest on
+        // the next. A part takes at least a line of each cell, so the row
+        // always gets on.
+        if (PageHeight() - m_y < 2 * lineHeight)
+            newPage();
+        while (m_y + (height = rowRest(row)) > PageHeight()) {
+            drawPart(row, std::max(lineHeight, PageHeight() - m_y), false);
+            newPage();
+        }
+        drawPart(row, height, false);
     }
     Advance(8);
 }
@@ -250,7 +356,7 @@ void PageFlow::Items(QStringList const& items, TextStyle style, double indent, d
 {
     double const width = Width() - indent;
     double const gap = style.points * 1.5;
-    double const lineHeight = TextHeight(QStringLiteral("0"), style, width, 0);
+    double const lineHeight = LineHeight(style);
     auto& painter = m_canvas.Painter();
     QFont const font = PageFont(m_fontFamily, style);
     double const ascent = QFontMetricsF(font).ascent();
@@ -276,12 +382,7 @@ void PageFlow::Items(QStringList const& items, TextStyle style, double indent, d
         }
         if (line.isEmpty() && itemWidth > width) {
             // Wider than a line on its own: the one case that wraps inside.
-            double const height = TextHeight(item, style, width, Qt::TextWrapAnywhere);
-            Reserve(height);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(indent, m_y, width, height), Qt::TextWrapAnywhere, item);
-            m_y += height;
+            DrawLines(*LaidOut(item, style, width), indent);
             continue;
         }
         if (!line.isEmpty()) {

@@ -50,6 +50,12 @@ std::string CWnd::GetWindowText() const
     return text.toStdString();
 }
 
+void CWnd::LimitText(int characters)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        edit->setMaxLength(characters);
+}
+
 void CWnd::GetClientRect(CRect* rect) const
 {
     if (!m_widget || !rect)

@@ -31,6 +31,9 @@ public:
 
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
+    // An edit control takes at most that many characters (UTF-16 units),
+    // typed or pasted; other windows take no limit.
+    void LimitText(int characters);
     void GetClientRect(CRect* rect) const;
     void SetFocus();
     void InvalidateRect(bool erase = true);

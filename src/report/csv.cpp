@@ -30,8 +30,10 @@ bool NeedsApostrophe(QString const& text)
     QChar const first = text.front();
     if (first == QLatin1Char('\''))
         return NeedsApostrophe(text.mid(1));
+    // A tab or carriage return before a formula is skipped by some
+    // spreadsheets, which then run the formula all the same.
     bool const formula = first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
-        || first == QLatin1Char('@');
+        || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
     return formula && !ReadsAsNumber(text);
 }
 

@@ -5,10 +5,11 @@
 // a field quoted when it holds a comma, a quote or a line break, and a quote
 // inside doubled (RFC 4180).
 //
-// A spreadsheet takes a cell that starts with "=", "+", "-" or "@" for a
-// formula, and a student can type anything into a field: such a cell is
-// written with a leading apostrophe, which spreadsheets read as "text
-// follows", unless the whole cell reads as a number ("-5", "1e-007").
+// A spreadsheet takes a cell that starts with "=", "+", "-" or "@" (or a tab
+// or carriage return, which some skip before one) for a formula, and a
+// student can type anything into a field: such a cell is written with a
+// leading apostrophe, which spreadsheets read as "text follows", unless the
+// whole cell reads as a number ("-5", "1e-007").
 
 #include <QByteArray>
 #include <QList>

@@ -86,7 +86,9 @@ inline constexpr auto const& kReportFontFamily = kChineseFontFamily;
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment);
 
 // Lays the report out on A4 pages, breaking pages between blocks and inside
-// long tables (whose heading row is repeated).
+// paragraphs and tables too long for what is left of a page (a table's
+// heading row is repeated); a text longer than a line breaks between words,
+// or inside a word longer than the line.
 void ComposeReport(LabReport const& report, PageCanvas& canvas);
 
 // The caption of the curve a panel shows: what its scale says the curve is,

@@ -5,6 +5,7 @@
 #include "report/csv.h"
 #include "report/experiments.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,9 @@ QString OneLine(QString text)
 
 QString Reason(int error) { return QString::fromLocal8Bit(::strerror(error)); }
 
+// What the record says to the student, in the interface's language.
+QString Text(char const* source) { return QCoreApplication::translate("MeasurementRecord", source); }
+
 bool WriteAll(int fd, QByteArray const& bytes)
 {
     qsizetype done = 0;
@@ -128,6 +132,17 @@ QByteArray ReadAll(int fd)
     }
 }
 
+// Why no folder can be made at folder: what the system says when a file is
+// made in the nearest folder above it that exists.
+QString WhyNoFolder(QString const& folder)
+{
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
+    QString const reason = WhyNoFileIn(existing.absoluteFilePath());
+    return reason.isEmpty() ? Text("原因不明") : reason;
+}
+
 QString FreeName(QString const& wanted)
 {
     QString const stem = wanted.endsWith(QStringLiteral(".csv")) ? wanted.chopped(4) : wanted;
@@ -148,7 +163,6 @@ RecordContents ParseRecord(QByteArray const& bytes)
     QByteArray const data = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes;
     RecordContents contents;
     bool header = true;
-    bool crlf = true; // the line break the header uses, and so every row written after it
     for (qsizetype at = 0; at < data.size();) {
         qsizetype const breakAt = data.indexOf('\n', at);
         bool const ended = breakAt >= 0;
@@ -156,16 +170,18 @@ RecordContents ParseRecord(QByteArray const& bytes)
         bool const cr = ended && end > at && data[end - 1] == '\r';
         QByteArray const line = data.mid(at, end - at - (cr ? 1 : 0));
         at = ended ? end + 1 : data.size();
-        // A line without its line break was cut short; one ended by a bare
-        // line feed in a CRLF file was cut short and ended by the next append.
-        // A power cut can leave zeros where the last bytes should be.
-        bool const whole = ended && cr == crlf && !line.contains('\0');
+        // The header's line break is the file's: CRLF as this program writes
+        // it, or a bare line feed as an editor may save it again. A line
+        // without its line break was cut short; one ended by the other line
+        // break was cut short and ended by the next append. A power cut can
+        // leave zeros where the last bytes should be.
+        bool const whole = ended && (header || cr == contents.crlf) && !line.contains('\0');
         auto const cells = whole ? CellsOf(QString::fromUtf8(line)) : std::nullopt;
         if (header) {
             header = false;
             if (!cells || cells->size() < 2)
                 return contents;
-            crlf = cr;
+            contents.crlf = cr;
             contents.columns = cells->mid(2);
             continue;
         }
@@ -208,6 +224,17 @@ void MeasurementRecord::Refresh()
 
 void MeasurementRecord::Reload()
 {
+    // Under the lock, so that a row another drel is writing at this moment
+    // is read whole, not as a damaged line. Where no lock can be taken (a
+    // folder nobody may write in) the file is read all the same.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.tryLock(kLockWaitMs);
+    ReadFile();
+}
+
+void MeasurementRecord::ReadFile()
+{
+    auto const before = m_read;
     m_everRead = true;
     m_read.reset();
     m_readError.clear();
@@ -224,6 +251,10 @@ void MeasurementRecord::Reload()
         m_readError = error;
         m_read = FileIdentity();
     }
+    // Another file at the path (a clear, here or in another drel): its
+    // damaged lines are news.
+    if (!before || !m_read || before->inode != m_read->inode)
+        m_damagedSaid = 0;
     m_damagedRows = contents.damagedRows;
     m_fileColumns = contents.columns;
     m_fileRows = std::move(contents.rows);
@@ -235,10 +266,40 @@ void MeasurementRecord::Rebuild()
     m_columns = m_fileColumns;
     m_rows = m_fileRows;
     // Rows not written yet show after the file's, when they fit its columns.
-    if (!m_unwritten.empty() && (m_columns.isEmpty() || m_columns == m_unwrittenColumns)) {
-        m_columns = m_unwrittenColumns;
-        m_rows.insert(m_rows.end(), m_unwritten.begin(), m_unwritten.end());
+    if (m_columns.isEmpty() && !m_unwritten.empty())
+        m_columns = m_unwritten.back().columns;
+    for (auto const& unwritten : m_unwritten)
+        if (unwritten.columns == m_columns)
+            m_rows.insert(m_rows.end(), unwritten.rows.begin(), unwritten.rows.end());
+}
+
+std::size_t MeasurementRecord::UnwrittenRows() const
+{
+    std::size_t rows = 0;
+    for (auto const& unwritten : m_unwritten)
+        rows += unwritten.rows.size();
+    return rows;
+}
+
+bool MeasurementRecord::TakeLock(QLockFile& lock, QString& error) const
+{
+    QString const folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        error = Text("无法建立文件夹 %1（%2）").arg(QDir::toNativeSeparators(folder), WhyNoFolder(folder));
+        return false;
     }
+    if (lock.tryLock(kLockWaitMs))
+        return true;
+    qint64 holder = 0;
+    QString host, application;
+    if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&holder, &host, &application))
+        error = Text("另一个 drel（进程 %1）一直占用着它").arg(holder);
+    else if (lock.error() == QLockFile::LockFailedError)
+        error = Text("另一个 drel 一直占用着它");
+    else
+        error = Text("无法在文件夹 %1 中建立锁文件（%2）")
+                    .arg(QDir::toNativeSeparators(folder), WhyNoFolder(folder));
+    return false;
 }
 
 RecordOutcome MeasurementRecord::Append(QStringList const& columns, RecordRow row)
@@ -246,95 +307,131 @@ RecordOutcome MeasurementRecord::Append(QStringList const& columns, RecordRow ro
     row.button = OneLine(row.button);
     for (auto& text : row.texts)
         text = OneLine(text);
-    if (columns != m_unwrittenColumns)
-        m_unwritten.clear(); // the dialog changed within this run: those rows have no file to go to
-    m_unwrittenColumns = columns;
-    m_unwritten.push_back(std::move(row));
+    if (m_unwritten.empty() || m_unwritten.back().columns != columns)
+        m_unwritten.push_back({ columns, {} });
+    m_unwritten.back().rows.push_back(std::move(row));
 
-    auto const failed = [this](QString const& error) {
-        Reload();
-        return RecordOutcome { false, error, {} };
-    };
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return failed(lock.error() == QLockFile::LockFailedError ? QStringLiteral("另一个 drel 一直占用着它")
-                                                                 : QStringLiteral("无法在其文件夹中建立锁文件"));
     QString error;
-    int fd = OpenRegularFile(m_path, FileAccess::Append, error);
-    if (fd < 0)
-        return failed(error);
-    struct stat status { };
-    ::fstat(fd, &status);
-    bool const asRead = m_everRead && m_read == Identity { status.st_ino, status.st_size, status.st_mtim };
+    if (!TakeLock(lock, error)) {
+        ReadFile();
+        return { false, error, {} };
+    }
+    return WriteUnwritten();
+}
+
+// With the lock held: writes the rows not written yet, those of one set of
+// columns after another, each set into a file of its columns. On failure
+// the rows not written stay, and the file as it was.
+RecordOutcome MeasurementRecord::WriteUnwritten()
+{
     QString keptPath;
-    if (status.st_size > 0 && ParseRecord(FirstLine(fd)).columns != columns) {
-        // Another layout: rows of two layouts in one file would not read back.
-        ::close(fd);
-        auto const kept = KeepAside(ProposedKeptPath());
-        if (!kept.ok)
-            return failed(kept.error);
-        keptPath = kept.keptPath;
-        fd = OpenRegularFile(m_path, FileAccess::Append, error);
+    bool readAgain = false;
+    auto const failed = [&](QString const& error) {
+        ReadFile();
+        return RecordOutcome { false, error, keptPath };
+    };
+    while (!m_unwritten.empty()) {
+        auto const& unwritten = m_unwritten.front();
+        QString error;
+        int fd = OpenRegularFile(m_path, FileAccess::Append, error);
         if (fd < 0)
             return failed(error);
+        struct stat status { };
         ::fstat(fd, &status);
-    }
-    off_t const sizeBefore = status.st_size;
-    QByteArray bytes;
-    if (sizeBefore == 0) {
-        bytes = CsvTable(QStringList { kTimeColumn, kButtonColumn } + columns, {});
-    } else {
-        char last = '\n';
-        if (::pread(fd, &last, 1, sizeBefore - 1) == 1 && last != '\n')
-            bytes = "\n"; // ends a row cut short; its bare line break marks it as damaged
-    }
-    for (auto const& unwritten : m_unwritten)
-        bytes += CsvLine(unwritten.Line());
-    if (!WriteAll(fd, bytes)) {
-        QString const reason = Reason(errno);
-        // Nothing half-written stays behind (the lock keeps everyone else out).
-        [[maybe_unused]] int const truncated = ::ftruncate(fd, sizeBefore);
-        ::close(fd);
-        return failed(reason);
-    }
-    SyncSoon(fd, m_path);
-    ::fstat(fd, &status);
-    ::close(fd);
-    lock.unlock();
-
-    if (sizeBefore == 0 || asRead) {
-        // The file holds what was read plus these rows: no need to read it all again.
-        if (sizeBefore == 0) {
-            m_fileRows.clear();
-            m_damagedRows = 0;
+        bool const asRead = m_everRead && m_read == Identity { status.st_ino, status.st_size, status.st_mtim };
+        bool crlf = true;
+        if (status.st_size > 0) {
+            auto const header = ParseRecord(FirstLine(fd));
+            crlf = header.crlf;
+            if (header.columns != unwritten.columns) {
+                // Another layout: rows of two layouts in one file would not read back.
+                ::close(fd);
+                auto const kept = KeepAside(ProposedKeptPath());
+                if (!kept.ok)
+                    return failed(kept.error);
+                keptPath = kept.keptPath;
+                fd = OpenRegularFile(m_path, FileAccess::Append, error);
+                if (fd < 0)
+                    return failed(error);
+                ::fstat(fd, &status);
+                crlf = true;
+            }
         }
-        m_fileColumns = columns;
-        m_fileRows.insert(m_fileRows.end(), m_unwritten.begin(), m_unwritten.end());
-        m_unwritten.clear();
-        m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
-        m_everRead = true;
-        m_readError.clear();
-        Rebuild();
-    } else {
-        m_unwritten.clear();
-        Reload();
+        off_t const sizeBefore = status.st_size;
+        QByteArray bytes;
+        if (sizeBefore == 0) {
+            bytes = CsvTable(QStringList { kTimeColumn, kButtonColumn } + unwritten.columns, {});
+        } else {
+            char last = '\n';
+            // Ends a row cut short with the line break the file does not use,
+            // which marks it as damaged.
+            if (::pread(fd, &last, 1, sizeBefore - 1) == 1 && last != '\n')
+                bytes = crlf ? "\n" : "\r\n";
+        }
+        for (auto const& row : unwritten.rows) {
+            QByteArray line = CsvLine(row.Line());
+            if (!crlf)
+                line.replace("\r\n", "\n"); // a line holds no other line break
+            bytes += line;
+        }
+        if (!WriteAll(fd, bytes)) {
+            QString const reason = Reason(errno);
+            // Nothing half-written stays behind (the lock keeps everyone else out).
+            [[maybe_unused]] int const truncated = ::ftruncate(fd, sizeBefore);
+            ::close(fd);
+            return failed(reason);
+        }
+        SyncSoon(fd, m_path);
+        if (sizeBefore == 0)
+            SyncFolderSoon(QFileInfo(m_path).absolutePath());
+        ::fstat(fd, &status);
+        ::close(fd);
+
+        if (sizeBefore == 0 || asRead) {
+            // The file holds what was read plus these rows: no need to read it all again.
+            if (sizeBefore == 0) {
+                m_fileRows.clear();
+                m_damagedRows = 0;
+                m_damagedSaid = 0;
+            }
+            m_fileColumns = unwritten.columns;
+            m_fileRows.insert(m_fileRows.end(), unwritten.rows.begin(), unwritten.rows.end());
+            m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
+            m_everRead = true;
+            m_readError.clear();
+        } else {
+            readAgain = true;
+        }
+        m_unwritten.erase(m_unwritten.begin());
     }
+    if (readAgain)
+        ReadFile();
+    else
+        Rebuild();
     return { true, {}, keptPath };
 }
 
 RecordOutcome MeasurementRecord::Clear(QString const& keptPath)
 {
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return { false, QStringLiteral("另一个 drel 一直占用着它"), {} };
+    QString error;
+    if (!TakeLock(lock, error)) {
+        ReadFile();
+        return { false, error, {} };
+    }
+    // Rows not written yet go into the file kept, or nothing is cleared.
+    if (std::size_t const unwritten = UnwrittenRows(); unwritten > 0) {
+        auto const written = WriteUnwritten();
+        if (!written.ok)
+            return { false,
+                Text("有 %1 行记录还没能写入文件（%2），清空会丢失它们").arg(unwritten).arg(written.error),
+                {} };
+    }
     RecordOutcome outcome;
     if (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())
         outcome = KeepAside(keptPath);
-    if (outcome.ok)
-        m_unwritten.clear();
-    lock.unlock();
-    Reload();
+    ReadFile();
     return outcome;
 }
 
@@ -343,7 +440,9 @@ RecordOutcome MeasurementRecord::KeepAside(QString keptPath)
     keptPath = FreeName(keptPath);
     QFile file(m_path);
     if (!file.rename(keptPath))
-        return { false, file.errorString(), {} };
+        return { false, Text("未能改名为 %1（%2）").arg(QDir::toNativeSeparators(keptPath), file.errorString()),
+            {} };
+    SyncFolderSoon(QFileInfo(m_path).absolutePath());
     return { true, {}, keptPath };
 }
 

@@ -2,16 +2,18 @@
 
 // The measurement record of one experiment: a row per press of a computing or
 // plotting button, with the date and time, the button's caption and every
-// field's text as shown after the press. It outlives the dialog (Enter ends
-// four of the six) and the program: each row is appended to a CSV file in the
-// user's data folder as it is made.
+// field's text as shown after the press. It outlives the dialog (Esc closes
+// it) and the program: each row is appended to a CSV file in the user's data
+// folder as it is made.
 //
 // The file is the one truth, also for two drel windows on one experiment:
-// appending and clearing take a lock beside it, and whoever shows, copies or
-// exports the record reads the file again when it changed. A row is one line
-// (line breaks inside a text become spaces), so a line cut short by a full
-// disk, a power cut or a killed program damages no other: the reader keeps
-// every complete row and leaves out, and counts, the damaged ones.
+// appending, clearing and reading take a lock beside it, and whoever shows,
+// copies or exports the record reads the file again when it changed. A row is
+// one line (line breaks inside a text become spaces), so a line cut short by a
+// full disk, a power cut or a killed program damages no other: the reader
+// keeps every complete row and leaves out, and counts, the damaged ones. A
+// file saved again by a text editor or spreadsheet with bare line feeds reads
+// as well, and rows are appended to it with its own line breaks.
 
 #include <QByteArray>
 #include <QDate>
@@ -25,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+class QLockFile;
 struct ExperimentInfo;
 struct ShownField;
 
@@ -48,6 +51,7 @@ struct RecordContents {
     QStringList columns;
     std::vector<RecordRow> rows;
     int damagedRows { 0 }; // lines left out: cut short, or not of the header's shape
+    bool crlf { true };    // the header's line break, which every row must end with
 };
 RecordContents ParseRecord(QByteArray const& bytes);
 
@@ -82,9 +86,13 @@ public:
     // keeps it. On failure the row is kept for this run and written with the
     // next row that can be.
     RecordOutcome Append(QStringList const& columns, RecordRow row);
-    // Starts a new, empty record; the file so far is renamed to keptPath (or,
-    // when that is taken by now, the next free name like it).
+    // Starts a new, empty record; the file so far, with any rows not written
+    // yet, is renamed to keptPath (or, when that is taken by now, the next
+    // free name like it). When those rows cannot be written, nothing is
+    // cleared and the error says why.
     RecordOutcome Clear(QString const& keptPath);
+    // Rows this run could not write to the file yet.
+    std::size_t UnwrittenRows() const;
     // "<name> <yyyy-MM-dd HH-mm-ss>.csv" beside the file, from the time it was
     // last written, and not taken yet.
     QString ProposedKeptPath() const;
@@ -95,7 +103,8 @@ public:
     QByteArray ToCsv() const;
     QString ToTabSeparated() const;
 
-    // How many damaged lines the student has been told of (by the commands).
+    // How many damaged lines of the file now at the path the student has
+    // been told of (by the commands); none yet for a new file.
     int& DamagedRowsSaid() { return m_damagedSaid; }
 
 private:
@@ -105,9 +114,17 @@ private:
         timespec modified {};
         bool operator==(Identity const& other) const;
     };
+    // Rows not written yet that share their columns, in the order made.
+    struct Unwritten {
+        QStringList columns;
+        std::vector<RecordRow> rows;
+    };
     std::optional<Identity> FileIdentity() const;
+    bool TakeLock(QLockFile& lock, QString& error) const;
+    RecordOutcome WriteUnwritten();
     RecordOutcome KeepAside(QString keptPath);
     void Reload();
+    void ReadFile();
     void Rebuild();
 
     QString m_path;
@@ -117,9 +134,7 @@ private:
     std::vector<RecordRow> m_fileRows;
     QStringList m_columns;
     std::vector<RecordRow> m_rows;
-    // Rows this run could not write yet, and their columns.
-    std::vector<RecordRow> m_unwritten;
-    QStringList m_unwrittenColumns;
+    std::vector<Unwritten> m_unwritten;
     int m_damagedRows { 0 };
     int m_damagedSaid { 0 };
     QString m_readError;

@@ -20,6 +20,7 @@
 #include "report/student_info.h"
 #include "report/verification.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -331,7 +332,7 @@ void ClearRecord(ExperimentInfo const& experiment)
         return;
     auto const outcome = record.Clear(kept);
     if (!outcome.ok)
-        AfxMessageBox(QStringLiteral("无法清空测量记录：%1 未能改名（%2）。记录保持原样。")
+        AfxMessageBox(QCoreApplication::translate("ReportCommands", "无法清空测量记录 %1：%2。记录保持原样。")
                           .arg(QDir::toNativeSeparators(record.Path()), outcome.error),
             MessageIcon::Exclamation);
 }

@@ -27,7 +27,8 @@ void UninstallLabReport();
 // The commands themselves, for the menu and for tests. Each that writes a
 // file asks for its name first, and before replacing a file; a failure to
 // write shows one message. Clearing the record asks first and keeps the old
-// file under a new name.
+// file under a new name, with any rows not written yet; when those cannot be
+// written it clears nothing and says why.
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment);
 void PrintReport(CDialog& dialog, ExperimentInfo const& experiment);
 void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment);

@@ -37,6 +37,18 @@ void SetFieldText(CDialog& dialog, int id, QString const& text)
         item->SetWindowText(text.toStdString());
 }
 
+// A profile edited by hand can hold any length; the field would take no more.
+QString Limited(QString text)
+{
+    if (text.size() > kStudentInfoLength) {
+        qsizetype length = kStudentInfoLength;
+        if (text[length - 1].isHighSurrogate())
+            --length; // never half a character
+        text.truncate(length);
+    }
+    return text;
+}
+
 }
 
 StudentInfo LoadStudentInfo()
@@ -44,8 +56,8 @@ StudentInfo LoadStudentInfo()
     auto* profile = UserProfile();
     if (!profile || !profile->IsSet())
         return {};
-    return { profile->GetString(kSection, kName), profile->GetString(kSection, kNumber),
-        profile->GetString(kSection, kClass) };
+    return { Limited(profile->GetString(kSection, kName)), Limited(profile->GetString(kSection, kNumber)),
+        Limited(profile->GetString(kSection, kClass)) };
 }
 
 void SaveStudentInfo(StudentInfo const& info)
@@ -67,6 +79,9 @@ CStudentInfoDlg::CStudentInfoDlg(CWnd* parent)
 bool CStudentInfoDlg::OnInitDialog()
 {
     using namespace student_info;
+    for (int id : { IDC_NAME, IDC_NUMBER, IDC_CLASS })
+        if (auto* item = GetDlgItem(id))
+            item->LimitText(kStudentInfoLength);
     SetFieldText(*this, IDC_NAME, m_info.name);
     SetFieldText(*this, IDC_NUMBER, m_info.number);
     SetFieldText(*this, IDC_CLASS, m_info.className);

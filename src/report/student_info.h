@@ -22,6 +22,10 @@ enum : int {
 };
 }
 
+// What each of the three fields takes at most (UTF-16 units): room for any
+// name, number or class, and a line or two under the report's title.
+inline constexpr int kStudentInfoLength = 64;
+
 struct StudentInfo {
     QString name;
     QString number;
@@ -30,7 +34,8 @@ struct StudentInfo {
     bool IsEmpty() const { return name.isEmpty() && number.isEmpty() && className.isEmpty(); }
 };
 
-// From the profile of the running program; empty without one.
+// From the profile of the running program, each field cut to
+// kStudentInfoLength; empty without one.
 StudentInfo LoadStudentInfo();
 void SaveStudentInfo(StudentInfo const& info);
 

@@ -34,8 +34,9 @@ public:
     void OnComputeMaximumCurrent(); // "则电流最大值="
     void OnComputeCurrent();        // "则电流值="
     void OnSimulate();              // "仿真"
-    // Enter in a number field sends the OK command, which lands here: the
-    // dialog neither reads its fields nor closes, so only Esc leaves it.
+    // The OK command (IDOK) reads no field and closes nothing, so only Esc
+    // leaves the dialog; Enter never sends it, as the dialog has no default
+    // button.
     void OnOkCommand();
 
 protected:
