@@ -344,3 +344,30 @@ TEST(Csv, QuotesWhatNeedsItAndReadsItBack)
 }
 
 }
+
+// A row's day and clock time are read from the time the record writes,
+// yyyy-MM-ddTHH:mm:ss, and from nothing else: a hand-edited or cut time
+// belongs to no day, and the report leaves its row out.
+TEST(RecordRowTime, IsReadOnlyInTheFormTheRecordWrites)
+{
+    struct Case {
+        char const* time;
+        QDate day;
+        char const* clock;
+    };
+    Case const cases[] = {
+        { "2026-12-17T09:05:03", QDate(2026, 12, 17), "09:05:03" },
+        { "2024-02-29T23:59:59", QDate(2024, 2, 29), "23:59:59" },
+        { "2026-12-17 09:05:03", {}, "" },
+        { "2026-02-30T10:00:00", {}, "" },
+        { "2026-12-17T25:00:00", {}, "" },
+        { "2026-12-17T09:05", {}, "" },
+        { "2026-12-17T09:05:03.5", {}, "" },
+        { "", {}, "" },
+    };
+    for (auto const& c : cases) {
+        RecordRow row { QString::fromUtf8(c.time), QStringLiteral("则有"), {} };
+        EXPECT_EQ(row.Day(), c.day) << c.time;
+        EXPECT_EQ(row.ClockTime(), QString::fromUtf8(c.clock)) << c.time;
+    }
+}

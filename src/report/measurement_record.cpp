@@ -154,7 +154,17 @@ QString FreeName(QString const& wanted)
 
 }
 
-QDate RecordRow::Day() const { return QDateTime::fromString(time, kTimeFormat).date(); }
+// The time is written as yyyy-MM-ddTHH:mm:ss. Qt's ISO readers of a date and
+// of a clock time take a small part of what a general format parse costs,
+// and a report reads the day of every row of its record.
+QDate RecordRow::Day() const
+{
+    if (time.size() != 19 || time[10] != u'T' || !QTime::fromString(time.mid(11), Qt::ISODate).isValid())
+        return {};
+    return QDate::fromString(time.left(10), Qt::ISODate);
+}
+
+QString RecordRow::ClockTime() const { return Day().isValid() ? time.mid(11) : QString(); }
 
 QString RecordTimeNow() { return QDateTime::currentDateTime().toString(kTimeFormat); }
 
@@ -495,7 +505,7 @@ RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day)
         if (row.Day() != day)
             continue;
         excerpt.lines.push_back(row.Line());
-        QString const time = QDateTime::fromString(row.time, kTimeFormat).toString(QStringLiteral("HH:mm:ss"));
+        QString const time = row.ClockTime();
         if (first.isEmpty())
             first = time;
         last = time;

@@ -40,6 +40,8 @@ struct RecordRow {
     QStringList Line() const { return QStringList { time, button } + texts; }
     // The day of its time; invalid for a row kept before rows had a date.
     QDate Day() const;
+    // "HH:mm:ss" of the time; empty when the time is not one the record writes.
+    QString ClockTime() const;
 };
 
 // The time of a row made now.
