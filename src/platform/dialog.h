@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class CDialog;
@@ -71,6 +72,10 @@ public:
     // handled stopped, if it stopped: the press then went on with the values
     // read before it.
     std::optional<int> ReadingFailure() const { return m_readingFailure; }
+    // Tells the student, in a message over the dialog, why the values of the
+    // fields give no result (a sentence of the experiment's own); the handler
+    // then draws and writes nothing, so the fields keep their texts.
+    void RefuseValues(std::string const& why);
     // Check marks of radio buttons and check boxes. CheckRadioButton checks
     // one radio button and clears the others from first to last.
     void CheckRadioButton(int first, int last, int checked);

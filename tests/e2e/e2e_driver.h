@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,18 @@ using Duration = std::chrono::milliseconds;
 // ends in well under a second.
 constexpr Duration kWindowTimeout = 20s;
 constexpr Duration kExitTimeout = 30s;
+
+// Whether the condition holds within attempts polls 50 ms apart.
+template<typename Condition>
+bool Eventually(Condition condition, int attempts = 60)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
 
 struct Rect {
     int x { 0 };

@@ -34,17 +34,6 @@ QImage Part(QImage const& image, Rect const& units)
     return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
-template<typename Condition>
-bool Eventually(Condition condition, int attempts = 60)
-{
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
 // What the part of the dialog shows once it differs from `before`.
 QImage ChangedPart(XServer const& server, WindowId dialog, Rect const& units, QImage const& before)
 {
