@@ -92,7 +92,8 @@ void TypeIntoFields(XServer const& server, std::vector<std::string> const& texts
         if (i > 0)
             server.Key({ "Tab" });
         server.Key({ "ctrl+a" });
-        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", texts[i] }).Succeeded());
+        // "--": a text such as "-5" is no option of xdotool's.
+        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", texts[i] }).Succeeded());
     }
 }
 
