@@ -164,6 +164,11 @@ public:
     std::vector<WindowId> VisibleWindows(pid_t pid) const;
     // Clicks the centre of a template control's rectangle in dialog units.
     void ClickControl(WindowId dialog, Rect const& units) const;
+    // A right click on the control, returning once its context menu is open.
+    void OpenContextMenu(WindowId dialog, Rect const& units) const;
+    // Ctrl+C in the active window, then whether the clipboard comes to hold
+    // `expected`; `copied` is what it held last.
+    bool CopyHolds(std::string const& expected, std::string& copied) const;
 
     // What the screen shows of the window's client area.
     QImage Grab(WindowId window) const;
@@ -241,6 +246,9 @@ public:
     bool OpenMenu(int rightSteps) const;
     // Runs experiment 1 to 6 from "实验列表" by keyboard and returns its dialog.
     std::optional<WindowId> OpenExperiment(int number) const;
+    // From the start: the main window "Untitled - drel" active, then the
+    // experiment's dialog opened and active; nothing when a step fails.
+    std::optional<WindowId> StartInExperiment(int number) const;
     // 文件 → 退出 by keyboard: Alt+F, Up, Enter.
     bool QuitFromFileMenu() const;
 

@@ -158,12 +158,8 @@ TEST(ImpulseOnScreen, ANegativeResistanceIsRefusedInAMessageAndNothingIsDrawn)
     XServer server(XServer::WindowManager::Openbox);
     Student student;
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
-    ASSERT_TRUE(main) << drel.Describe();
-    ASSERT_TRUE(server.WaitForActiveWindow(*main));
-    auto const dialog = drel.OpenExperiment(6);
+    auto const dialog = drel.StartInExperiment(6);
     ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
-    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
 
     auto const before = Part(server.Grab(*dialog), panel);
     ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { "-5", "1" }));
@@ -171,12 +167,8 @@ TEST(ImpulseOnScreen, ANegativeResistanceIsRefusedInAMessageAndNothingIsDrawn)
     auto const box = server.WaitForWindow("drel");
     ASSERT_TRUE(box) << "no message: " << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*box));
-    server.Key({ "ctrl+c" });
     std::string copied;
-    EXPECT_TRUE(Eventually([&] {
-        copied = server.Clipboard();
-        return copied.find("电阻R不能为负。") != std::string::npos;
-    })) << "the message box holds: " << copied;
+    EXPECT_TRUE(server.CopyHolds("电阻R不能为负。", copied)) << "the message box holds: " << copied;
     server.Key({ "Return" });
     ASSERT_TRUE(server.WaitForNoWindow("drel"));
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));

@@ -108,12 +108,9 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
     auto const again = server.WaitForWindow("另存为");
     ASSERT_TRUE(again) << "No did not bring the file prompt back; visible:" << server.VisibleTitles();
     ASSERT_TRUE(server.WaitForActiveWindow(*again));
-    server.Key({ "ctrl+a", "ctrl+c" });
+    server.Key({ "ctrl+a" });
     std::string shown;
-    EXPECT_TRUE(Eventually([&] {
-        shown = server.Clipboard();
-        return shown.find("report.pdf") != std::string::npos;
-    })) << "the prompt shows: " << shown;
+    EXPECT_TRUE(server.CopyHolds("report.pdf", shown)) << "the prompt shows: " << shown;
     server.Key({ "Escape" });
     ASSERT_TRUE(server.WaitForNoWindow("另存为"));
     EXPECT_EQ(ReadWholeFile(existing), before);
@@ -134,19 +131,10 @@ TEST(Files, AnImageNameTypedWithSvgSavesAnSvgWhilePngIsChosen)
     XServer server(XServer::WindowManager::Openbox);
     Student student;
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
-    ASSERT_TRUE(main) << drel.Describe();
-    ASSERT_TRUE(server.WaitForActiveWindow(*main));
-    auto const dialog = drel.OpenExperiment(kResonanceMenuPosition);
+    auto const dialog = drel.StartInExperiment(kResonanceMenuPosition);
     ASSERT_TRUE(dialog) << drel.Describe();
-    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
     server.ClickControl(*dialog, kSimulate);
-
-    auto const panel = DialogUnitsToPixels(kCurvePanel);
-    ASSERT_TRUE(server.Run({ "xdotool", "mousemove", "--window", std::to_string(*dialog),
-                               std::to_string(panel.CentreX()), std::to_string(panel.CentreY()), "click", "3" })
-                    .Succeeded());
-    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the context menu opens
+    server.OpenContextMenu(*dialog, kCurvePanel);
     server.Key({ "g" }); // 保存图像(&G)...
     auto const svg = student.Folder() / "curve.svg";
     ASSERT_NO_FATAL_FAILURE(AnswerSavePrompt(server, svg.string()));

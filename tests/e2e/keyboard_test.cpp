@@ -305,12 +305,8 @@ TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
     auto const box = server.WaitForWindow("drel");
     ASSERT_TRUE(box) << "no message: " << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*box));
-    server.Key({ "ctrl+c" });
     std::string copied;
-    EXPECT_TRUE(Eventually([&] {
-        copied = server.Clipboard();
-        return copied.find(language.message) != std::string::npos;
-    })) << "the message box holds: " << copied;
+    EXPECT_TRUE(server.CopyHolds(language.message, copied)) << "the message box holds: " << copied;
     server.Key({ "Return" });
     EXPECT_TRUE(server.WaitForNoWindow("drel"));
 }
