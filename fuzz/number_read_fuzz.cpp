@@ -29,7 +29,6 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The first 399 characters: bytes up to the 400th that does not continue a
@@ -113,10 +112,15 @@ std::optional<std::string> LeadingNumber(std::string const& text)
     if (match[2].str() == "-")
         exponent = -exponent;
 
+    // The word after the number: after blanks on its line, up to a blank or
+    // any control character (a line break ends what is read).
     std::string_view tail = std::string_view(text).substr(std::size_t(match.length(0)));
-    while (!tail.empty() && IsBlank(tail.front()))
+    while (!tail.empty() && (tail.front() == ' ' || tail.front() == '\t' || tail.front() == '\v' || tail.front() == '\f'))
         tail.remove_prefix(1);
-    auto word = tail.substr(0, std::min(tail.size(), std::size_t(std::ranges::find_if(tail, IsBlank) - tail.begin())));
+    std::size_t wordEnd = 0;
+    while (wordEnd < tail.size() && static_cast<unsigned char>(tail[wordEnd]) > ' ' && tail[wordEnd] != '\x7f')
+        ++wordEnd;
+    auto word = tail.substr(0, wordEnd);
     if (auto const prefix = PrefixOf(word)) {
         word.remove_prefix(prefix->first);
         char const next = word.empty() ? ' ' : word.front();

@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(WithPrefixes, ParseNumberTest,
         ParseCase { "3 Ohm", 3.0 }, ParseCase { "3Ohm", 3.0 }, ParseCase { "5 V", 5.0 }, ParseCase { "2 H", 2.0 },
         ParseCase { "3 欧", 3.0 }, ParseCase { "5 Ω", 5.0 }, ParseCase { "1.#INF", 1.0 },
         ParseCase { "100 ohm (R1)", 100.0 },
+        // A line break or control character ends what is read.
+        ParseCase { "7\r\n8", 7.0 }, ParseCase { "5\x01" "6", 5.0 }, ParseCase { "2 \n000", 2.0 },
         // Full-width forms.
         ParseCase { "１５００", 1500.0 }, ParseCase { "－１．５ｅ３", -1500.0 }, ParseCase { "＋２", 2.0 },
         ParseCase { "４．７ｋ", 4700.0 }, ParseCase { "\u30001500", 1500.0 }, ParseCase { "１０ ｍＨ", 0.01 }));
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(WithPrefixes, ParseNumberTest,
 INSTANTIATE_TEST_SUITE_P(Refused, ParseNumberTest,
     testing::Values(ParseCase { "2,000", std::nullopt }, ParseCase { "1,5", std::nullopt },
         ParseCase { "２，０００", std::nullopt }, ParseCase { "0x10", std::nullopt }, ParseCase { "4k7", std::nullopt },
-        ParseCase { "2 000", std::nullopt }, ParseCase { "1.2.3", std::nullopt }, ParseCase { "1/3", std::nullopt },
+        ParseCase { "2 000", std::nullopt }, ParseCase { "7\t8", std::nullopt }, ParseCase { "1.2.3", std::nullopt }, ParseCase { "1/3", std::nullopt },
         ParseCase { "10^3", std::nullopt }, ParseCase { "1e5e3", std::nullopt }, ParseCase { "1。5", std::nullopt },
         ParseCase { "10 min", std::nullopt }, ParseCase { "2 kilo", std::nullopt }, ParseCase { "1 mm", std::nullopt },
         ParseCase { "100 microfarad", std::nullopt }, ParseCase { "2 mega", std::nullopt },

@@ -154,17 +154,23 @@ Word const* WordAt(std::string_view text, Word const (&words)[N])
 // A letter, digit or any character beyond ASCII goes on with the word.
 bool ContinuesWord(char c) { return IsDigit(c) || IsAsciiLetter(c) || Byte(c) >= 0x80; }
 
+// Blanks within a line separate the number from its word; a line break or
+// another control character ends what is read.
+bool IsBlankOnTheLine(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool EndsWord(char c) { return Byte(c) < 0x20 || c == ' ' || c == 0x7F; }
+
 // What follows the number, read as its prefix's power of ten (0 without one).
-// Only the word right after the number counts, attached or after blanks; the
-// rest of the text is ignored ("3 Ohm"). Nothing when that word holds digits
-// the student meant as part of the number ("2,000", "0x10", "4k7", "2 000",
-// "1/3"), or begins with a prefix letter that is neither alone nor before a
-// unit ("10 min", "2 kilo"): reading these would drop what was meant.
+// Only the word right after the number counts, attached or after blanks on
+// its line; the rest of the text is ignored ("3 Ohm"). Nothing when that word
+// holds digits the student meant as part of the number ("2,000", "0x10",
+// "4k7", "2 000", "1/3"), or begins with a prefix letter that is neither alone
+// nor before a unit ("10 min", "2 kilo"): reading these would drop what was
+// meant.
 std::optional<int> PowerOfWordAfter(std::string_view tail)
 {
-    auto const start = std::ranges::find_if_not(tail, IsWhiteSpace) - tail.begin();
+    auto const start = std::ranges::find_if_not(tail, IsBlankOnTheLine) - tail.begin();
     auto word = tail.substr(std::size_t(start));
-    word = word.substr(0, std::size_t(std::ranges::find_if(word, IsWhiteSpace) - word.begin()));
+    word = word.substr(0, std::size_t(std::ranges::find_if(word, EndsWord) - word.begin()));
     int power = 0;
     if (auto const* prefix = WordAt(word, kPrefixes)) {
         auto const after = word.substr(prefix->text.size());

@@ -15,7 +15,8 @@
 // digits, signs, point and letters read as their ASCII forms. Any other word
 // after the number is ignored, so "3 Ohm" reads 3 and "1.#INF" reads 1.
 // Text cannot be read without a leading number, nor when the word after the
-// number holds digits meant as part of it ("2,000", "0x10", "4k7", "2 000"),
+// number on its line holds digits meant as part of it ("2,000", "0x10", "4k7",
+// "2 000"),
 // nor when a prefix letter begins a word that is neither a unit nor alone
 // ("10 min", "2 kilo"): reading its first part would drop what was meant.
 
