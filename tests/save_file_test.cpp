@@ -174,17 +174,24 @@ TEST_F(SaveFileTest, AnotherKindProposesTheNameFreeForThatKind)
     };
     auto const chooseSvg = [](Seen& seen, QString const& typed) {
         auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, typed] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, typed, ticks = 0]() mutable {
             auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!prompt)
                 return;
-            timer->deleteLater();
             auto* name = prompt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             auto* kinds = prompt->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             if (!name || !kinds) {
+                timer->deleteLater();
                 prompt->reject();
                 return;
             }
+            // The student works in the name field: it has the focus (given
+            // a moment for the prompt to become the active window).
+            prompt->activateWindow();
+            name->setFocus(Qt::OtherFocusReason);
+            if (!name->hasFocus() && ++ticks < 50)
+                return;
+            timer->deleteLater();
             if (!typed.isEmpty())
                 name->setText(typed);
             seen.before = name->text();

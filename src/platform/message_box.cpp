@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -130,7 +131,13 @@ std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request)
             if (QFileInfo(shown).absoluteFilePath() != switched)
                 return;
             proposed = QFileInfo(request.proposedNameFor(endings.front())).absoluteFilePath();
-            prompt.selectFile(proposed);
+            // selectFile leaves the name field alone while it has the focus,
+            // as it has while the student works in the prompt.
+            if (auto* name = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name && QFileInfo(proposed).dir() == QFileInfo(switched).dir())
+                name->setText(QFileInfo(proposed).fileName());
+            else
+                prompt.selectFile(proposed);
         });
     }
     if (prompt.exec() != QDialog::Accepted || prompt.selectedFiles().isEmpty())
