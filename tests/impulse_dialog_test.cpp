@@ -80,8 +80,8 @@ TEST_P(ImpulsePlot, DrawsTheWorkedExampleOnItsOwnPanelOnly)
 }
 
 // Values no RL circuit driven by an impulse has, the defaults included: one
-// message in the words of the second-order experiment, nothing drawn on
-// either panel, the fields as typed.
+// message in the words of the second-order experiment, the panel emptied of
+// the curve drawn before, the other untouched, the fields as typed.
 struct Refusal {
     char const* R;
     char const* L;
@@ -101,6 +101,11 @@ TEST_P(ImpulsePlot, RefusesValuesThatMakeNoCurveAndDrawsNothing)
     };
     for (auto const& refusal : refusals) {
         SCOPED_TRACE(std::string("R = ") + refusal.R + ", L = " + refusal.L);
+        // A curve of a coil first: the refused values must not stand beside it.
+        TypeInto(m_dialog, IDC_R, "1000");
+        TypeInto(m_dialog, IDC_L, "1");
+        Click(m_dialog, c.button);
+        ASSERT_TRUE(Panel(c.panel).HasBackingImage());
         m_messages.requests.clear();
         TypeInto(m_dialog, IDC_R, refusal.R);
         TypeInto(m_dialog, IDC_L, refusal.L);

@@ -78,14 +78,15 @@ void CMyDlg4::OnStepResponse() { ShowCircuit(IDB_STEP_RESPONSE, kCapacitorVoltag
 
 // The plotting buttons draw whichever circuit is chosen, even none. A failed
 // reading pass does not stop them: the members as they stand are plotted.
-// Values that make no curve are refused: nothing is drawn, no caption set and
-// nothing written back, so the fields keep their texts.
+// Values that make no curve are refused: the panel is emptied, no caption set
+// and nothing written back, so the fields keep their texts.
 
 bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Check check)
 {
     FirstOrderCircuit const circuit { m_L, m_C, m_R1, m_R2, m_R3, m_Us, m_Us1, m_Us2 };
     auto plotScale = scale(circuit);
     if (auto const refusal = FirstRefusal({ check(circuit), MustBeDrawable(IsDrawableTimeCurve(plotScale)) })) {
+        ClearPanel(GetDlgItem(panel));
         RefuseValues(*refusal);
         return false;
     }

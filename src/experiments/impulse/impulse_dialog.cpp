@@ -2,6 +2,7 @@
 
 #include "drawing/plot_curve.h"
 #include "experiments/impulse/impulse_physics.h"
+#include "platform/panel.h"
 
 using namespace impulse;
 
@@ -31,11 +32,12 @@ void CMyDlg6::DoDataExchange(CDataExchange& dx)
 // Neither plot writes the fields back, so they keep the text as typed ("1e3"
 // stays "1e3"). A failed reading pass does not stop the plot: the members as
 // they stand are used. Values no RL circuit has are refused with a message,
-// and nothing is drawn. The time scale is taken once, before anything is drawn.
+// and the panel is emptied: no curve of earlier values stays beside them. The time scale is taken once, before anything is drawn.
 void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale)
 {
     if (auto const refusal
         = FirstRefusal({ CheckImpulseCircuit(m_R, m_L), MustBeDrawable(IsDrawableTimeCurve(scale)) })) {
+        ClearPanel(GetDlgItem(panel));
         RefuseValues(*refusal);
         return;
     }
