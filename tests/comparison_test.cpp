@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -74,8 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegendTest,
             { Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "5", "" } }),
                 Kept({ { "R1（欧）", "10", "" }, { "Us（伏）", "-12", "" } }) },
             { "Us = 5 V", "Us = −12 V" } },
-        LegendCase { "NothingDiffersNamesThePressTime",
-            { Kept({ kC, kL }, {}, QTime(9, 0, 5)), Kept({ kC, kL }, {}, QTime(9, 1, 0)) }, { "09:00:05", "09:01:00" } },
+        LegendCase { "NothingDiffersNamesTheValuesAndThePressTime",
+            { Kept({ kC, kL }, {}, QTime(9, 0, 5)), Kept({ kC, kL }, {}, QTime(9, 1, 0)) },
+            { "C = 1 µF, L = 10 mH (09:00:05)", "C = 1 µF, L = 10 mH (09:01:00)" } },
+        LegendCase { "ALoneCurveIsNamedByItsValues",
+            { Kept({ { "电导G=", "0.004", "西" }, { "电流iS=", "0.01", "安" } }) }, { "G = 4 mS, iS = 10 mA" } },
         LegendCase { "SameValuesTwiceAreToldApartByTime",
             { Kept({ { "电阻R=", "100", "欧" } }, {}, QTime(9, 0, 5)),
                 Kept({ { "电阻R=", "300", "欧" } }, {}, QTime(9, 0, 9)),
@@ -256,6 +261,41 @@ TEST_F(ComparisonTest, AnImageOfTwoCurvesHoldsTwoCurveColours)
     dialog.EndDialog(IDCANCEL);
 }
 
+// A lone curve is named by all its values: 实验三's eight fields make a name
+// wider than the plot, which goes on in lines under its swatch (breaking
+// after a term's comma) and stays inside the plot's width.
+TEST_F(ComparisonTest, ALongLegendGoesOnInLinesInsideThePlot)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    Click(dialog, first_order::IDC_ZERO_INPUT);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_CAPACITOR);
+    KeepPanelCurve(dialog, first_order::IDC_LEFT_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    auto const data = ComparisonPlotData(comparison.plots[0], false);
+    ASSERT_EQ(data.lines.size(), 1u);
+    EXPECT_GE(data.lines[0].legend.count(QStringLiteral(", ")), 7) << data.lines[0].legend.toStdString();
+    QString const family = QString::fromUtf16(kReportFontFamily);
+    QSizeF const size = CurvePlotSizeFor(data, family);
+    EXPECT_EQ(size.width(), kCurvePlotSize.width());
+    // Drawn at its size on a page twice as wide: nothing right of the plot.
+    QImage page(QSize(int(size.width()) * 2, int(size.height()) + 1), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        DrawCurvePlot(painter, QRectF(QPointF(), size), family, comparison.plots[0].caption, data);
+    }
+    int outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = int(size.width()) + 1; x < page.width(); ++x)
+            outside += page.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_EQ(outside, 0);
+    // Every term is drawn whole on some line: the legend's height holds them.
+    EXPECT_GT(size.height(), kCurvePlotSize.height() + 2 * QFontMetricsF(QFont(family, 7)).height());
+    dialog.EndDialog(IDCANCEL);
+}
+
 // The universal resonance curve: I/Imax against omega/omega0, every curve
 // peaking at 1 where omega = omega0.
 TEST_F(ComparisonTest, NormalisedResonanceCurvesPeakAtOneAtOmega0)
@@ -316,6 +356,90 @@ QStringList WindowMenu(CDialog const& dialog)
         menu->close();
     }
     return texts;
+}
+
+// A curve keeps its colour and dash when another goes, and a curve added
+// later takes a pen no curve of its plot has.
+TEST_F(ComparisonTest, EachCurveKeepsItsPenWhenAnotherIsRemoved)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    auto const& experiment = Experiment(dialog);
+    KeepResonanceCurves(dialog, { "100", "300", "1000" });
+    auto& comparison = ComparisonOf(experiment);
+    RemoveFromComparison(comparison, 0, 0);
+    auto const pens = [&comparison] {
+        std::vector<std::size_t> pens;
+        for (auto const& line : ComparisonPlotData(comparison.plots.at(0), false).lines)
+            pens.push_back(line.pen);
+        return pens;
+    };
+    EXPECT_EQ(pens(), (std::vector<std::size_t> { 1, 2 }));
+    KeepResonanceCurves(dialog, { "50" });
+    EXPECT_EQ(pens(), (std::vector<std::size_t> { 1, 2, 0 }));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// "状态轨迹" draws the trajectory again from the last press's response: kept,
+// it is named by that press's values, not by the fields edited since.
+TEST_F(ComparisonTest, ATrajectoryRedrawnByItsCheckBoxKeepsThePressValues)
+{
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED); // R = 400
+    TypeInto(dialog, second_order::IDC_R, QStringLiteral("100"));
+    Click(dialog, second_order::IDC_TRAJECTORY);
+    KeepPanelCurve(dialog, second_order::IDC_CURRENT_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    ASSERT_EQ(comparison.plots[0].curves.size(), 1u);
+    EXPECT_TRUE(ComparisonPlotData(comparison.plots[0], false).paths);
+    auto const legend = Legends(comparison.plots[0]).value(0);
+    EXPECT_TRUE(legend.contains(QStringLiteral("R = 400 Ω"))) << legend.toStdString();
+    EXPECT_TRUE(comparison.plots[0].curves[0].press.startsWith(QStringLiteral("GO"))) << comparison.plots[0].curves[0].press.toStdString();
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The parallel circuit's values are in the units its dialog shows: siemens
+// and amperes.
+TEST_F(ComparisonTest, TheParallelCircuitsCurveIsNamedInSiemensAndAmperes)
+{
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_GO_CRITICAL);
+    KeepPanelCurve(dialog, second_order::IDC_VOLTAGE_PANEL, Experiment(dialog));
+    auto const& comparison = ComparisonOf(Experiment(dialog));
+    ASSERT_EQ(comparison.plots.size(), 1u);
+    EXPECT_EQ(Legends(comparison.plots[0]), QStringList { QStringLiteral("G = 4 mS, L = 1 H, C = 4 µF, iS = 10 mA") });
+    dialog.EndDialog(IDCANCEL);
+}
+
+// On paths a curve passes one abscissa many times: the readout and "移除曲线"
+// take each path's point nearest the mouse, not its first crossing of the
+// mouse's abscissa. Path A runs along the bottom, up the right side and back
+// along the top of the plot; path B across its middle. The mouse just under
+// the top edge is nearest A, whose first crossing of its column is at the
+// bottom.
+TEST(ComparisonPaths, TheNearestPathAndPointAreTakenByDistance)
+{
+    CurvePlotData data;
+    data.paths = true;
+    PlotLine a, b;
+    a.stretches = { { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } } };
+    b.stretches = { { { 0, 5 }, { 10, 5 } } };
+    data.lines = { a, b };
+    PlotFrame frame;
+    frame.frame = QRectF(0, 0, 100, 100);
+    frame.xMin = 0, frame.xMax = 10, frame.yMin = 0, frame.yMax = 10;
+    frame.drawn = true;
+    QPointF const mouse = frame.Map({ 2, 9.5 });
+    EXPECT_EQ(NearestLine(data, frame, mouse), std::optional<std::size_t>(0));
+    auto const point = NearestPointOnPath(data.lines[0], frame, mouse);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_NEAR(point->x(), 2, 1e-9);
+    EXPECT_NEAR(point->y(), 10, 1e-9);
+    // Near the middle line B is nearest.
+    EXPECT_EQ(NearestLine(data, frame, frame.Map({ 2, 5.5 })), std::optional<std::size_t>(1));
 }
 
 // The kept curves outlive the dialog: a dialog of the experiment opened

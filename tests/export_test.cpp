@@ -71,7 +71,7 @@ TEST_F(ExportTest, ResonanceCurveDataReadBackEqualsTheCurveFunctionAndItsScaleAt
     ASSERT_TRUE(bytes.startsWith(kUtf8ByteOrderMark));
     auto const rows = ParseCsv(bytes);
     ASSERT_EQ(rows.size(), 1 + kLastSample); // samples 1 to 334
-    EXPECT_EQ(rows[0], (QStringList { "n", "ω (rad/s)", "y (panel units)", "I (A)" }));
+    EXPECT_EQ(rows[0], (QStringList { "样点 n", "ω (rad/s)", "面板纵坐标（绘图单位）", "I (A)" }));
 
     CurveScale const scale = ResonanceCurveScale(300, 0.1, 1e-07, 10000, 5);
     ASSERT_TRUE(scale.IsUsable());
@@ -101,7 +101,7 @@ TEST_F(ExportTest, ImpulseCurveDataAndItsClipboardCopyAgree)
     auto const* curve = CurveOnPanel(dialog, impulse::IDC_CURRENT_PANEL);
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(lines.size(), 1 + kLastSample - curve->firstSample + 1);
-    EXPECT_EQ(lines[0], QStringLiteral("n\tt (s)\ty (panel units)\ti (A)"));
+    EXPECT_EQ(lines[0], QStringLiteral("样点 n\tt (s)\t面板纵坐标（绘图单位）\ti (A)"));
     double const T = ImpulseTimeScale(1000, 1);
     CurveScale const scale = ImpulseCurrentScale(1000, 1);
     for (int n = curve->firstSample; n <= kLastSample; ++n) {

@@ -207,6 +207,36 @@ TEST_F(PanelKeyboard, APlaceholderTakesTheFocusWhileItShowsAPicture)
     dialog.EndDialog(IDCANCEL);
 }
 
+// A small "GO" button (33 x 7 dialog units) reached by Tab shows a mark that
+// cannot be missed: its whole edge in the selection colour.
+TEST(ButtonFocusMark, RunsRoundTheEdgeOfASmallGoButton)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    auto* go = dialog.GetDlgItem(first_order::IDC_GO_ZERO_INPUT_CAPACITOR)->Widget();
+    QColor const highlight = go->palette().color(QPalette::Active, QPalette::Highlight);
+    auto const edgeInHighlight = [&](QImage const& image) {
+        int marked = 0, edge = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : { 1, image.height() - 2 }) {
+                ++edge;
+                marked += image.pixelColor(x, y) == highlight;
+            }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : { 1, image.width() - 2 }) {
+                ++edge;
+                marked += image.pixelColor(x, y) == highlight;
+            }
+        return double(marked) / edge;
+    };
+    go->clearFocus();
+    EXPECT_LT(edgeInHighlight(go->grab().toImage()), 0.1);
+    go->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(go->hasFocus());
+    EXPECT_GT(edgeInHighlight(go->grab().toImage()), 0.9) << "the focus mark is not plain to see";
+    dialog.EndDialog(IDCANCEL);
+}
+
 // ---- The readout's tooltip ------------------------------------------------------
 
 struct TipCase {
@@ -241,6 +271,43 @@ TipCase const kTips[] = {
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadoutTip, testing::ValuesIn(kTips),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A tip that fits inside the dialog stays inside it, on whichever side of
+// the pointer that takes; a tip wider than the dialog still keeps to the
+// screen.
+TEST(ReadoutTipArea, IsTheDialogWhereTheTipFitsElseTheScreen)
+{
+    QRect const screen(0, 0, 1280, 900);
+    QRect const dialog(300, 100, 650, 530);
+    EXPECT_EQ(ReadoutTipArea(dialog, { 300, 30 }, screen), dialog);
+    EXPECT_EQ(ReadoutTipArea(dialog, { 700, 30 }, screen), screen);
+    EXPECT_EQ(ReadoutTipArea(QRect(1000, 100, 650, 530), { 200, 30 }, screen), QRect(1000, 100, 280, 530));
+}
+
+// 实验三's right panel read left of its middle, with room on the screen to
+// the dialog's right: the tip would run past the dialog's right edge toward
+// the panel's middle, so it flips to the left.
+TEST(ReadoutTipArea, KeepsTheRightPanelsTipInsideTheDialog)
+{
+    CMyDlg4 dialog;
+    Open(dialog);
+    dialog.GetDlgItem(first_order::IDC_RIGHT_PANEL)->Widget()->window()->move(0, 0);
+    Click(dialog, first_order::IDC_GO_ZERO_INPUT_INDUCTOR);
+    auto& panel = Control(dialog, first_order::IDC_RIGHT_PANEL);
+    auto const layout = LayoutOnPanel(dialog, first_order::IDC_RIGHT_PANEL);
+    ASSERT_TRUE(layout);
+    QPoint const onCurve(int(layout->DeviceX(15 + 60)), panel.height() / 2);
+    ASSERT_LT(onCurve.x(), panel.width() / 2);
+    QTest::mouseMove(&panel, onCurve);
+    auto const tip = panel.ReadoutTipGeometry();
+    ASSERT_TRUE(tip) << "no readout on the curve";
+    EXPECT_TRUE(panel.window()->frameGeometry().contains(*tip))
+        << "tip at " << tip->x() << "," << tip->y() << " " << tip->width() << "x" << tip->height() << " dialog "
+        << panel.window()->frameGeometry().x() << "," << panel.window()->frameGeometry().width() << " screen "
+        << panel.screen()->availableGeometry().width();
+    QTest::mouseMove(&panel, { panel.width() + 5, 5 });
+    dialog.EndDialog(IDCANCEL);
+}
 
 // The tip goes when a mouse button is pressed and when a message opens.
 TEST(ReadoutTipHides, AtAMouseButtonAndWhenAMessageOpens)

@@ -310,14 +310,15 @@ TEST_P(SpreadsheetCells, FormulasGetAnApostropheAndReadBackAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpreadsheetCells, testing::ValuesIn(kSpreadsheetCases));
 
-// The record's columns are the template's labels, whatever screen readers
-// are told: a new accessible name must not start a new record file.
+// The record's columns are named from the template and its labels, as screen
+// readers are first told, whatever a widget's accessible name says later: a
+// new accessible name must not start a new record file.
 TEST_F(RecordFileTest, ColumnsComeFromTheTemplateNotFromAccessibleNames)
 {
     CMyDlg2 dialog;
     Open(dialog);
     auto const before = RecordColumns(ShownFields(dialog));
-    ASSERT_EQ(before.value(0), QStringLiteral("电阻R="));
+    ASSERT_EQ(before.value(0), QStringLiteral("电阻R（欧）"));
     for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
         if (control.kind == ControlKind::Edit)
             dialog.GetDlgItem(control.id)->Widget()->setAccessibleName(QStringLiteral("renamed"));

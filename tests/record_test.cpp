@@ -50,14 +50,14 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
                     .hasMatch())
         << record.Rows()[0].time.toStdString();
     EXPECT_EQ(record.Rows()[0].Day(), QDate::currentDate());
-    EXPECT_EQ(record.Columns().front(), QStringLiteral("电阻R="));
+    EXPECT_EQ(record.Columns().front(), QStringLiteral("电阻R（欧）"));
     auto const fields = ShownFields(dialog);
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(record.Rows()[1].texts[qsizetype(i)], fields[i].text) << fields[i].label.toStdString();
     // The first press already wrote omega0 for R = 10: what the field showed after it.
     EXPECT_EQ(record.Rows()[0].texts[0], QStringLiteral("10"));
-    EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("品质因素Q="))], QStringLiteral("100"));
+    EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("品质因素Q"))], QStringLiteral("100"));
 
     PressKey(Field(dialog, resonance::IDC_R), Qt::Key_Escape);
     EXPECT_FALSE(dialog.IsOpen());
@@ -126,7 +126,7 @@ TEST_F(RecordTest, APressWhoseReadingStoppedSaysAtWhichField)
     Click(dialog, kirchhoff::IDC_COMPUTE_A);
     auto const& rows = RecordOf(*FindExperiment(dialog.TemplateId())).Rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].button, QStringLiteral("电路(a) 计算结果（“R2=”不是数字，按此前的值计算）"));
+    EXPECT_EQ(rows[0].button, QStringLiteral("电路(a) 计算结果（“电路(a) R2（欧）”不是数字，按此前的值计算）"));
     EXPECT_EQ(rows[1].button, QStringLiteral("电路(a) 计算结果"));
     dialog.EndDialog(IDCANCEL);
 }
@@ -140,15 +140,92 @@ TEST_F(RecordTest, RadioButtonsAddNothingButAGoPressDoes)
     EXPECT_TRUE(record.Rows().empty());
     Click(dialog, second_order::IDC_GO_UNDERDAMPED);
     ASSERT_EQ(record.Rows().size(), 1u);
-    // The row holds every field, also those the chosen circuit hides, so the
+    // A column for every field, also those the chosen circuit hides, so the
     // columns stay the same whichever circuit is chosen.
     auto const fields = ShownFields(dialog);
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
-    EXPECT_TRUE(record.Columns().contains(QStringLiteral("电导G=")));
+    EXPECT_TRUE(record.Columns().contains(QStringLiteral("电导G（西）")));
     EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("响应类型"))], QStringLiteral("欠阻尼"));
     Click(dialog, second_order::IDC_GO_CRITICAL);
     ASSERT_EQ(record.Rows().size(), 2u);
-    EXPECT_EQ(record.Rows()[1].texts[record.Columns().indexOf(QStringLiteral("电导G="))], QStringLiteral("0.004"));
+    EXPECT_EQ(record.Rows()[1].texts[record.Columns().indexOf(QStringLiteral("电导G（西）"))], QStringLiteral("0.004"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// A row holds the fields of the circuit its press used, each column named
+// as a screen reader names the field, with its part of the dialog and unit;
+// the fields of another circuit or table, and those the circuit hides, stay
+// empty in that row.
+struct UsedFieldsCase {
+    char const* name;
+    std::function<std::unique_ptr<CDialog>()> make;
+    int button;
+    std::vector<char const*> filled; // columns the row fills
+    std::vector<char const*> empty;  // columns it leaves empty
+};
+
+void PrintTo(UsedFieldsCase const& c, std::ostream* out) { *out << c.name; }
+
+class RecordUsedFieldsTest : public ReportFixture, public ::testing::WithParamInterface<UsedFieldsCase> { };
+
+TEST_P(RecordUsedFieldsTest, ARowHoldsTheFieldsOfWhatThePressUsedUnderTheirSpokenNames)
+{
+    MessageLog messages;
+    auto dialog = GetParam().make();
+    Open(*dialog);
+    Click(*dialog, GetParam().button);
+    auto const& record = RecordOf(*FindExperiment(dialog->TemplateId()));
+    ASSERT_EQ(record.Rows().size(), 1u);
+    auto const& row = record.Rows()[0];
+    // The screen reader's name of each field is its column.
+    auto const fields = ShownFields(*dialog);
+    ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(record.Columns()[qsizetype(i)], dialog->GetDlgItem(fields[i].id)->Widget()->accessibleName());
+    for (auto const* column : GetParam().filled) {
+        auto const at = record.Columns().indexOf(QString::fromUtf8(column));
+        ASSERT_GE(at, 0) << column << " in " << record.Columns().join(u'|').toStdString();
+        EXPECT_FALSE(row.texts[at].isEmpty()) << column;
+    }
+    for (auto const* column : GetParam().empty) {
+        auto const at = record.Columns().indexOf(QString::fromUtf8(column));
+        ASSERT_GE(at, 0) << column << " in " << record.Columns().join(u'|').toStdString();
+        EXPECT_TRUE(row.texts[at].isEmpty()) << column << " = " << row.texts[at].toStdString();
+    }
+    dialog->EndDialog(IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiments, RecordUsedFieldsTest,
+    ::testing::Values(
+        UsedFieldsCase { "kirchhoff_b", [] { return std::make_unique<CMydlg1>(); }, kirchhoff::IDC_COMPUTE_B,
+            { "电路(b) R1（欧）", "电路(b) U1（伏）", "电路(b) R1上电流I1（安）" },
+            { "电路(a) R1（欧）", "电路(a) U1（伏）", "电路(a) R1上电流I1（安）" } },
+        UsedFieldsCase { "thevenin_table_1", [] { return std::make_unique<CMyDlg3>(); }, thevenin::IDC_MEASURE_NETWORK,
+            { "R1（欧）", "U1（伏）", "图(a) U(v)，RL=100Ω" }, { "图(b) U(v)，RL=100Ω", "图(b) P(W)，RL=∞" } },
+        UsedFieldsCase { "second_order_parallel", [] { return std::make_unique<CMyDlg5>(); },
+            second_order::IDC_GO_CRITICAL,
+            { "电导G（西）", "电流iS（安）", "电感L（亨）", "临界电导Gc（西）", "s1（1/s）" },
+            { "电阻R（欧）", "电压Us（伏）", "电压U0（伏）", "临界电阻Rc（欧）", "ωd（rad/s）" } },
+        UsedFieldsCase { "second_order_underdamped", [] { return std::make_unique<CMyDlg5>(); },
+            second_order::IDC_GO_UNDERDAMPED, { "电阻R（欧）", "电压Us（伏）", "ωd（rad/s）", "α（1/s）" },
+            { "电导G（西）", "电流iS（安）", "s1（1/s）", "s2（1/s）" } }),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// A press the dialog refused says why, in the words of its message.
+TEST_F(RecordTest, ARefusedPressIsRecordedWithTheReasonItsMessageGave)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    TypeInto(dialog, second_order::IDC_R, QStringLiteral("-5"));
+    Click(dialog, second_order::IDC_GO_OVERDAMPED);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED);
+    auto const& rows = RecordOf(*FindExperiment(dialog.TemplateId())).Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].button, QStringLiteral("GO（二阶电路过阻尼）（未计算：%1）").arg(messages.requests[0].text));
+    // The next press was not refused.
+    EXPECT_EQ(rows[1].button, QStringLiteral("GO（二阶电路欠阻尼）"));
     dialog.EndDialog(IDCANCEL);
 }
 
@@ -180,16 +257,16 @@ TEST_F(RecordTest, SurvivesClosingTheDialogAReopeningAndARestart)
     auto const& restarted = RecordOf(experiment);
     ASSERT_EQ(restarted.Rows().size(), 2u);
     EXPECT_EQ(restarted.Rows()[0].button, QStringLiteral("则有"));
-    EXPECT_EQ(restarted.Rows()[0].texts[restarted.Columns().indexOf(QStringLiteral("R1="))], QStringLiteral("100"));
+    EXPECT_EQ(restarted.Rows()[0].texts[restarted.Columns().indexOf(QStringLiteral("R1（欧）"))], QStringLiteral("100"));
     EXPECT_EQ(restarted.Rows()[1].button, QStringLiteral("测量表 1 测量"));
     // The file a spreadsheet opens: byte-order mark, header, one line per row.
     auto const lines = ParseCsv(ReadFile(path));
     ASSERT_TRUE(ReadFile(path).startsWith(kUtf8ByteOrderMark));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0].mid(0, 3), (QStringList { QStringLiteral("时间"), QStringLiteral("按钮"), QStringLiteral("R1=") }));
-    // Both tables' cells are named by row and column; table b's repeat table a's names.
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("U(v) 100")));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("U(v) 100 (2)")));
+    EXPECT_EQ(lines[0].mid(0, 3), (QStringList { QStringLiteral("时间"), QStringLiteral("按钮"), QStringLiteral("R1（欧）") }));
+    // Both tables' cells are named by their table, row and column.
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("图(a) U(v)，RL=100Ω")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("图(b) U(v)，RL=100Ω")));
     EXPECT_EQ(lines[0].size(), 2 + 57);
 }
 
@@ -246,7 +323,7 @@ TEST_F(RecordTest, CopyShortcutWorksFromANumberFieldAndPutsTheRowsTabSeparated)
     PressKey(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     auto const lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("时间\t按钮\t电阻R=\t")));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("时间\t按钮\t电阻R（欧）\t")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("\t则有\t5\t1e-007\t0.1\t10000\t200\t")));
     // The field's own text was left alone by the shortcut.
     EXPECT_EQ(field->text(), QStringLiteral("5"));

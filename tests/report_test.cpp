@@ -73,13 +73,19 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
     EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
     for (auto const& field : ShownFields(*dialog)) {
         // A panel's caption field is shown as the caption of its curve.
-        if (!field.panelCaption) {
-            EXPECT_TRUE(text.contains(WithoutSpaces(field.label))) << "label of field " << field.id;
+        // A value is named with its part of the dialog, a table cell by its row.
+        if (!field.panelCaption && !field.hidden) {
+            QString const name = field.heading.isEmpty() ? field.caption : field.label;
+            EXPECT_TRUE(text.contains(WithoutSpaces(name))) << "name of field " << field.id;
         }
         if (!field.heading.isEmpty()) {
             EXPECT_TRUE(text.contains(WithoutSpaces(field.heading))) << "heading of field " << field.id;
         }
         EXPECT_TRUE(text.contains(WithoutSpaces(field.text))) << "text of field " << field.id;
+    }
+    // Under a picture that prints example values: the values used are the table's.
+    if (auto const collected = CollectReport(*dialog, *experiment); !collected.pictures.empty()) {
+        EXPECT_TRUE(text.contains(WithoutSpaces(collected.pictureValues)) && !collected.pictureValues.isEmpty());
     }
     auto const& record = RecordOf(*experiment);
     for (auto const& row : record.Rows()) {
@@ -262,8 +268,8 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
     }
     EXPECT_EQ(cells, 48);
     // The check from both tables: they agree, and the largest power measured
-    // (at RL = 200 ohms, nearest Ro = 223.9 ohms) stands beside Pmax.
-    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在显示精度内一致"))) << report.joined.toStdString();
+    // (at RL = 200 ohms, beside Ro = 223.9 ohms) stands beside Pmax.
+    EXPECT_TRUE(report.joined.contains(QStringLiteral("两表在舍入误差之内一致"))) << report.joined.toStdString();
     EXPECT_TRUE(report.joined.contains(QStringLiteral("功率最大的负载：RL=200Ω"))) << report.joined.toStdString();
     EXPECT_TRUE(report.joined.contains(QStringLiteral("Pmax=Uoc²/(4·R0)=199.3µW")));
     // The tables' first heading cell says what the rows and columns are.
@@ -321,7 +327,7 @@ TEST_F(ReportFileTest, VerificationShowsTheNodeSumsAndTheBandwidth)
         ExportReport(resonance, *FindExperiment(resonance.TemplateId()));
     }
     // R / L = 300 / 0.1 = 3000 rad/s.
-    EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("半功率带宽Δω=ω0/Q=3.000krad/s")));
+    EXPECT_TRUE(ReadReport(second).joined.contains(QStringLiteral("带宽Δω=ω2−ω1=ω0/Q=3.000krad/s")));
     resonance.EndDialog(IDCANCEL);
 }
 
@@ -434,7 +440,7 @@ TEST_F(ReportFileTest, PrintingComposesTheSamePagesOnThePrinter)
     ASSERT_TRUE(PrintPages(printer, [&report](PageCanvas& canvas) { ComposeReport(report, canvas); }));
     QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }));
     EXPECT_TRUE(text.contains(QStringLiteral("实验五串联谐振电路实验报告")));
-    EXPECT_TRUE(text.contains(QStringLiteral("电阻R=5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("电阻R5欧"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("16.67mA")) || text.contains(QStringLiteral("1.000A")));
     dialog.EndDialog(IDCANCEL);
 }

@@ -8,23 +8,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
 namespace {
 
-// 1, 2 or 5 times a power of ten, to the rounding of a product of doubles.
-bool IsRound(double step)
+// Whether step is one of the mantissas times a power of ten, to the rounding
+// of a product of doubles.
+bool HasMantissa(double step, std::initializer_list<double> mantissas)
 {
     if (!(step > 0) || !std::isfinite(step))
         return false;
     double const decade = std::pow(10.0, std::floor(std::log10(step) + 1e-12));
     double const mantissa = step / decade;
-    for (double const m : { 1.0, 2.0, 5.0, 10.0 })
+    for (double const m : mantissas)
         if (std::fabs(mantissa - m) < 1e-9 * m)
             return true;
     return false;
 }
+
+// 1, 2 or 5 times a power of ten.
+bool IsRound(double step) { return HasMantissa(step, { 1.0, 2.0, 5.0, 10.0 }); }
+
+// A time cell of one or two significant digits that counts on evenly.
+bool IsReadableTimeCell(double step) { return HasMantissa(step, { 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0 }); }
 
 struct FitCase {
     char const* name;
@@ -52,10 +60,12 @@ TEST_P(FittedAxes, RoundCellsHoldTheWindowAndEveryValue)
     auto const& c = GetParam();
     double const perSample = FittedSecondsPerSample(c.window);
     double const timeCell = perSample * kPlotGridStep;
-    EXPECT_TRUE(IsRound(timeCell)) << timeCell;
-    // Six of the seven columns, what a panel shows of the frame, hold the window.
-    EXPECT_GE(6 * timeCell, c.window * (1 - 1e-12)) << "the window does not fit the columns a panel shows";
-    EXPECT_LT(6 * timeCell, c.window * 2.6) << "more than a round step wider than needed";
+    EXPECT_TRUE(IsReadableTimeCell(timeCell)) << timeCell;
+    // The transient fills the six columns a panel shows of the frame: they
+    // hold four fifths of its window (four of five time constants), and the
+    // sixth column is never left empty.
+    EXPECT_GE(6 * timeCell, 0.8 * c.window * (1 - 1e-12)) << "the columns a panel shows cut the transient short";
+    EXPECT_LT(5 * timeCell, c.window) << "a whole shown column after the transient is empty";
 
     // A curve from low to high and back, with samples at both ends.
     std::vector<double> values;

@@ -77,6 +77,15 @@ protected:
             ASSERT_EQ(qAlpha(shown.pixel(x, 220)), 0) << "row 220 at column " << x;
     }
 
+    // Both panels empty, with empty captions.
+    void ExpectNoCurves()
+    {
+        EXPECT_EQ(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), nullptr);
+        EXPECT_EQ(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL), nullptr);
+        for (int caption : { IDC_VOLTAGE_CAPTION, IDC_CURRENT_CAPTION })
+            EXPECT_TRUE(dynamic_cast<StaticControl*>(m_dialog.GetDlgItem(caption)->Widget())->Text().isEmpty()) << caption;
+    }
+
     MessageLog m_messages;
     CMyDlg5 m_dialog;
 };
@@ -216,6 +225,26 @@ TEST_F(SecondOrderDialog, ChoosingACircuitLoadsItsValuesIntoItsFields)
     }
 }
 
+// One circuit on screen: choosing another, by its radio button or its "GO"
+// (which then draws its own), empties both panels and their captions;
+// choosing the one shown keeps them.
+TEST_F(SecondOrderDialog, AnotherCircuitStartsFromEmptyPanels)
+{
+    Click(m_dialog, IDC_GO_UNDERDAMPED);
+    Click(m_dialog, IDC_UNDERDAMPED);
+    EXPECT_NE(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), nullptr) << "the same circuit chosen again";
+    Click(m_dialog, IDC_CRITICAL);
+    ExpectNoCurves();
+
+    Click(m_dialog, IDC_GO_UNDERDAMPED);
+    TypeInto(m_dialog, IDC_L, QStringLiteral("0")); // the next GO is another circuit's: its own values load
+    Click(m_dialog, IDC_GO_UNDAMPED);
+    auto const* curve = CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL);
+    ASSERT_NE(curve, nullptr);
+    ExpectCurveIsTheResponse(curve, { SecondOrderCircuitKind::LosslessDischarge, 0, 0, 0.5, 2e-6, 10 }, true);
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
 // Lowering R in circuit 143 takes the response from over-damped through the
 // critical point to under-damped; a second press keeps the typed R.
 TEST_F(SecondOrderDialog, LoweringRTurnsTheResponseFromOverdampedToUnderdamped)
@@ -244,14 +273,35 @@ TEST_F(SecondOrderDialog, LoweringRTurnsTheResponseFromOverdampedToUnderdamped)
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
+// L = 0.1 H and C = 1 µF show the critical resistance 632.455532033676 Ω,
+// which 2·sqrt(L/C) misses in the last bits: typed into R it gives the
+// critical response, and one unit off in the 15th digit the other kinds.
+TEST_F(SecondOrderDialog, TheShownCriticalResistanceTypedIntoRIsCritical)
+{
+    Click(m_dialog, IDC_OVERDAMPED);
+    TypeInto(m_dialog, IDC_L, QStringLiteral("0.1"));
+    Click(m_dialog, IDC_GO_OVERDAMPED);
+    QString const critical = FieldText(m_dialog, IDC_RC);
+    ASSERT_EQ(critical, QStringLiteral("632.455532033676"));
+    struct Step {
+        QString R;
+        char const* response;
+    };
+    for (auto const& step : { Step { critical, "临界阻尼" }, Step { QStringLiteral("632.455532033677"), "过阻尼" },
+             Step { QStringLiteral("632.455532033675"), "欠阻尼" } }) {
+        TypeInto(m_dialog, IDC_R, step.R);
+        Click(m_dialog, IDC_GO_OVERDAMPED);
+        EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QString::fromUtf8(step.response)) << step.R.toStdString();
+    }
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
 // Values that give no response are refused with one message: nothing is
-// drawn, the fields keep what the student typed and the results empty.
+// drawn, the fields keep what the student typed, and the results, both
+// panels and their captions empty, so no curve of earlier values stays
+// beside the emptied results.
 TEST_F(SecondOrderDialog, BadValuesGiveAMessageAndNoPlot)
 {
-    Click(m_dialog, IDC_GO_UNDERDAMPED);
-    auto const* before = CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL);
-    ASSERT_NE(before, nullptr);
-    std::vector<std::optional<double>> const shown = before->values;
     struct Bad {
         int field;
         char const* text;
@@ -260,6 +310,8 @@ TEST_F(SecondOrderDialog, BadValuesGiveAMessageAndNoPlot)
     for (auto const& bad : cases) {
         SCOPED_TRACE(bad.text);
         Click(m_dialog, IDC_UNDERDAMPED);
+        Click(m_dialog, IDC_GO_UNDERDAMPED);
+        ASSERT_NE(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), nullptr);
         TypeInto(m_dialog, bad.field, QString::fromUtf8(bad.text));
         m_messages.requests.clear();
         Click(m_dialog, IDC_GO_UNDERDAMPED);
@@ -267,8 +319,12 @@ TEST_F(SecondOrderDialog, BadValuesGiveAMessageAndNoPlot)
         EXPECT_NE(m_messages.requests[0].text, QStringLiteral("Please enter a number."));
         EXPECT_EQ(FieldText(m_dialog, bad.field), QString::fromUtf8(bad.text));
         EXPECT_TRUE(FieldText(m_dialog, IDC_RESPONSE).isEmpty());
-        EXPECT_EQ(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL)->values, shown) << "a curve was drawn";
-        TypeInto(m_dialog, bad.field, QStringLiteral("1"));
+        ExpectNoCurves();
+        // "状态轨迹" has no response to draw again.
+        Click(m_dialog, IDC_TRAJECTORY);
+        Click(m_dialog, IDC_TRAJECTORY);
+        ExpectNoCurves();
+        TypeInto(m_dialog, bad.field, bad.field == IDC_R ? QStringLiteral("400") : QStringLiteral("1"));
     }
 }
 

@@ -1,17 +1,24 @@
 // The second-order responses against the textbook: natural frequencies of
-// worked examples, the kind changing exactly at the critical loss, the three
+// worked examples, the kind critical where the loss shows as the critical
+// value and changing one unit of the 15th digit away from it, the three
 // forms meeting at the critical point, the responses against their
 // two-exponential and damped-sine closed forms, and the peak ratio read off
 // the computed curve.
 
 #include "experiments/second_order/second_order_physics.h"
+#include "drawing/scaled_axes.h"
+#include "platform/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,26 +98,57 @@ TEST(DampingNames, AreTheLabsWords)
     EXPECT_STREQ(DampingName(Damping::Undamped), "无阻尼等幅振荡");
 }
 
-// The kind turns on the last bit of R (or G) around 2·sqrt(L/C) (2·sqrt(C/L)).
-TEST(DampingKind, ChangesExactlyAtTheCriticalLoss)
+// The text one unit of the 15th significant digit above (+1) or below (−1)
+// a value's 15-digit text: "632.455532033677" for 632.455532033676.
+std::string OneUnitOff(double value, int unit)
 {
-    struct Case {
-        Kind kind;
-        double L, C;
+    std::array<char, 64> buffer {};
+    auto const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14).ptr;
+    std::string const text(buffer.data(), end);
+    auto const e = text.find('e');
+    std::string digits = text.substr(0, e);
+    digits.erase(1, 1); // the decimal point
+    long long mantissa = std::stoll(digits) + unit;
+    return std::to_string(mantissa) + "e" + std::to_string(std::stoi(text.substr(e + 1)) - 14);
+}
+
+// A student reads the critical resistance (conductance) off its field and
+// types it into R (G): the response is critical, and one unit off in the
+// 15th digit it is over- or under-damped. Ten thousand pairs of L and C,
+// log-uniform over the values a lab uses and beyond (1 µH to 1 kH, 1 pF to
+// 0.1 F), drawn from a fixed seed; every text goes through the program's own
+// number text. The window moves by no more than the slow root does within
+// one unit of the 15th digit (about 1e-7 of itself), so the responses stay
+// continuous across the edges of the critical band.
+TEST(DampingKind, TheCriticalValueAsShownIsCriticalAndOneUnitOffIsNot)
+{
+    std::mt19937_64 random(20261217);
+    auto const logUniform = [&random](double lowest, double highest) {
+        double const u = double(random() >> 11) * 0x1p-53;
+        double const value = lowest * std::pow(highest / lowest, u);
+        return *ParseNumber(FormatNumber(value)); // as a field holds it
     };
-    Case const cases[] = { { Kind::SeriesDischarge, 1, 1e-6 }, { Kind::SeriesStep, 0.37, 3.3e-9 },
-        { Kind::SeriesStep, 2e-3, 4.7e-3 }, { Kind::ParallelStep, 1, 4e-6 }, { Kind::ParallelStep, 0.15, 2.2e-7 } };
-    for (auto const& c : cases) {
-        bool const parallel = c.kind == Kind::ParallelStep;
-        double const critical = parallel ? 2 * std::sqrt(c.C / c.L) : 2 * std::sqrt(c.L / c.C);
-        auto const with = [&](double loss) {
-            SecondOrderCircuit circuit { c.kind, parallel ? 0 : loss, parallel ? loss : 0, c.L, c.C, 1 };
-            return ComputeNaturalFrequencies(circuit).damping;
-        };
-        SCOPED_TRACE(testing::Message() << "L = " << c.L << ", C = " << c.C);
-        EXPECT_EQ(with(std::nextafter(critical, 0.0)), Damping::Underdamped);
-        EXPECT_EQ(with(critical), Damping::Critical);
-        EXPECT_EQ(with(std::nextafter(critical, 2 * critical)), Damping::Overdamped);
+    for (int pair = 0; pair < 10000; ++pair) {
+        double const L = logUniform(1e-6, 1e3), C = logUniform(1e-12, 0.1);
+        for (Kind const kind : { Kind::SeriesStep, Kind::ParallelStep }) {
+            bool const parallel = kind == Kind::ParallelStep;
+            auto const with = [&](double loss) {
+                return SecondOrderCircuit { kind, parallel ? 0 : loss, parallel ? loss : 0, L, C, 1 };
+            };
+            double const critical = ComputeNaturalFrequencies(with(1)).critical;
+            std::string const shown = FormatNumber(critical);
+            SCOPED_TRACE(testing::Message() << "L = " << FormatNumber(L) << ", C = " << FormatNumber(C)
+                                            << (parallel ? ", Gc = " : ", Rc = ") << shown);
+            auto const atText = [&](std::string const& text) { return with(*ParseNumber(text)); };
+            ASSERT_EQ(ComputeNaturalFrequencies(atText(shown)).damping, Damping::Critical);
+            ASSERT_EQ(ComputeNaturalFrequencies(atText(OneUnitOff(critical, +1))).damping, Damping::Overdamped)
+                << OneUnitOff(critical, +1);
+            ASSERT_EQ(ComputeNaturalFrequencies(atText(OneUnitOff(critical, -1))).damping, Damping::Underdamped)
+                << OneUnitOff(critical, -1);
+            double const window = ResponseWindow(atText(shown));
+            for (int unit : { -1, +1 })
+                ASSERT_NEAR(ResponseWindow(atText(OneUnitOff(critical, unit))), window, 1e-6 * window) << unit;
+        }
     }
 }
 
@@ -220,6 +258,28 @@ TEST(SuccessivePeaks, RatioIsTheDecayOverOnePeriod)
 
     EXPECT_FALSE(SuccessivePeakRatio(ComputeNaturalFrequencies(kOverdamped)).has_value());
     EXPECT_EQ(SuccessivePeakRatio(ComputeNaturalFrequencies(kUndamped)), 1.0);
+}
+
+// Read off the 335 samples the dialog plots over its window, the first two
+// maxima of a current that oscillates about zero lie one period apart and in
+// the ratio e^(−α·2π/ωd), from light damping to a few peaks in the window.
+TEST(SuccessivePeaks, ReadOffThePlottedSamplesGiveTheDecayOverOnePeriod)
+{
+    for (double const R : { 10.0, 200.0, 400.0, 800.0, 1200.0 }) {
+        SecondOrderCircuit const circuit { Kind::SeriesStep, R, 0, 1, 1e-6, 10 };
+        auto const natural = ComputeNaturalFrequencies(circuit);
+        double const perSample = FittedSecondsPerSample(ResponseWindow(circuit));
+        std::vector<double> samples;
+        for (int n = 0; n <= 334; ++n)
+            samples.push_back(ResponseAt(circuit, n * perSample).current);
+        auto const peaks = FirstTwoPeaks(samples);
+        ASSERT_TRUE(peaks.has_value()) << "R = " << R;
+        EXPECT_NEAR(peaks->second / peaks->first, *SuccessivePeakRatio(natural), 1e-4) << "R = " << R;
+        EXPECT_NEAR((peaks->secondAt - peaks->firstAt) * perSample, 2 * std::numbers::pi / *natural.omegaD,
+            0.01 * perSample)
+            << "R = " << R;
+    }
+    EXPECT_FALSE(FirstTwoPeaks({ 0, 1, 0.5, 0.2, 0.1 }).has_value());
 }
 
 TEST(CheckCircuit, RefusesValuesThatGiveNoResponse)

@@ -3,7 +3,12 @@
 
 #include "experiments/thevenin/thevenin_dialog.h"
 
+#include "platform/number_edit.h"
 #include "test_support.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -265,4 +270,30 @@ TEST_F(TheveninDialog, TabFollowsCreationOrder)
     }
 }
 
+}
+
+// A table cell shows about four characters of a 15-digit result: the whole
+// value is in the cell's tooltip and in what a screen reader names it by. A
+// short value needs neither.
+TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
+{
+    EnterWorkedExample();
+    Click(m_dialog, IDC_COMPUTE);
+    Click(m_dialog, IDC_MEASURE_NETWORK);
+    auto* cut = static_cast<NumberEdit*>(Field(m_dialog, IDC_Ia[1]));
+    ASSERT_EQ(cut->text(), "1.30434782608692");
+    ASSERT_TRUE(cut->CutsItsText());
+    QHelpEvent help(QEvent::ToolTip, cut->rect().center(), cut->mapToGlobal(cut->rect().center()));
+    QApplication::sendEvent(cut, &help);
+    EXPECT_EQ(QToolTip::text(), cut->text());
+    auto* accessible = QAccessible::queryAccessibleInterface(cut);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->text(QAccessible::Name).endsWith(cut->text())) << accessible->text(QAccessible::Name).toStdString();
+    QToolTip::hideText();
+
+    auto* whole = static_cast<NumberEdit*>(Field(m_dialog, IDC_Ia[7]));
+    ASSERT_EQ(whole->text(), "0");
+    EXPECT_FALSE(whole->CutsItsText());
+    auto* wholeAccessible = QAccessible::queryAccessibleInterface(whole);
+    EXPECT_EQ(wholeAccessible->text(QAccessible::Name), whole->accessibleName());
 }

@@ -117,6 +117,24 @@ TEST(ResonanceCheck, BandwidthIsROverLAndTheCurrentAtOmega0IsUsOverR)
     }
 }
 
+// The half-power points are where the reactance is ∓R, so the current is
+// Imax/sqrt(2) at any Q; at a tiny Q the lower one keeps its digits.
+TEST(ResonanceCheck, HalfPowerPointsAreWhereTheReactanceIsMinusAndPlusR)
+{
+    double const L = 0.1, C = 1e-7;
+    for (double const Q : { 1e-6, 0.5, 1.0, 10.0, 100.0, 1e6 }) {
+        double const R = std::sqrt(L / C) / Q;
+        auto const resonance = ComputeResonance(R, L, C);
+        auto const half = HalfPowerFrequencies(resonance.omega0, resonance.Q);
+        auto const reactance = [&](double omega) { return L * omega - 1 / (C * omega); };
+        EXPECT_NEAR(reactance(half.lower), -R, 1e-9 * R) << "Q = " << Q;
+        EXPECT_NEAR(reactance(half.upper), R, 1e-9 * R) << "Q = " << Q;
+        EXPECT_NEAR(half.upper - half.lower, resonance.omega0 / resonance.Q, 1e-9 * resonance.omega0 / resonance.Q)
+            << "Q = " << Q;
+        EXPECT_NEAR(ComputeSeriesCurrent(R, L, C, 5, half.lower), 5 / R / std::sqrt(2.0), 1e-9 * 5 / R) << "Q = " << Q;
+    }
+}
+
 // The curves as drawn, sampled every 1/30000 s, reach 63.2 % of a rise and
 // keep 36.8 % of a decay one time constant after the switching; the share is
 // read between samples, so it agrees to the curve's curvature over a sample.

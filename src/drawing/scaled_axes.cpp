@@ -8,6 +8,15 @@ namespace {
 // The frame's corner in the bottom placement: the recipe always draws there.
 constexpr int kFrameBottom = 15;
 
+// The time cells a student counts on at a glance (0, 3, 6, 9 ms; 0, 4, 8 µs):
+// one or two significant digits, each at most 4/3 of the one before.
+constexpr double kTimeCellMantissas[] = { 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 };
+
+// The share of the transient's window the shown columns must hold. The
+// window is five time constants (or a few periods); four of them leave under
+// 2 % of the change, a line that reads as settled on the panel.
+constexpr double kSettledShareOfWindow = 0.8;
+
 // Where a range's values lie on an axis whose first grid line (value
 // range.low) is at panel unit `edge`: its zero line and SI value per unit.
 struct Placed {
@@ -71,12 +80,20 @@ double FittedSecondsPerSample(double window)
 {
     if (!std::isfinite(window) || window <= 0)
         return 0;
-    // The first kFittedColumns - 1 columns hold the window: a panel's client
-    // area (205 dialog units) shows about six of the frame's seven columns, so
-    // the whole transient is seen there, and the last sample reaches past it.
-    double const frame = window * kFittedColumns / (kFittedColumns - 1);
-    auto const range = RoundRangeFor(0, frame, kFittedColumns);
-    return range.step / kPlotGridStep;
+    // A panel's client area (205 dialog units) shows about six of the frame's
+    // seven columns. Those six hold at least the settled share of the window,
+    // and the cell is the smallest readable one that does: the next smaller
+    // cell is at most 4/3 times smaller, so five columns never hold the whole
+    // window and the transient runs into the last column a panel shows.
+    double const least = kSettledShareOfWindow * window / (kFittedColumns - 1);
+    double decade = std::pow(10.0, std::floor(std::log10(least)));
+    if (!std::isfinite(decade) || decade <= 0)
+        return 0;
+    for (int tries = 0; tries < 3; ++tries, decade *= 10)
+        for (double const mantissa : kTimeCellMantissas)
+            if (mantissa * decade >= least * (1 - 1e-12))
+                return mantissa * decade / kPlotGridStep;
+    return 0;
 }
 
 PlottedCurve FittedTimeCurve(std::vector<double> const& values, double secondsPerSample, FittedQuantity const& quantity)

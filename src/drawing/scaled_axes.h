@@ -5,7 +5,8 @@
 // 50-unit cells, black curve), but each cell is a round value in SI units
 // (1, 2 or 5 times a power of ten) chosen so that the whole curve fits, with
 // the zero line on a grid line. The time window is the caller's (it knows
-// how long its transient lasts); it is widened to whole round cells.
+// how long its transient lasts); the time cells are chosen so that it fills
+// the columns a panel shows.
 //
 // Only arithmetic here: the plotted curve is made from the values, and
 // PlotFittedCurve (plot_curve.h) shows it on a panel.
@@ -19,9 +20,13 @@
 inline constexpr int kFittedColumns = kPlotVerticalLines - 1;
 inline constexpr int kFittedRows = kPlotHorizontalLines - 1;
 
-// The seconds one sample stands for so that the first six of the seven
-// grid columns span at least `window` seconds and a grid cell (kPlotGridStep
-// samples) is a round time; 0 when window is not a positive finite number.
+// The seconds one sample stands for so that the transient of `window`
+// seconds fills the six grid columns a panel shows: they hold at least four
+// fifths of the window (what is left of a five-time-constant decay reads as
+// settled), five of them less than all of it, and a grid cell (kPlotGridStep
+// samples) is a readable time of one or two significant digits (1, 1.5, 2,
+// 2.5, 3, 4, 5, 6 or 8 times a power of ten). 0 when window is not a positive
+// finite number.
 double FittedSecondsPerSample(double window);
 
 struct FittedQuantity {

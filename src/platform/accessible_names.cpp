@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,6 +28,8 @@ char const* const kPanelNameProperty = "drelPanelName";
 enum class Toward { Left, Right, Up };
 
 QString TemplateText(ControlTemplate const& control) { return QString::fromUtf8(control.text ? control.text : ""); }
+
+using TextOf = std::function<QString(ControlTemplate const&)>;
 
 bool IsLabel(ControlTemplate const& control)
 {
@@ -104,14 +107,20 @@ ControlTemplate const* FieldLabelControl(
     return nullptr;
 }
 
-QString FieldLabelText(std::span<ControlTemplate const> controls, ControlTemplate const& field, Toward toward)
+// A field that names itself in the template shares its place with another:
+// the label beside the place shows whichever field shows there.
+bool NamesItself(ControlTemplate const& field)
 {
-    // Fields that take turns in one place (R or G, Us, i_S or U_0) carry
-    // their own label in the template: the geometry cannot tell them apart.
-    if (toward == Toward::Left && field.kind == ControlKind::Edit && field.text && *field.text)
+    return field.kind == ControlKind::Edit && field.text && *field.text;
+}
+
+QString FieldLabelText(
+    std::span<ControlTemplate const> controls, ControlTemplate const& field, Toward toward, TextOf const& textOf)
+{
+    if (toward == Toward::Left && NamesItself(field))
         return TemplateText(field);
     auto const* label = FieldLabelControl(controls, field, toward);
-    return label ? TemplateText(*label) : QString();
+    return label ? textOf(*label) : QString();
 }
 
 bool IsTableCell(std::span<ControlTemplate const> controls, ControlTemplate const& field)
@@ -138,26 +147,30 @@ QString Spoken(QString text)
 
 bool CarriesUnit(QString const& label) { return label.contains(u'（') || label.contains(u'('); }
 
-// A short label right after a field is its unit: "欧", "HZ", "rad/s".
-QString UnitAfter(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+// The unit of a field's value: a field that names itself says it in the
+// template; any other field's is the short label right after it ("欧", "HZ",
+// "rad/s") as it shows now.
+QString FieldUnit(std::span<ControlTemplate const> controls, ControlTemplate const& field, TextOf const& textOf)
 {
+    if (NamesItself(field))
+        return QString::fromUtf8(field.unit ? field.unit : "");
     auto const* unit = Neighbour(controls, field, Toward::Right, IsLabel);
     if (!unit)
         return {};
-    QString const text = TemplateText(*unit);
+    QString const text = textOf(*unit);
     return text.size() <= 6 && Spoken(text) == text ? text : QString();
 }
 
 // A table cell: "U(v)，RL=300Ω" from the row label "U(v)", the column
 // heading "300" and the heading row's label "RL(Ω)".
-QString TableCellName(std::span<ControlTemplate const> controls, ControlTemplate const& cell)
+QString TableCellName(std::span<ControlTemplate const> controls, ControlTemplate const& cell, TextOf const& textOf)
 {
     auto const* row = FieldLabelControl(controls, cell, Toward::Left);
     auto const* heading = FieldLabelControl(controls, cell, Toward::Up);
-    QString const rowText = row ? Spoken(TemplateText(*row)) : QString();
+    QString const rowText = row ? Spoken(textOf(*row)) : QString();
     if (!heading)
         return rowText;
-    QString const value = TemplateText(*heading);
+    QString const value = textOf(*heading);
     ControlTemplate const* headingLabel = nullptr;
     if (row)
         for (auto const& control : controls)
@@ -166,8 +179,8 @@ QString TableCellName(std::span<ControlTemplate const> controls, ControlTemplate
     if (!headingLabel)
         return rowText + QStringLiteral("，") + value;
     static QRegularExpression const quantityAndUnit(QStringLiteral("^(.+)\\((.+)\\)$"));
-    auto const match = quantityAndUnit.match(TemplateText(*headingLabel));
-    QString const column = !match.hasMatch() ? TemplateText(*headingLabel) + QLatin1Char(' ') + value
+    auto const match = quantityAndUnit.match(textOf(*headingLabel));
+    QString const column = !match.hasMatch() ? textOf(*headingLabel) + QLatin1Char(' ') + value
         : value == QStringLiteral("∞")       ? match.captured(1) + QLatin1Char('=') + value
                                              : match.captured(1) + QLatin1Char('=') + value + match.captured(2);
     return rowText + QStringLiteral("，") + column;
@@ -218,21 +231,35 @@ ControlTemplate const* PanelBelow(std::span<ControlTemplate const> controls, Con
     return nullptr;
 }
 
-QString FieldName(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+QString WithContext(QString const& context, QString const& name)
 {
-    if (IsTableCell(controls, field))
-        return TableCellName(controls, field);
-    QString const label = FieldLabelText(controls, field, Toward::Left);
-    if (label.isEmpty()) {
-        if (auto const* panel = PanelBelow(controls, field))
-            return PanelSide(controls, *panel) + QStringLiteral("曲线标题");
-        return {};
+    return context.isEmpty() || name.isEmpty() ? name : context + QLatin1Char(' ') + name;
+}
+
+// A field's name and its parts, as the dialog shows them now.
+FieldNames NamesOf(DialogTemplate const& dialog, ControlTemplate const& field, TextOf const& textOf)
+{
+    auto const controls = dialog.controls;
+    FieldNames names;
+    names.context = Context(dialog, field);
+    names.label = FieldLabelText(controls, field, Toward::Left, textOf);
+    if (IsTableCell(controls, field)) {
+        names.heading = FieldLabelText(controls, field, Toward::Up, textOf);
+        names.caption = WithContext(names.context, TableCellName(controls, field, textOf));
+        names.name = names.caption;
+        return names;
     }
-    QString name = Spoken(label);
-    if (!CarriesUnit(label))
-        if (QString const unit = UnitAfter(controls, field); !unit.isEmpty())
-            name += QStringLiteral("（") + unit + QStringLiteral("）");
-    return name;
+    if (names.label.isEmpty()) {
+        if (auto const* panel = PanelBelow(controls, field))
+            names.caption = PanelSide(controls, *panel) + QStringLiteral("曲线标题");
+        names.name = names.caption;
+        return names;
+    }
+    if (!CarriesUnit(names.label))
+        names.unit = FieldUnit(controls, field, textOf);
+    names.caption = WithContext(names.context, Spoken(names.label));
+    names.name = names.unit.isEmpty() ? names.caption : names.caption + QStringLiteral("（") + names.unit + QStringLiteral("）");
+    return names;
 }
 
 QString ButtonName(std::span<ControlTemplate const> controls, ControlTemplate const& button)
@@ -281,11 +308,6 @@ void Redescribe(QWidget* widget, QString const& description)
     QAccessible::updateAccessibility(&event);
 }
 
-QString WithContext(QString const& context, QString const& name)
-{
-    return context.isEmpty() || name.isEmpty() ? name : context + QLatin1Char(' ') + name;
-}
-
 void SetPictureText(QWidget* widget, int picture)
 {
     if (auto const* text = FindPictureText(picture)) {
@@ -304,7 +326,7 @@ QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate cons
     auto const controls = dialog.controls;
     switch (control.kind) {
     case ControlKind::Edit:
-        return WithContext(Context(dialog, control), FieldName(controls, control));
+        return NamesOf(dialog, control, TemplateText).name;
     case ControlKind::PushButton:
         return WithContext(Context(dialog, control), ButtonName(controls, control));
     case ControlKind::RadioButton:
@@ -336,7 +358,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
         case ControlKind::Edit:
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             if (IsTableCell(controls, control))
-                widget->setAccessibleDescription(FieldLabelText(controls, control, Toward::Up));
+                widget->setAccessibleDescription(FieldLabelText(controls, control, Toward::Up, TemplateText));
             if (auto* edit = dynamic_cast<NumberEdit*>(widget))
                 edit->SetReportsResult(control.style & ControlStyle::ResultOnly);
             break;
@@ -366,12 +388,11 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
     }
 }
 
-FieldNames TemplateFieldNames(std::span<ControlTemplate const> controls, ControlTemplate const& field)
+QString ControlPart(DialogTemplate const& dialog, ControlTemplate const& control) { return Context(dialog, control); }
+
+FieldNames DescribeField(DialogTemplate const& dialog, ControlTemplate const& field, TextOf const& shownText)
 {
-    FieldNames names { FieldLabelText(controls, field, Toward::Left), {} };
-    if (IsTableCell(controls, field))
-        names.heading = FieldLabelText(controls, field, Toward::Up);
-    return names;
+    return NamesOf(dialog, field, shownText ? shownText : TextOf(TemplateText));
 }
 
 void NamePanelCurve(QWidget* panel, QString const& caption, QString const& quantity)

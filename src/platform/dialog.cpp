@@ -236,7 +236,9 @@ bool CDialog::UpdateData(bool saveAndValidate)
     if (!dx.Failed())
         return true;
     // The message belongs to the dialog that read the field.
+    m_readingMessage = true;
     AfxMessageBox(LoadString(AFX_IDP_PARSE_REAL), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+    m_readingMessage = false;
     if (auto* item = GetDlgItem(*dx.FailedId())) {
         item->Widget()->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(item->Widget()))
@@ -300,7 +302,12 @@ void CDialog::OnNotification(Notification notification, int id)
 {
     if (notification == Notification::Clicked) {
         m_readingFailure.reset();
+        m_pressMessages.clear();
         PressAnnouncement const announcement(*this);
+        ScopedMessageListener const listener([this](MessageRequest const& request) {
+            if (request.owner == this && !m_readingMessage)
+                m_pressMessages.push_back(request.text);
+        });
         if (OnCmdMsg(notification, id)) {
             announcement.Announce(id);
             NotifyButtonHandled(*this, id);

@@ -17,6 +17,8 @@
 #include "platform/dialog_template.h"
 #include "platform/wnd.h"
 
+#include <QString>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,8 +76,12 @@ public:
     std::optional<int> ReadingFailure() const { return m_readingFailure; }
     // Tells the student, in a message over the dialog, why the values of the
     // fields give no result (a sentence of the experiment's own); the handler
-    // then draws and writes nothing, so the fields keep their texts.
+    // then draws and writes nothing of them, so the fields keep their texts.
     void RefuseValues(std::string const& why);
+    // What the handler of the button press being handled told the student
+    // over this dialog, but for the reading pass's message: why it refused
+    // the values ("电阻R不能为负。").
+    std::vector<QString> const& PressMessages() const { return m_pressMessages; }
     // Check marks of radio buttons and check boxes. CheckRadioButton checks
     // one radio button and clears the others from first to last.
     void CheckRadioButton(int first, int last, int checked);
@@ -112,4 +118,6 @@ private:
     std::vector<QWidget*> m_controlWidgets; // m_controlWidgets[i] is built from m_controls[i]
     int m_result { 0 };
     std::optional<int> m_readingFailure;
+    std::vector<QString> m_pressMessages;
+    bool m_readingMessage { false };
 };

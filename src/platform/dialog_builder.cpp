@@ -60,6 +60,16 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     return place.topLeft();
 }
 
+QRect ReadoutTipArea(QRect window, QSize tip, QRect screen)
+{
+    // A tip that spills past the dialog's edge reads as cut off where the
+    // dialog meets the desktop (and is cut off in any picture of the dialog).
+    QRect const inside = screen.isEmpty() ? window : window.intersected(screen);
+    if (inside.width() >= tip.width() && inside.height() >= tip.height())
+        return inside;
+    return screen;
+}
+
 QImage& StaticControl::BackingImage()
 {
     auto const size = contentsRect().size() * devicePixelRatioF();
@@ -160,6 +170,18 @@ void StaticControl::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+}
+
+void PushButtonControl::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
+        Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void StaticControl::SetReadout(PanelReadoutFunction readout)
@@ -275,7 +297,7 @@ void StaticControl::ShowReadoutAt(QPoint position)
     m_tip->setText(QString::fromStdString(readout->text));
     m_tip->adjustSize();
     m_tip->move(ReadoutTipPlace(mapToGlobal(position), m_tip->size(), position.x() < width() / 2,
-        ScreenArea(mapToGlobal(position))));
+        ReadoutTipArea(window()->frameGeometry(), m_tip->size(), ScreenArea(mapToGlobal(position)))));
     if (!m_tip->isVisible())
         qApp->installEventFilter(this);
     m_tip->show();
@@ -386,7 +408,7 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new PushButtonControl(text, parent);
         // Enter is routed by the dialog itself: the focused button, else the OK command.
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
 #include <any>
 #include <optional>
@@ -100,6 +101,17 @@ private:
     bool m_overlays { true }; // focus frame and readout cursor, on the screen only
 };
 
+// A push button whose keyboard focus shows plainly, even on the small "GO"
+// buttons where the style's own mark is a faint line: two pixels of the
+// selection colour along its edge, clear of its text.
+class PushButtonControl : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font);
 
 // Where a readout's tooltip of the given size goes, in global coordinates,
@@ -107,6 +119,10 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
 // middle, flipped to the other side of the pointer (and above it) where the
 // screen area would end, and never outside that area.
 QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen);
+// The area a readout's tip is kept inside: the dialog's window (its frame,
+// in global coordinates) where the tip fits there on the screen, else the
+// screen area.
+QRect ReadoutTipArea(QRect window, QSize tip, QRect screen);
 
 // The radio buttons of a dialog form one group: checking one unchecks the
 // others. The group takes one tab stop, its checked button, else its first;

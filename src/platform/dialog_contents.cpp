@@ -46,25 +46,6 @@ ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls,
     return nearest;
 }
 
-// The unit a field shows: the short text on its row just right of it, at
-// most 10 units away ("欧" after R1=, "rad/s" after ω0=).
-QString UnitRightOf(std::span<ControlTemplate const> controls, ControlTemplate const& field)
-{
-    ControlTemplate const* nearest = nullptr;
-    int nearestGap = 11;
-    for (auto const& other : controls) {
-        if (other.kind != ControlKind::Static || !other.text || !*other.text || IsParagraph(other))
-            continue;
-        bool const overlaps = other.y < field.y + field.cy && field.y < other.y + other.cy;
-        int const gap = other.x - (field.x + field.cx);
-        if (overlaps && gap >= 0 && gap < nearestGap) {
-            nearest = &other;
-            nearestGap = gap;
-        }
-    }
-    return nearest ? QString::fromUtf8(nearest->text) : QString();
-}
-
 bool IsPanelCaption(std::span<ControlTemplate const> controls, ControlTemplate const& field)
 {
     return std::ranges::any_of(controls, [&](ControlTemplate const& control) {
@@ -77,18 +58,40 @@ bool IsPanelCaption(std::span<ControlTemplate const> controls, ControlTemplate c
 std::vector<ShownField> ShownFields(CDialog const& dialog)
 {
     std::vector<ShownField> fields;
-    auto const controls = Controls(dialog);
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    if (!dialogTemplate)
+        return fields;
+    // A label's text as it shows now: a dialog may relabel a shared place.
+    auto const shownText = [&dialog](ControlTemplate const& control) {
+        QWidget* widget = dialog.ControlWidget(control);
+        if (auto* label = dynamic_cast<StaticControl*>(widget))
+            return label->Text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text();
+        return QString::fromUtf8(control.text ? control.text : "");
+    };
+    auto const controls = dialogTemplate->controls;
     for (auto const& control : controls) {
         if (control.kind != ControlKind::Edit)
             continue;
         auto* edit = qobject_cast<QLineEdit*>(dialog.ControlWidget(control));
         if (!edit)
             continue;
-        auto names = TemplateFieldNames(controls, control);
+        auto names = DescribeField(*dialogTemplate, control, shownText);
         fields.push_back({ control.id, std::move(names.label), std::move(names.heading), edit->text(),
-            UnitRightOf(controls, control), control.x, control.y, IsPanelCaption(controls, control), edit->isHidden() });
+            std::move(names.unit), std::move(names.context), std::move(names.caption), std::move(names.name), control.x,
+            control.y, IsPanelCaption(controls, control), edit->isHidden() });
     }
     return fields;
+}
+
+QString PartOfControl(CDialog const& dialog, int id)
+{
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    if (!dialogTemplate)
+        return {};
+    auto const control = std::ranges::find(dialogTemplate->controls, id, &ControlTemplate::id);
+    return control == dialogTemplate->controls.end() ? QString() : ControlPart(*dialogTemplate, *control);
 }
 
 QString ButtonCaption(CDialog const& dialog, int id)

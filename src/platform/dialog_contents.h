@@ -1,8 +1,8 @@
 #pragma once
 
 // What a dialog shows, read back from its controls for records and reports:
-// the number fields with the names a sighted student reads around them in
-// the template (TemplateFieldNames), the captions of its buttons and the
+// the number fields with the names and units a sighted student reads around
+// them (DescribeField, from the template and the labels' texts now), the captions of its buttons and the
 // paragraphs of explanation, all in template order.
 
 #include <QImage>
@@ -18,7 +18,10 @@ struct ShownField {
     QString label;   // the label to its left; for a table cell its row's label
     QString heading; // a table cell's column heading, else empty
     QString text;    // exactly as the field shows it
-    QString unit;    // the text right of the field ("欧", "rad/s"), else empty
+    QString unit;    // the unit of its value ("欧", "rad/s"), else empty
+    QString context; // the part of the dialog it lies in ("电路(a)"), else empty
+    QString caption; // its name without the unit ("电路(b) R1")
+    QString name;    // its name as screen readers say it ("电路(b) R1（欧）")
     int x {}, y {};  // the field's position in dialog units
     // A field right above a curve panel that shows the panel's caption
     // rather than a number.
@@ -35,6 +38,8 @@ std::vector<ShownField> ShownFields(CDialog const& dialog);
 
 // A push button's caption without its mnemonic marker.
 QString ButtonCaption(CDialog const& dialog, int id);
+// The part of the dialog a control lies in ("电路(a)"), else empty.
+QString PartOfControl(CDialog const& dialog, int id);
 // The caption of the radio button that is checked, empty when none is.
 QString CheckedRadioCaption(CDialog const& dialog);
 

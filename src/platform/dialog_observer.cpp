@@ -39,7 +39,13 @@ void NotifyButtonHandled(CDialog& dialog, int id)
     // Radio buttons send clicks too, but choose a picture rather than press
     // a button; only push buttons compute or plot.
     auto* item = dialog.GetDlgItem(id);
-    if (item && qobject_cast<QPushButton*>(item->Widget()))
-        for (std::size_t i = 0; i < Observers().size(); ++i)
+    if (!item)
+        return;
+    bool const pressed = qobject_cast<QPushButton*>(item->Widget()) != nullptr;
+    for (std::size_t i = 0; i < Observers().size(); ++i) {
+        if (pressed)
             Observers()[i]->ButtonHandled(dialog, id);
+        else
+            Observers()[i]->ChoiceHandled(dialog, id);
+    }
 }

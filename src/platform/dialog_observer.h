@@ -5,7 +5,8 @@
 // measurement record this way. The framework tells every observer added, in
 // the order they were added, when a dialog's controls have been built and
 // after a push button's handler ran (by a click, by Enter on the focused button or by the button's
-// keyboard activation); nothing else, so Esc and the OK command tell nothing.
+// keyboard activation) and after a radio button's or check box's; nothing
+// else, so Esc and the OK command tell nothing.
 
 class CDialog;
 
@@ -19,6 +20,10 @@ public:
     // A push button's handler has run and returned; the fields show what it
     // wrote.
     virtual void ButtonHandled(CDialog&, int /*id*/) { }
+    // The handler of a radio button or check box has run: it chose what is
+    // shown ("状态轨迹" draws a panel anew from the last press's values) but
+    // pressed nothing.
+    virtual void ChoiceHandled(CDialog&, int /*id*/) { }
 };
 
 // Adds the observer (once, however often it is added) or removes it. An

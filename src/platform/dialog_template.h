@@ -57,6 +57,10 @@ struct ControlTemplate {
     // it, for screen readers: six buttons "GO" differ only by the curve each
     // plots.
     char const* purpose = nullptr;
+    // For an Edit that names itself (text given): the unit of its value. The
+    // unit label beside a shared place shows the unit of whichever field
+    // shows there ("西" for G, "欧" for R), so the geometry cannot tell it.
+    char const* unit = nullptr;
 };
 
 // A part of a dialog that tells its controls apart for screen readers: the

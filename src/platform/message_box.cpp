@@ -14,10 +14,13 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
+#include <vector>
+
 namespace {
 
 MessageResponder g_messageResponder;
 FilePromptResponder g_filePromptResponder;
+std::vector<MessageListener const*> g_messageListeners;
 
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
@@ -91,6 +94,8 @@ MessageResult AfxMessageBox(
     QString const& text, MessageIcon icon, MessageButtons buttons, MessageResult defaultButton, CWnd const* owner)
 {
     MessageRequest const request { text, LoadString(AFX_IDS_APP_TITLE), icon, buttons, defaultButton, owner };
+    for (std::size_t i = 0; i < g_messageListeners.size(); ++i)
+        (*g_messageListeners[i])(request);
     return g_messageResponder ? g_messageResponder(request) : ShowMessageBox(request);
 }
 
@@ -207,6 +212,14 @@ ScopedMessageResponder::ScopedMessageResponder(MessageResponder responder)
 }
 
 ScopedMessageResponder::~ScopedMessageResponder() { g_messageResponder = std::move(m_previous); }
+
+ScopedMessageListener::ScopedMessageListener(MessageListener listener)
+    : m_listener(std::move(listener))
+{
+    g_messageListeners.push_back(&m_listener);
+}
+
+ScopedMessageListener::~ScopedMessageListener() { std::erase(g_messageListeners, &m_listener); }
 
 ScopedFilePromptResponder::ScopedFilePromptResponder(FilePromptResponder responder)
     : m_previous(std::exchange(g_filePromptResponder, std::move(responder)))

@@ -97,6 +97,20 @@ private:
     MessageResponder m_previous;
 };
 
+// Hears every message while it lives, whether a person or a responder
+// answers it: a dialog learns what its button's handler told the student.
+using MessageListener = std::function<void(MessageRequest const&)>;
+class [[nodiscard]] ScopedMessageListener {
+public:
+    explicit ScopedMessageListener(MessageListener listener);
+    ~ScopedMessageListener();
+    ScopedMessageListener(ScopedMessageListener const&) = delete;
+    ScopedMessageListener& operator=(ScopedMessageListener const&) = delete;
+
+private:
+    MessageListener m_listener;
+};
+
 class [[nodiscard]] ScopedFilePromptResponder {
 public:
     explicit ScopedFilePromptResponder(FilePromptResponder responder);

@@ -1,7 +1,12 @@
 #include "platform/number_edit.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QVariant>
 
 #include <algorithm>
@@ -11,6 +16,30 @@ NumberEdit::NumberEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     InstallNumberEditAccessibility();
+}
+
+bool NumberEdit::CutsItsText() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    auto const contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    auto const margins = textMargins();
+    // The line edit keeps two pixels on each side of its text.
+    int const room = contents.width() - margins.left() - margins.right() - 4;
+    return fontMetrics().horizontalAdvance(text()) > room;
+}
+
+bool NumberEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        auto const* help = static_cast<QHelpEvent*>(event);
+        if (CutsItsText())
+            QToolTip::showText(help->globalPos(), text(), this, rect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 namespace {
@@ -143,6 +172,8 @@ QString AccessibleNumberEdit::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return Edit()->text();
+    if (t == QAccessible::Name && Edit()->CutsItsText() && !Edit()->text().isEmpty())
+        return QAccessibleWidget::text(t) + QCoreApplication::translate("NumberEdit", "，完整值 ") + Edit()->text();
     return QAccessibleWidget::text(t);
 }
 

@@ -24,6 +24,14 @@ public:
     void SetReportsResult(bool result) { m_result = result; }
     bool ReportsResult() const { return m_result; }
 
+    // Whether the text is wider than the field shows: a result in a narrow
+    // table cell ("0.13(" of "0.133333333333333"). Such a field shows its
+    // whole text in a tooltip and says it in its accessible name.
+    bool CutsItsText() const;
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
     bool m_result { false };
 };

@@ -302,3 +302,5 @@ std::optional<double> ParseNumber(std::string_view typed)
     }
     return negative ? -magnitude : magnitude;
 }
+
+bool ShowSameNumber(double a, double b) { return FormatNumber(a) == FormatNumber(b); }

@@ -29,3 +29,7 @@ inline constexpr std::size_t kMaxNumberTextLength = 399;
 
 std::string FormatNumber(double value);
 std::optional<double> ParseNumber(std::string_view text);
+
+// Whether two values show the same text in a number field: they agree to the
+// 15 significant digits a field shows, so a student cannot tell them apart.
+bool ShowSameNumber(double a, double b);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
@@ -236,21 +237,31 @@ PlotWindow* Find(CDialog const& owner)
     return nullptr;
 }
 
-// Beside the dialog where the screen has room for it, else over its right part.
-void PlaceBeside(QWidget& window, QWidget const& owner)
+// Beside the dialog where the screen has room for it (right, else left),
+// else at the screen's right edge over the dialog's right half only, made
+// narrower for that down to its least width: the circuit picture and the
+// left panel stay in sight.
+QRect PlaceBeside(QWidget const& window, QWidget const& owner)
 {
     QScreen const* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    QRect placed(window.pos(), window.size());
     if (!screen)
-        return;
+        return placed;
     QRect const room = screen->availableGeometry();
     QRect const ownerFrame = owner.frameGeometry();
-    QRect placed(QPoint(ownerFrame.right() + 8, ownerFrame.top()), window.size());
-    if (placed.right() > room.right())
-        placed.moveLeft(std::max(room.left(), ownerFrame.left() - placed.width() - 8));
-    if (placed.left() < room.left() || placed.right() > room.right())
-        placed.moveLeft(std::max(room.left(), room.right() - placed.width()));
-    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
-    window.move(placed.topLeft());
+    // What the window manager adds around the window, as around the dialog.
+    QSize const frame = ownerFrame.size() - owner.size();
+    placed.moveTopLeft(QPoint(ownerFrame.right() + 8, ownerFrame.top()));
+    if (placed.right() + frame.width() > room.right())
+        placed.moveLeft(ownerFrame.left() - placed.width() - frame.width() - 8);
+    if (placed.left() < room.left()) {
+        int const right = room.right() - frame.width();
+        int const width = std::max(window.minimumWidth(), std::min(placed.width(), right - ownerFrame.center().x()));
+        placed.setWidth(width);
+        placed.moveLeft(std::max(room.left(), right - width));
+    }
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() - frame.height())));
+    return placed;
 }
 
 }
@@ -270,8 +281,18 @@ void ShowPlotWindow(CDialog& owner, PlotWindowContent content, QString const& pa
     if (!page.isEmpty())
         window->ShowPage(page);
     if (opened) {
-        PlaceBeside(*window, *ownerWindow);
+        // Positions are of the window's frame, its size that of the inside.
+        QRect const placed = PlaceBeside(*window, *ownerWindow);
+        window->resize(placed.size());
+        window->move(placed.topLeft());
         window->show();
+        // A window manager may place a window it maps for the first time
+        // after its own rule (over its parent): asked again once shown, it
+        // moves it.
+        QTimer::singleShot(0, window, [window, placed] {
+            if (window->pos() != placed.topLeft())
+                window->move(placed.topLeft());
+        });
     }
     window->raise();
     window->activateWindow();

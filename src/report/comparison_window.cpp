@@ -16,7 +16,10 @@
 #include "report/press_names.h"
 #include "report/report_commands.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>
@@ -39,6 +42,26 @@ PressNotes& Notes()
 {
     static PressNotes notes;
     return notes;
+}
+
+// The note of the last curve each panel showed, for a curve drawn anew on it
+// from the same press's values.
+struct PanelNote {
+    QPointer<QWidget> panel;
+    PressNote note;
+};
+
+std::vector<PanelNote>& PanelNotes()
+{
+    static std::vector<PanelNote> notes;
+    return notes;
+}
+
+void NotePanel(QWidget* panel, PressNote const& note)
+{
+    auto& notes = PanelNotes();
+    std::erase_if(notes, [panel](PanelNote const& kept) { return !kept.panel || kept.panel == panel; });
+    notes.push_back({ panel, note });
 }
 
 std::vector<KeptField> InputFields(CDialog const& dialog, ExperimentInfo const& experiment)
@@ -118,17 +141,41 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
     if (!frame.drawn || !frame.frame.contains(mouse))
         return;
     double const x = frame.ValueX(mouse.x());
-    QStringList lines { QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), ValueText(x, data.x)) };
+    QStringList lines;
     std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < data.lines.size(); ++i)
-        if (auto const value = LineValueAt(data.lines[i], x)) {
-            lines << QStringLiteral("%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
-            shown.push_back(i);
-        }
+    std::vector<QPointF> marks; // on paths: each path's point nearest the mouse
+    if (data.paths) {
+        // A trajectory passes one abscissa many times: each path is read at
+        // its point nearest the mouse.
+        lines << QCoreApplication::translate("ComparisonWindow", "各曲线上离鼠标最近的点");
+        for (std::size_t i = 0; i < data.lines.size(); ++i)
+            if (auto const point = NearestPointOnPath(data.lines[i], frame, mouse)) {
+                lines << QStringLiteral("%1：%2 = %3，%4 = %5")
+                             .arg(data.lines[i].legend, AxisSymbol(data.x), ValueText(point->x(), data.x),
+                                 AxisSymbol(data.y), ValueText(point->y(), data.y));
+                shown.push_back(i);
+                marks.push_back(frame.Map(*point));
+            }
+    } else {
+        lines << QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), ValueText(x, data.x));
+        for (std::size_t i = 0; i < data.lines.size(); ++i)
+            if (auto const value = LineValueAt(data.lines[i], x)) {
+                lines << QStringLiteral("%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
+                shown.push_back(i);
+            }
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
-    painter.drawLine(QPointF(mouse.x(), frame.frame.top()), QPointF(mouse.x(), frame.frame.bottom()));
+    if (data.paths) {
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            painter.setPen(QPen(LineColour(data.lines[shown[k]].pen), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(marks[k], 4, 4);
+        }
+    } else {
+        painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+        painter.drawLine(QPointF(mouse.x(), frame.frame.top()), QPointF(mouse.x(), frame.frame.bottom()));
+    }
     // Each value beside a stretch of its curve's pen, in its colour.
     QFontMetricsF const metrics(painter.font());
     constexpr double kSwatch = 18, kPad = 5;
@@ -149,8 +196,9 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
     painter.drawText(QRectF(corner.x() + kPad, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, lines[0]);
     for (std::size_t k = 0; k < shown.size(); ++k) {
         y += metrics.height();
-        QColor const colour = LineColour(shown[k]);
-        painter.setPen(LinePen(shown[k], 2));
+        std::size_t const pen = data.lines[shown[k]].pen;
+        QColor const colour = LineColour(pen);
+        painter.setPen(LinePen(pen, 2));
         double const middle = y + metrics.height() / 2;
         painter.drawLine(QPointF(corner.x() + kPad, middle), QPointF(corner.x() + kPad + kSwatch, middle));
         painter.setPen(colour);
@@ -277,6 +325,21 @@ void NotePress(CDialog const& dialog, int button, ExperimentInfo const& experime
         if (!note)
             note = PressNote { InputFields(dialog, experiment), PressName(dialog, button), QDateTime::currentDateTime() };
         notes[plot] = *note;
+        NotePanel(dialog.GetDlgItem(panel->id)->Widget(), *note);
+    }
+}
+
+void NoteRedrawnCurves(CDialog const& dialog)
+{
+    auto& notes = Notes();
+    for (auto const* panel : CurvePanelControls(dialog)) {
+        auto const plot = PlotOn(dialog, panel->id);
+        if (!plot || notes.contains(plot))
+            continue;
+        QWidget* widget = dialog.GetDlgItem(panel->id)->Widget();
+        auto const last = std::ranges::find(PanelNotes(), widget, [](PanelNote const& kept) { return kept.panel.data(); });
+        if (last != PanelNotes().end())
+            notes[plot] = last->note;
     }
 }
 
@@ -285,6 +348,7 @@ void KeepPanelCurve(CDialog& dialog, int panel, ExperimentInfo const& experiment
     auto const plot = PlotOn(dialog, panel);
     if (!plot || !CanCompare(plot->curve))
         return;
+    NoteRedrawnCurves(dialog);
     auto const note = Notes().find(plot);
     // A curve drawn by no press (none today) is named by the fields as they are.
     PressNote const pressed = note != Notes().end()

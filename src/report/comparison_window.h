@@ -22,6 +22,10 @@ struct ExperimentInfo;
 // Notes the fields of a press beside each curve it drew; the report's
 // observer calls it after every press.
 void NotePress(CDialog const& dialog, int button, ExperimentInfo const& experiment);
+// A curve drawn anew without a press (by a check box, from the values of the
+// last press) keeps the note of the curve its panel showed before; the
+// observer calls it after a radio button's or check box's handler.
+void NoteRedrawnCurves(CDialog const& dialog);
 
 // Keeps the curve the panel shows and shows it in the comparison window.
 void KeepPanelCurve(CDialog& dialog, int panel, ExperimentInfo const& experiment);

@@ -165,6 +165,10 @@ std::size_t AddToComparison(CurveComparison& comparison, KeptCurve curve)
         comparison.plots.push_back({ key, NameOf(scale), CurveCaption(curve.curve, NameOf(scale)), {} });
         found = comparison.plots.end() - 1;
     }
+    std::size_t pen = 0;
+    while (std::ranges::find(found->curves, pen, &KeptCurve::pen) != found->curves.end())
+        ++pen;
+    curve.pen = pen;
     found->curves.push_back(std::move(curve));
     return std::size_t(found - comparison.plots.begin());
 }
@@ -236,6 +240,9 @@ QStringList Legends(ComparisonPlot const& plot)
                 return field ? field->text.trimmed() : QString();
             }))
             differing << label;
+    // A lone curve, or curves alike in every field, are named by their values.
+    if (differing.isEmpty() && !pressDiffers)
+        differing = labels;
 
     QStringList legends;
     for (auto const& kept : plot.curves) {
@@ -300,8 +307,11 @@ CurvePlotData ComparisonPlotData(ComparisonPlot const& plot, bool normalised)
     bool const asNormalised = Normalised(plot, normalised);
     std::tie(data.x, data.y) = AxesOf(plot, asNormalised);
     auto const legends = Legends(plot);
-    for (std::size_t i = 0; i < plot.curves.size(); ++i)
+    for (std::size_t i = 0; i < plot.curves.size(); ++i) {
         data.lines.push_back(LineOf(SamplesOf(plot.curves[i], asNormalised), legends[qsizetype(i)]));
+        data.lines.back().pen = plot.curves[i].pen;
+    }
+    data.paths = ScaleOf(plot.curves.front()).TrajectoryAbscissa() != nullptr;
     return data;
 }
 
@@ -379,10 +389,53 @@ std::optional<double> LineValueAt(PlotLine const& line, double x)
     return std::nullopt;
 }
 
+std::optional<QPointF> NearestPointOnPath(PlotLine const& line, PlotFrame const& frame, QPointF device)
+{
+    std::optional<QPointF> nearest;
+    double nearestDistance = 0;
+    auto const consider = [&](QPointF value) {
+        QPointF const offset = frame.Map(value) - device;
+        double const distance = QPointF::dotProduct(offset, offset);
+        if (!nearest || distance < nearestDistance) {
+            nearest = value;
+            nearestDistance = distance;
+        }
+    };
+    for (auto const& stretch : line.stretches) {
+        if (stretch.size() == 1)
+            consider(stretch.front());
+        // The foot of the perpendicular on each segment, as drawn.
+        for (std::size_t i = 1; i < stretch.size(); ++i) {
+            QPointF const a = frame.Map(stretch[i - 1]), b = frame.Map(stretch[i]);
+            QPointF const along = b - a;
+            double const length = QPointF::dotProduct(along, along);
+            double const t = length > 0 ? std::clamp(QPointF::dotProduct(device - a, along) / length, 0.0, 1.0) : 0.0;
+            consider(stretch[i - 1] + t * (stretch[i] - stretch[i - 1]));
+        }
+    }
+    return nearest;
+}
+
 std::optional<std::size_t> NearestLine(CurvePlotData const& data, PlotFrame const& frame, QPointF device)
 {
     if (!frame.drawn)
         return std::nullopt;
+    if (data.paths) {
+        std::optional<std::size_t> nearest;
+        double nearestDistance = 0;
+        for (std::size_t i = 0; i < data.lines.size(); ++i) {
+            auto const point = NearestPointOnPath(data.lines[i], frame, device);
+            if (!point)
+                continue;
+            QPointF const offset = frame.Map(*point) - device;
+            double const distance = QPointF::dotProduct(offset, offset);
+            if (!nearest || distance < nearestDistance) {
+                nearest = i;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
     double const x = frame.ValueX(device.x());
     std::optional<std::size_t> nearest;
     double nearestDistance = 0;

@@ -37,6 +37,7 @@ struct KeptCurve {
     std::vector<KeptField> fields;
     QString press; // the button that drew it ("零状态响应 电容电压"), may be empty
     QDateTime pressed;
+    std::size_t pen {}; // its colour and dash (LinePen), chosen when it was added
 };
 
 // The curves of one quantity against one abscissa.
@@ -62,13 +63,16 @@ void ForgetAllComparisons();
 
 // Whether a curve can be kept: only one whose scale gives physical values.
 bool CanCompare(PlottedCurve const& curve);
-// Adds the curve to the plot of its quantity, opening one when there is none;
-// the index of that plot.
+// Adds the curve to the plot of its quantity, opening one when there is none,
+// with the first pen no curve of that plot has; the index of that plot.
 std::size_t AddToComparison(CurveComparison& comparison, KeptCurve curve);
 // Removes a curve; a plot left without curves goes.
 void RemoveFromComparison(CurveComparison& comparison, std::size_t plot, std::size_t curve);
 
 // "R = 100 Ω": a field's symbol, its value with an SI prefix and its unit.
+// A plot's curves are named by the fields that differ between them; a lone
+// curve, or curves whose fields all agree, by all their fields (and, where
+// two are named alike, the time of their press).
 QString LegendTerm(KeptField const& field);
 // The legend texts of a plot's curves, in order.
 QStringList Legends(ComparisonPlot const& plot);
@@ -86,7 +90,11 @@ CurvePlotData ComparisonPlotData(ComparisonPlot const& plot, bool normalised);
 CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised);
 
 // The curve drawn nearest to a point of a drawn plot (device units), else
-// nothing when no curve has a value near its column.
+// nothing when no curve has a value near its column. On paths (state
+// trajectories) the nearest by the distance to each path.
 std::optional<std::size_t> NearestLine(CurvePlotData const& data, PlotFrame const& frame, QPointF device);
+// The point of a path nearest to a point of a drawn plot (device units), in
+// the plot's values; nothing for a path with no points.
+std::optional<QPointF> NearestPointOnPath(PlotLine const& line, PlotFrame const& frame, QPointF device);
 // The value of a line at abscissa x (linear between its points), if it spans x.
 std::optional<double> LineValueAt(PlotLine const& line, double x);

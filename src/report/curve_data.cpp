@@ -4,6 +4,8 @@
 #include "platform/number_text.h"
 #include "report/csv.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Number(double value) { return QString::fromStdString(FormatNumber(value)); }
@@ -19,15 +21,15 @@ CurveTable TabulateCurve(PlottedCurve const& curve)
 {
     CurveTable table;
     auto const* scale = curve.UsableScale();
-    table.header << QStringLiteral("n");
+    table.header << QCoreApplication::translate("CurveData", "样点 n");
     if (scale)
         table.header << AbscissaHeader(*scale);
     // A trajectory also has each sample's x, and its quantity.
     auto const* x = scale && scale->abscissaQuantity ? &*scale->abscissaQuantity : nullptr;
     bool const trajectory = !curve.xs.empty();
     if (trajectory)
-        table.header << QStringLiteral("x (panel units)");
-    table.header << QStringLiteral("y (panel units)");
+        table.header << QCoreApplication::translate("CurveData", "面板横坐标（绘图单位）");
+    table.header << QCoreApplication::translate("CurveData", "面板纵坐标（绘图单位）");
     if (x)
         table.header << QStringLiteral("%1 (%2)").arg(QString::fromStdString(x->symbol), QString::fromStdString(x->unit));
     if (scale)

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ namespace {
 QPen PlotPen(CurvePlotData const& plot, std::size_t index)
 {
     bool const named = std::ranges::any_of(plot.lines, [](PlotLine const& line) { return !line.legend.isEmpty(); });
-    return named ? LinePen(index, 1.2) : QPen(QColor(0, 0, 160), 1.2);
+    return named ? LinePen(plot.lines[index].pen, 1.2) : QPen(QColor(0, 0, 160), 1.2);
 }
 
 // A legend entry: a stretch of the curve's pen, then its name.
@@ -158,9 +159,31 @@ struct LegendEntry {
     std::size_t line;
     QPointF at; // the top-left corner of its swatch, relative to the legend's top-left
     double width;
+    QStringList texts; // its name, in lines
 };
 
-// Entries set one after another, a line breaking between two, never inside one.
+// A name too long for the legend's width ("R = 100 Ω, L = 1 H, ...", a lone
+// curve's values) in lines that break after a term's comma, never inside a
+// term.
+QStringList LegendLines(QString const& legend, QFontMetricsF const& metrics, double width)
+{
+    QString const separator = QStringLiteral(", ");
+    QStringList lines;
+    for (auto const& term : legend.split(separator)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + separator + term) <= width)
+            lines.back() += separator + term;
+        else if (lines.isEmpty())
+            lines << term;
+        else {
+            lines.back() += QLatin1Char(',');
+            lines << term;
+        }
+    }
+    return lines;
+}
+
+// Entries set one after another, a line breaking between two, never inside
+// one; an entry wider than the legend takes lines of its own.
 std::vector<LegendEntry> LayOutLegend(CurvePlotData const& plot, QFontMetricsF const& metrics, double width,
     double& height)
 {
@@ -170,14 +193,28 @@ std::vector<LegendEntry> LayOutLegend(CurvePlotData const& plot, QFontMetricsF c
     for (std::size_t i = 0; i < plot.lines.size(); ++i) {
         if (plot.lines[i].legend.isEmpty())
             continue;
-        double const entryWidth = kLegendSwatch + kLegendGap + metrics.horizontalAdvance(plot.lines[i].legend);
-        if (x > 0 && x + entryWidth > width) {
+        QStringList texts { plot.lines[i].legend };
+        double textWidth = metrics.horizontalAdvance(texts.front());
+        if (kLegendSwatch + kLegendGap + textWidth > width) {
+            texts = LegendLines(plot.lines[i].legend, metrics, width - kLegendSwatch - kLegendGap);
+            textWidth = 0;
+            for (auto const& text : texts)
+                textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
+        }
+        double const entryWidth = kLegendSwatch + kLegendGap + textWidth;
+        if (x > 0 && (x + entryWidth > width || texts.size() > 1)) {
             x = 0;
             y += metrics.height();
         }
-        entries.push_back({ i, { x, y }, entryWidth });
-        x += entryWidth + kLegendSpacing;
-        height = y + metrics.height();
+        entries.push_back({ i, { x, y }, entryWidth, texts });
+        height = y + double(texts.size()) * metrics.height();
+        if (texts.size() > 1) {
+            // The next entry starts a line of its own, under this one's last.
+            y = height - metrics.height();
+            x = width;
+        } else {
+            x += entryWidth + kLegendSpacing;
+        }
     }
     return entries;
 }
@@ -264,9 +301,10 @@ PlotFrame DrawCurvePlot(QPainter& painter, QRectF box, QString const& fontFamily
         painter.setPen(PlotPen(plot, entry.line));
         painter.drawLine(QPointF(corner.x(), middle), QPointF(corner.x() + kLegendSwatch, middle));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(corner.x() + kLegendSwatch + kLegendGap, corner.y(),
-                             entry.width - kLegendSwatch - kLegendGap + 1, labelMetrics.height()),
-            Qt::AlignLeft | Qt::AlignTop, plot.lines[entry.line].legend);
+        for (qsizetype k = 0; k < entry.texts.size(); ++k)
+            painter.drawText(QRectF(corner.x() + kLegendSwatch + kLegendGap, corner.y() + double(k) * labelMetrics.height(),
+                                 entry.width - kLegendSwatch - kLegendGap + 1, labelMetrics.height()),
+                Qt::AlignLeft | Qt::AlignTop, entry.texts[k]);
     }
 
     painter.fillRect(frame, Qt::white);

@@ -49,11 +49,16 @@ struct PlotAxis {
 struct PlotLine {
     std::vector<std::vector<QPointF>> stretches;
     QString legend; // empty: the curve has no legend entry
+    // The named curve's pen (LinePen): a curve keeps it while others come and go.
+    std::size_t pen {};
 };
 
 struct CurvePlotData {
     PlotAxis x, y;
     std::vector<PlotLine> lines;
+    // The lines are paths in the plane (state trajectories), not values
+    // against x: a line may pass one x many times.
+    bool paths { false };
 };
 
 // Where the frame of a drawn plot lies and which values its edges stand for,

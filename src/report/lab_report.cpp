@@ -14,6 +14,7 @@
 #include "report/verification.h"
 #include "resources/templates/experiment_header.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,7 +74,6 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
             report.pictures.push_back(*picture);
 
     auto const fields = ShownFields(dialog);
-    auto const names = RecordColumns(fields);
     auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
     std::span<TableTemplate const> const tables = dialogTemplate ? dialogTemplate->tables : std::span<TableTemplate const> {};
     auto const inTable = [&tables](int id) {
@@ -88,13 +88,16 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
             texts[field.id] = field.text; // what the chosen circuit shows
         if (field.panelCaption || field.hidden || inTable(field.id))
             continue; // a caption goes with its curve, a cell with its table; a hidden field is not shown
-        ReportValue value { names[qsizetype(i)], field.text, field.unit };
+        ReportValue value { field.caption, field.text, field.unit };
         if (Contains(experiment.resultFields, field.id))
             report.results.push_back(std::move(value));
         else
             report.inputs.push_back(std::move(value));
     }
     report.tables = CollectTables(tables, byId);
+    if (!report.pictures.empty() && !report.inputs.empty())
+        report.pictureValues = QCoreApplication::translate("LabReport",
+            "电路图只示意电路的结构，图上标注的元件数值是示例；计算所用的数值是下面“输入参数”中的数值。");
 
     for (auto const* panel : CurvePanelControls(dialog))
         if (auto const* curve = CurveOnPanel(dialog, panel->id))
@@ -103,7 +106,7 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     for (auto const& plot : comparison.plots)
         report.comparisons.push_back(
             { ComparisonCaption(plot, comparison.normalised), ComparisonPlotData(plot, comparison.normalised) });
-    report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves);
+    report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves, PressesOf(dialog));
     report.paragraphs = ShownParagraphs(dialog);
 
     auto const& record = RecordOf(experiment);
@@ -176,7 +179,7 @@ void DrawTable(PageFlow& flow, ReportTable const& table)
     flow.Table(header, rows, 9);
 }
 
-void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures, QString const& note)
+void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures, QString const& note, QString const& values)
 {
     if (pictures.empty())
         return;
@@ -195,7 +198,9 @@ void DrawPictures(PageFlow& flow, std::vector<unsigned> const& pictures, QString
     }
     flow.Advance(height + 3);
     // The arrows in the picture give the currents their signs.
-    flow.Text(note, { 9 }, 0, 8);
+    flow.Text(note, { 9 }, 0, values.isEmpty() ? 8 : 2);
+    if (!values.isEmpty())
+        flow.Text(values, { 9 }, 0, 8);
 }
 
 void DrawCurve(PageFlow& flow, ReportCurve const& shown)
@@ -248,9 +253,9 @@ void DrawRecord(PageFlow& flow, LabReport const& report)
         QStringList pairs;
         for (qsizetype c = 2; c < row.size() && c < report.recordHeader.size(); ++c)
         {
-            // "R1= 100" as the dialog shows it; a table cell's name "U(v) 100：0.13".
-            QString const& name = report.recordHeader[c];
-            pairs << name + (name.endsWith(QLatin1Char('=')) ? QStringLiteral(" ") : QStringLiteral("：")) + row[c];
+            // "电路(a) R1（欧）：100"; a field the press did not use is left out.
+            if (!row[c].isEmpty())
+                pairs << report.recordHeader[c] + QStringLiteral("：") + row[c];
         }
         flow.Items(pairs, { 7 }, 10, 4);
     }
@@ -265,7 +270,7 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
     flow.Text(StudentLine(report.student), { 10 }, 0, 2);
     flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), { 9 }, 0, 10);
 
-    DrawPictures(flow, report.pictures, report.note);
+    DrawPictures(flow, report.pictures, report.note, report.pictureValues);
     DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
     DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
     for (auto const& table : report.tables)

@@ -59,6 +59,9 @@ struct LabReport {
     StudentInfo student;
     QString note; // what gives a current's sign its meaning
     std::vector<unsigned> pictures;
+    // Under the pictures: the values they print are examples, the values
+    // used are the table's. Empty for a dialog without input values.
+    QString pictureValues;
     std::vector<ReportValue> inputs;
     std::vector<ReportValue> results;
     std::vector<ReportTable> tables;

@@ -379,9 +379,9 @@ QStringList RecordColumns(std::vector<ShownField> const& fields)
     QStringList columns;
     QHash<QString, int> seen;
     for (auto const& field : fields) {
-        QString name = field.Name();
+        QString name = field.name;
         if (name.isEmpty())
-            name = field.panelCaption ? QStringLiteral("曲线标题") : QStringLiteral("字段 %1").arg(field.id);
+            name = QStringLiteral("字段 %1").arg(field.id);
         int const occurrence = ++seen[name];
         columns << (occurrence == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(occurrence));
     }

@@ -127,9 +127,10 @@ private:
     bool m_everRead { false };
 };
 
-// The record's column names for a dialog's fields: each field's name as its
-// template labels it, made unique where two fields share one (circuit a and
-// b, table a and b) by the number of its occurrence: "R1=", "R1= (2)".
+// The record's column names for a dialog's fields: each field's name as a
+// screen reader says it, with its part of the dialog and its unit
+// ("电路(b) R1（欧）", "图(a) U(v)，RL=100Ω"); those names differ, but
+// should two ever meet, the later gets the number of its occurrence.
 QStringList RecordColumns(std::vector<ShownField> const& fields);
 
 // The rows a report of today shows: those of the given day, and a sentence

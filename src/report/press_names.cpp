@@ -4,6 +4,8 @@
 #include "platform/dialog_contents.h"
 #include "platform/resources.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -37,8 +39,22 @@ QString PressName(CDialog const& dialog, int button)
         QString field;
         for (auto const& shown : ShownFields(dialog))
             if (shown.id == *failed)
-                field = shown.Name();
+                field = shown.name;
         name += QStringLiteral("（“%1”不是数字，按此前的值计算）").arg(field);
     }
+    // A message a handler shows over its dialog refuses the values.
+    for (auto const& message : dialog.PressMessages())
+        name += QCoreApplication::translate("PressNames", "（未计算：%1）").arg(message.simplified());
     return name;
+}
+
+QStringList PressedFieldTexts(CDialog const& dialog, int button, std::vector<ShownField> const& fields)
+{
+    QString const part = PartOfControl(dialog, button);
+    QStringList texts;
+    for (auto const& field : fields) {
+        bool const used = !field.hidden && (field.context.isEmpty() || field.context == part);
+        texts << (used ? field.text : QString());
+    }
+    return texts;
 }

@@ -2,13 +2,26 @@
 
 // What a row of the measurement record says was pressed: the button's caption
 // after the name of its group or table ("电路(a) 计算结果", "测量表 1 测量"),
-// then the circuit chosen where the dialog has radio buttons, and, when the
-// press's reading pass stopped at a field that is not a number, which field:
-// the press then computed from earlier values, so the row is no measurement
-// of what that field showed.
+// then the circuit chosen where the dialog has radio buttons; when the
+// press's reading pass stopped at a field that is not a number, which field
+// (the press then computed from earlier values, so the row is no measurement
+// of what that field showed); and when the press refused the values, the
+// reason its message gave.
+//
+// And what the row holds: the texts of the fields of the circuit the press
+// used, one per record column, empty for the others.
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class CDialog;
+struct ShownField;
 
 QString PressName(CDialog const& dialog, int button);
+
+// One text per field: the field's text where the field belongs to what the
+// press used (it shows, and lies in the button's part of the dialog or in
+// none), else empty.
+QStringList PressedFieldTexts(CDialog const& dialog, int button, std::vector<ShownField> const& fields);

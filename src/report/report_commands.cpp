@@ -18,6 +18,7 @@
 #include "report/measurement_record.h"
 #include "report/press_names.h"
 #include "report/student_info.h"
+#include "report/verification.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -158,6 +159,12 @@ public:
         AddDialogShortcut(dialog, kCopyRecordKeys, [experiment] { CopyRecord(*experiment); });
     }
 
+    void ChoiceHandled(CDialog& dialog, int) override
+    {
+        if (FindExperiment(dialog.TemplateId()))
+            NoteRedrawnCurves(dialog);
+    }
+
     void ButtonHandled(CDialog& dialog, int id) override
     {
         auto const* experiment = FindExperiment(dialog.TemplateId());
@@ -165,9 +172,8 @@ public:
             return;
         NotePress(dialog, id, *experiment);
         auto const fields = ShownFields(dialog);
-        RecordRow row { RecordTimeNow(), PressName(dialog, id), {} };
-        for (auto const& field : fields)
-            row.texts << field.text;
+        KeepShownAfterPress(dialog, id, fields);
+        RecordRow row { RecordTimeNow(), PressName(dialog, id), PressedFieldTexts(dialog, id, fields) };
         auto& record = CheckedRecord(*experiment);
         auto const outcome = record.Append(RecordColumns(fields), std::move(row));
         if (!outcome.ok && !m_failureShown) {

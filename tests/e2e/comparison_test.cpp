@@ -44,6 +44,42 @@ void PlotAndKeep(XServer const& server, WindowId dialog, std::string const& resi
     server.Key({ "a" });
 }
 
+bool Overlap(Rect const& a, Rect const& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The window stands beside the dialog where the screen (Xvfb's 1280 x 900)
+// has room for it on either side; where it has none it covers at most the
+// dialog's right part, never its circuit picture or the curve just kept.
+void ExpectBesideOrOverTheRightPart(XServer const& server, WindowId dialog, WindowId window)
+{
+    constexpr int kScreenWidth = 1280;
+    std::optional<Rect> dialogFrame, windowFrame;
+    // The window manager may move the window once it is mapped: the place it settles at counts.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        dialogFrame = server.FrameRect(dialog);
+        windowFrame = server.FrameRect(window);
+    }
+    auto const client = server.Geometry(dialog);
+    ASSERT_TRUE(dialogFrame && windowFrame && client);
+    bool const room = dialogFrame->x >= windowFrame->width
+        || kScreenWidth - (dialogFrame->x + dialogFrame->width) >= windowFrame->width;
+    if (room) {
+        EXPECT_FALSE(Overlap(*dialogFrame, *windowFrame));
+        return;
+    }
+    for (Rect const units : { Rect { 7, 25, 200, 136 }, kCurvePanel }) { // the picture, the curve panel
+        Rect shown = DialogUnitsToPixels(units);
+        shown.x += client->x;
+        shown.y += client->y;
+        EXPECT_FALSE(Overlap(shown, *windowFrame))
+            << "window at " << windowFrame->x << "," << windowFrame->y << " " << windowFrame->width << "x"
+            << windowFrame->height << " covers " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    }
+}
+
 TEST(Comparison, TwoResistancesKeptAndExportedFromTheWindowBesideTheModalDialog)
 {
     XServer server(XServer::WindowManager::Openbox);
@@ -58,6 +94,7 @@ TEST(Comparison, TwoResistancesKeptAndExportedFromTheWindowBesideTheModalDialog)
     ASSERT_NO_FATAL_FAILURE(PlotAndKeep(server, *dialog, "100"));
     auto const window = server.WaitForWindow(kWindowTitle);
     ASSERT_TRUE(window) << "no comparison window: " << server.VisibleTitles();
+    ASSERT_NO_FATAL_FAILURE(ExpectBesideOrOverTheRightPart(server, *dialog, *window));
     ASSERT_NO_FATAL_FAILURE(PlotAndKeep(server, *dialog, "300"));
 
     // The window takes the keyboard while the dialog waits: Shift+F10 opens

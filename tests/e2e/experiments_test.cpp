@@ -192,11 +192,12 @@ TEST(ImpulseOnScreen, ANegativeResistanceIsRefusedInAMessageAndNothingIsDrawn)
 // ωd = sqrt(1e6 − 4e4) rad/s,
 //   u_C = 10·(1 − e^(−αt)·(cos ωd·t + α/ωd·sin ωd·t)) V.
 // The window is three periods, 19.2 ms (five decay times would be 25 ms);
-// six round columns must hold it, so a cell is 5 ms. The curve runs from 0 to
+// the six columns a panel shows hold at least four fifths of it, 15.4 ms, in
+// the smallest readable cell, 3 ms. The curve runs from 0 to
 // its 15.3 V overshoot, so the rows are 5 V from 0 to 20 V. The curve is read
 // back from the screen, column by column, against that closed form; the grid
 // lines found on the screen give the pixels of a cell.
-TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnRoundAxes)
+TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnReadableAxes)
 {
     XServer server(XServer::WindowManager::Openbox);
     Student student;
@@ -259,7 +260,7 @@ TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnRoundAxes)
     for (int x = startColumn + 2; x < right - 1; ++x) {
         if (onGridColumn(x))
             continue;
-        double const t = (x - startColumn) / cellAcross * 5e-3;
+        double const t = (x - startColumn) / cellAcross * 3e-3;
         double const expectedY = zeroRow - voltage(t) / 5 * cellDown;
         int lowest = -1, highest = -1;
         for (int y = top; y <= bottom; ++y)

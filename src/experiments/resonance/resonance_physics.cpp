@@ -53,6 +53,15 @@ double HalfPowerBandwidth(double omega0, double Q)
     return omega0 / Q;
 }
 
+// The lower one as omega0 / (sqrt(1 + 1/(4Q²)) + 1/(2Q)), the same value
+// without the cancellation of the difference at a small Q.
+HalfPowerPoints HalfPowerFrequencies(double omega0, double Q)
+{
+    double const half = 1 / (2 * Q);
+    double const root = std::sqrt(1 + half * half);
+    return { omega0 / (root + half), omega0 * (root + half) };
+}
+
 double ResonanceCurrent(double R, double Us)
 {
     return Us / R;

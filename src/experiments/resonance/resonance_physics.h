@@ -37,5 +37,16 @@ CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, doub
 // The half-power bandwidth omega0 / Q in rad/s: the current is Imax / sqrt(2) at its two edges.
 double HalfPowerBandwidth(double omega0, double Q);
 
+// The two half-power angular frequencies in rad/s, where the reactance is ±R
+// and so the current Imax / sqrt(2) at any Q:
+// omega1,2 = omega0·(sqrt(1 + 1/(4Q²)) ∓ 1/(2Q)). Their product is omega0²
+// and their difference omega0 / Q, so they lie evenly about omega0 only on a
+// logarithmic axis.
+struct HalfPowerPoints {
+    double lower {};
+    double upper {};
+};
+HalfPowerPoints HalfPowerFrequencies(double omega0, double Q);
+
 // The loop current at resonance, where the reactances cancel and only R is left: Us / R amperes.
 double ResonanceCurrent(double R, double Us);

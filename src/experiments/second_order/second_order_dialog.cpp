@@ -5,6 +5,7 @@
 #include "drawing/scaled_axes.h"
 #include "experiments/circuit_checks.h"
 #include "platform/number_text.h"
+#include "platform/panel.h"
 
 #include <vector>
 
@@ -120,11 +121,13 @@ void CMyDlg5::OnGoUndampedOscillation() { Go(Kind::LosslessDischarge); }
 
 // Every click paints the picture anew, also when the button was already
 // checked. Values typed for this circuit stay; choosing another circuit
-// loads that one's printed values into its fields.
+// empties the panels and loads that one's printed values into its fields.
 void CMyDlg5::Choose(Kind kind)
 {
     auto const& choice = ChoiceOf(kind);
     UpdateData(true);
+    if (m_pictureOf && *m_pictureOf != kind)
+        ClearCurves();
     ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, choice.picture);
     m_pictureOf = kind;
     if (kind == m_fieldsOf)
@@ -151,10 +154,21 @@ void CMyDlg5::Choose(Kind kind)
     UpdateData(false);
 }
 
+// Both panels and their captions empty: nothing of another circuit, or of
+// values refused since, stays beside the results.
+void CMyDlg5::ClearCurves()
+{
+    ClearPanel(GetDlgItem(IDC_VOLTAGE_PANEL));
+    ClearPanel(GetDlgItem(IDC_CURRENT_PANEL));
+    GetDlgItem(IDC_VOLTAGE_CAPTION)->SetWindowText("");
+    GetDlgItem(IDC_CURRENT_CAPTION)->SetWindowText("");
+    m_plotted.reset();
+}
+
 // "GO" chooses its circuit (unless it is chosen already) and plots it with
 // the fields as they stand: a failed reading pass does not stop it. Values
-// that give no response are refused with a message; nothing is drawn and
-// the fields keep their texts.
+// that give no response are refused with a message; the results and both
+// panels are emptied, and the fields keep their texts.
 void CMyDlg5::Go(Kind kind)
 {
     CheckRadioButton(IDC_OVERDAMPED, IDC_UNDAMPED, ChoiceOf(kind).radio);
@@ -169,6 +183,7 @@ void CMyDlg5::Go(Kind kind)
         refusal = MustBeDrawable(PlotResponse(circuit));
     if (refusal) {
         ClearResults();
+        ClearCurves();
         RefuseValues(*refusal);
         return;
     }

@@ -2,7 +2,8 @@
 
 // The second-order responses dialog: four circuits, one per kind of damping.
 // A radio button chooses a circuit: it paints the circuit's picture and, when
-// the circuit changes, loads its default values into the fields it has. The
+// the circuit changes, empties both panels and loads its default values into
+// the fields it has. The
 // "GO" beside a circuit chooses it as well and plots its response with the
 // values in the fields: u_C(t) on the left panel, the current (or, with
 // "状态轨迹" checked, the state trajectory) on the right, on axes fitted to
@@ -64,6 +65,7 @@ private:
     void ShowFieldsOf(SecondOrderCircuitKind kind);
     void ShowResults(NaturalFrequencies const& natural);
     void ClearResults();
+    void ClearCurves();
     SecondOrderCircuit CircuitOfFields(SecondOrderCircuitKind kind) const;
     bool PlotResponse(SecondOrderCircuit const& circuit);
     void PlotRightPanel();

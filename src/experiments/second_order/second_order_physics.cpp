@@ -1,10 +1,12 @@
 #include "experiments/second_order/second_order_physics.h"
 
 #include "experiments/circuit_checks.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -58,10 +60,10 @@ NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& c)
     double const loss = c.kind == Kind::ParallelStep ? c.G : c.kind == Kind::LosslessDischarge ? 0.0 : c.R;
     if (loss == 0)
         n.damping = Damping::Undamped;
+    else if (ShowSameNumber(loss, n.critical))
+        n.damping = Damping::Critical;
     else if (loss > n.critical)
         n.damping = Damping::Overdamped;
-    else if (loss == n.critical)
-        n.damping = Damping::Critical;
     else
         n.damping = Damping::Underdamped;
 
@@ -78,6 +80,7 @@ NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& c)
         break;
     }
     case Damping::Critical:
+        // One double root: α and ω0 agree to the digits the fields show.
         n.s1 = -n.alpha;
         n.s2 = -n.alpha;
         break;
@@ -94,6 +97,23 @@ std::optional<double> SuccessivePeakRatio(NaturalFrequencies const& natural)
     if (!natural.omegaD || !(*natural.omegaD > 0))
         return std::nullopt;
     return std::exp(-natural.alpha * 2 * std::numbers::pi / *natural.omegaD);
+}
+
+std::optional<SampledPeaks> FirstTwoPeaks(std::vector<double> const& samples)
+{
+    std::vector<std::pair<double, double>> peaks;
+    for (std::size_t n = 1; n + 1 < samples.size() && peaks.size() < 2; ++n) {
+        double const before = samples[n - 1], at = samples[n], after = samples[n + 1];
+        if (!(at > 0 && at > before && at >= after))
+            continue;
+        // The vertex of the parabola through the three samples.
+        double const curvature = before - 2 * at + after;
+        double const shift = curvature < 0 ? 0.5 * (before - after) / curvature : 0.0;
+        peaks.emplace_back(double(n) + shift, at - 0.25 * (before - after) * shift);
+    }
+    if (peaks.size() < 2)
+        return std::nullopt;
+    return SampledPeaks { peaks[0].first, peaks[0].second, peaks[1].first, peaks[1].second };
 }
 
 std::optional<std::string> CheckCircuit(SecondOrderCircuit const& c)

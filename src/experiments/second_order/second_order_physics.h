@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class SecondOrderCircuitKind {
     SeriesDischarge,   // picture 143: C charged to Us discharges through R and L
@@ -51,13 +52,28 @@ struct NaturalFrequencies {
     double critical {};
 };
 
-// The kind follows the comparison of R (or G) with its critical value as
-// computed here, so it changes exactly where the loss crosses it.
+// The kind follows the comparison of R (or G) with its critical value: a
+// loss that agrees with it to the 15 significant digits the fields show is
+// critical, so the critical value's text typed back into the loss's field
+// gives the critical response; above that it is over-damped, below it
+// under-damped. The responses themselves do not depend on the kind and stay
+// continuous through the critical point.
 NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& circuit);
 
 // The ratio of two successive peaks of an oscillation, one period 2π/ωd
 // apart: e^(−α·2π/ωd). Absent without an oscillation.
 std::optional<double> SuccessivePeakRatio(NaturalFrequencies const& natural);
+
+// The first two maxima above zero of samples taken at equal steps, each
+// placed between its neighbouring samples by the parabola through the three:
+// where (in samples, fractional) and how high. A response that oscillates
+// about zero has its maxima one period 2π/ωd apart, in the ratio
+// e^(−α·2π/ωd). Absent when the samples hold fewer than two such maxima.
+struct SampledPeaks {
+    double firstAt {}, first {};
+    double secondAt {}, second {};
+};
+std::optional<SampledPeaks> FirstTwoPeaks(std::vector<double> const& samples);
 
 // Why the values give no response, in the student's words; nothing when
 // they do: L and C must be greater than zero, R and G not below zero, and
@@ -75,8 +91,8 @@ SecondOrderState ResponseAt(SecondOrderCircuit const& circuit, double t);
 // Seconds that show the transient: five times the slowest time constant of
 // a response that does not oscillate; for an oscillation the same five
 // decay times 1/α, but at most three periods, so that a lightly damped or
-// undamped oscillation stays readable (the plot widens the window to round
-// cells, up to two and a half times). Continuous through the critical point.
+// undamped oscillation stays readable (the plot fits its time cells to the
+// window, FittedSecondsPerSample). Continuous through the critical point.
 double ResponseWindow(SecondOrderCircuit const& circuit);
 
 // The building blocks of every response, for one α and ω0:

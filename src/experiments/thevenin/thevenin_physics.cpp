@@ -131,3 +131,12 @@ double MaximumPower(double Uoc, double Ro)
 {
     return (Uoc * Uoc) / (4.0 * Ro);
 }
+
+LoadsAround LoadsAroundResistance(double Ro)
+{
+    int const lastLoad = kLoadSteps - 2;
+    double const steps = Ro / LoadResistance(1);
+    if (steps > lastLoad)
+        return { lastLoad, kLoadSteps - 1 };
+    return { int(std::floor(steps)), int(std::ceil(steps)) };
+}

@@ -57,3 +57,15 @@ struct PowerPeak {
 };
 PowerPeak LargestMeasuredPower(MeasurementTable const& table);
 double MaximumPower(double Uoc, double Ro);
+
+// Where Ro lies among the load steps: the column of the nearest load at or
+// below it and of the nearest at or above it (one column when Ro is a load;
+// column 0 is the short, and above 600 ohms the open circuit is the load
+// above). The load power Uoc²·RL/(Ro + RL)² rises up to RL = Ro and falls
+// after it, so the largest power of a table lies at one of these two.
+// For a positive, finite Ro.
+struct LoadsAround {
+    int below {};
+    int above {};
+};
+LoadsAround LoadsAroundResistance(double Ro);

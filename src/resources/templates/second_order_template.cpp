@@ -33,14 +33,15 @@ constexpr ControlTemplate Name(int id, char const* text, int x, int row, int cx)
     return { id, Static, text, x, kRow[row] + 1, cx, 8 };
 }
 
-constexpr ControlTemplate Input(int id, int row, char const* name = nullptr)
+// A field that shares its place names itself and its unit.
+constexpr ControlTemplate Input(int id, int row, char const* name = nullptr, char const* unit = nullptr)
 {
-    return { id, Edit, name, kLeftField, kRow[row], 44, 10, TabStop };
+    return { id, Edit, name, kLeftField, kRow[row], 44, 10, TabStop, nullptr, unit };
 }
 
-constexpr ControlTemplate Result(int id, int x, int row, int cx, char const* name = nullptr)
+constexpr ControlTemplate Result(int id, int x, int row, int cx, char const* name = nullptr, char const* unit = nullptr)
 {
-    return { id, Edit, name, x, kRow[row], cx, 10, TabStop | ReadOnly };
+    return { id, Edit, name, x, kRow[row], cx, 10, TabStop | ReadOnly, nullptr, unit };
 }
 
 constexpr ControlTemplate kControls[] = {
@@ -61,8 +62,8 @@ constexpr ControlTemplate kControls[] = {
 
     // The circuit's values.
     Name(IDC_LOSS_LABEL, "电阻R=", kLeftLabel, 0, 36),
-    Input(IDC_R, 0, "电阻R="),
-    Input(IDC_G, 0, "电导G="),
+    Input(IDC_R, 0, "电阻R=", "欧"),
+    Input(IDC_G, 0, "电导G=", "西"),
     Name(IDC_LOSS_UNIT, "欧", kLeftUnit, 0, 14),
     Name(kNoId, "电感L=", kLeftLabel, 1, 36),
     Input(IDC_L, 1),
@@ -71,13 +72,13 @@ constexpr ControlTemplate kControls[] = {
     Input(IDC_C, 2),
     Name(kNoId, "法", kLeftUnit, 2, 14),
     Name(IDC_SOURCE_LABEL, "电压Us=", kLeftLabel, 3, 36),
-    Input(IDC_US, 3, "电压Us="),
-    Input(IDC_IS, 3, "电流iS="),
-    Input(IDC_U0, 3, "电压U0="),
+    Input(IDC_US, 3, "电压Us=", "伏"),
+    Input(IDC_IS, 3, "电流iS=", "安"),
+    Input(IDC_U0, 3, "电压U0=", "伏"),
     Name(IDC_SOURCE_UNIT, "伏", kLeftUnit, 3, 14),
     Name(IDC_CRITICAL_LABEL, "临界电阻=", kLeftLabel, 4, 36),
-    Result(IDC_RC, kLeftField, 4, 44, "临界电阻Rc="),
-    Result(IDC_GC, kLeftField, 4, 44, "临界电导Gc="),
+    Result(IDC_RC, kLeftField, 4, 44, "临界电阻Rc=", "欧"),
+    Result(IDC_GC, kLeftField, 4, 44, "临界电导Gc=", "西"),
     Name(IDC_CRITICAL_UNIT, "欧", kLeftUnit, 4, 14),
 
     // The response.
@@ -90,11 +91,11 @@ constexpr ControlTemplate kControls[] = {
     Result(IDC_OMEGA0, kRightField, 2, 68),
     Name(kNoId, "rad/s", kRightUnit, 2, 21),
     Name(IDC_ROOT1_LABEL, "s1=", kRightLabel, 3, 20),
-    Result(IDC_S1, kRightField, 3, 68, "s1="),
-    Result(IDC_OMEGAD, kRightField, 3, 68, "ωd="),
+    Result(IDC_S1, kRightField, 3, 68, "s1=", "1/s"),
+    Result(IDC_OMEGAD, kRightField, 3, 68, "ωd=", "rad/s"),
     Name(IDC_ROOT1_UNIT, "1/s", kRightUnit, 3, 21),
     Name(IDC_ROOT2_LABEL, "s2=", kRightLabel, 4, 20),
-    Result(IDC_S2, kRightField, 4, 68, "s2="),
+    Result(IDC_S2, kRightField, 4, 68, "s2=", "1/s"),
     Name(IDC_ROOT2_UNIT, "1/s", kRightUnit, 4, 21),
 
     // The curves, with captions that name the quantity and a grid cell's value.
