@@ -166,6 +166,25 @@ TEST_F(DialogConventions, NonFiniteTextReadsAsTheNumberBeforeTheHash)
     EXPECT_EQ(FieldText(dialog, IDC_B), "1");
 }
 
+// Values as engineers type them come back as the number understood; a digit
+// group is refused as any unreadable text is, never read as its first group.
+TEST_F(DialogConventions, PrefixesAndFullWidthDigitsAreWrittenBackAsTheValueReadAndDigitGroupsRefused)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_A, "4.7 kΩ");
+    TypeInto(dialog, IDC_B, "１５００");
+    TypeInto(dialog, IDC_C, "2,000");
+    Click(dialog, IDC_COMPUTE);
+
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_C));
+    EXPECT_EQ(FieldText(dialog, IDC_A), "4700");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "1500");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+}
+
 // A writing pass leaves every field as the dialog writes it (the caret at the
 // start, nothing selected, nothing to undo, not modified), whatever the
 // student did to it; a field it left untouched and whose text stays is not

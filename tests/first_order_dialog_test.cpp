@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -327,6 +328,63 @@ TEST_F(FirstOrderDialog, BadFieldIsReportedOnceAndThePlotUsesTheFieldsReadBefore
     EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -142)), kBlack);
     EXPECT_EQ(FieldText(m_dialog, IDC_R3), "50");
     EXPECT_EQ(FieldText(m_dialog, IDC_US2), "5");
+}
+
+// Values that make a button's curve meaningless: one message naming what is
+// wrong, nothing drawn, the captions and the fields' texts as they were.
+struct RefusalCase {
+    int button;
+    std::vector<std::pair<int, char const*>> typed;
+    char const* message;
+};
+
+void PrintTo(RefusalCase const& c, std::ostream* out) { *out << "button " << c.button << ": " << c.message; }
+
+class FirstOrderRefusal : public FirstOrderDialog, public testing::WithParamInterface<RefusalCase> { };
+
+TEST_P(FirstOrderRefusal, SaysWhyAndDrawsNothing)
+{
+    auto const& c = GetParam();
+    TypeInto(m_dialog, IDC_RIGHT_CAPTION, "我的曲线");
+    for (auto const& [field, text] : c.typed)
+        TypeInto(m_dialog, field, text);
+
+    Click(m_dialog, c.button);
+
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(m_messages.requests[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(NothingDrawnOn(IDC_LEFT_PANEL));
+    EXPECT_TRUE(NothingDrawnOn(IDC_RIGHT_PANEL));
+    EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), "我的曲线");
+    for (auto const& [field, text] : c.typed)
+        EXPECT_EQ(FieldText(m_dialog, field), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FirstOrderRefusal,
+    testing::Values(RefusalCase { IDC_GO_ZERO_INPUT_CAPACITOR, { { IDC_C, "0" } }, "电容C必须大于零。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_CAPACITOR, { { IDC_R3, "-100" } }, "电阻R3不能为负。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_CAPACITOR, { { IDC_R3, "0" } }, "电阻R3必须大于零。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_CAPACITOR, { { IDC_R1, "0" }, { IDC_R2, "0" } }, "电阻R1和R2不能同时为零。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_CAPACITOR, { { IDC_US, "1e308" }, { IDC_R1, "1e10" } },
+            "这组数值的响应超出了可以计算和绘制的范围，请检查各个参数。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_INDUCTOR, { { IDC_L, "-0.1" } }, "电感L必须大于零。" },
+        RefusalCase { IDC_GO_ZERO_INPUT_INDUCTOR, { { IDC_R1, "0" } }, "电阻R1必须大于零。" },
+        RefusalCase { IDC_GO_ZERO_STATE_CURRENT, { { IDC_R2, "-150" } }, "电阻R2不能为负。" },
+        RefusalCase { IDC_GO_ZERO_STATE_VOLTAGE, { { IDC_R3, "0" }, { IDC_R1, "0" } },
+            "电阻R3为零时，R1和R2都必须大于零。" },
+        RefusalCase { IDC_GO_FULL_RESPONSE, { { IDC_C, "-2e-5" } }, "电容C必须大于零。" },
+        RefusalCase { IDC_GO_STEP_RESPONSE, { { IDC_R1, "0" } }, "电阻R1必须大于零。" }),
+    [](auto const& info) { return std::to_string(info.index); });
+
+// A zero resistance that leaves a curve its meaning is no refusal: R3 = 0 in
+// the zero-state row only drops R3 from the time constant.
+TEST_F(FirstOrderDialog, AZeroResistanceThatKeepsTheTimeConstantIsPlotted)
+{
+    TypeInto(m_dialog, IDC_R3, "0");
+    Click(m_dialog, IDC_GO_ZERO_STATE_VOLTAGE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_FALSE(NothingDrawnOn(IDC_RIGHT_PANEL));
 }
 
 }

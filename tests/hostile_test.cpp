@@ -504,10 +504,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, PastedIntoANumberField,
         PastedText { "NulAfter", QByteArray("-5\0" "6", 4), -5.0 },
         PastedText { "RightToLeftMarkFirst", "\xe2\x80\x8f" "5", std::nullopt },
         PastedText { "RightToLeftMarkAfter", "5\xe2\x80\x8f", 5.0 },
-        PastedText { "RightToLeftOverrideInside", "12\xe2\x80\xae" "34", 12.0 },
+        // Shown as "1243": reading 12 would drop the digits after the mark.
+        PastedText { "RightToLeftOverrideInside", "12\xe2\x80\xae" "34", std::nullopt },
         PastedText { "InvalidUtf8First", "\xff\xfe" "12", std::nullopt },
         PastedText { "InvalidUtf8After", "12\xc3\x28", 12.0 },
-        PastedText { "FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", std::nullopt },
+        PastedText { "FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92", 12.0 },
         PastedText { "ArabicIndicDigit", "\xd9\xa3", std::nullopt },
         PastedText { "NegativeZero", "-0", -0.0 }),
     [](auto const& info) { return std::string(info.param.name); });

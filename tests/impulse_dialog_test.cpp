@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,16 +21,11 @@ namespace {
 using namespace impulse;
 
 constexpr QRgb kBlack = 0xff000000;
-constexpr QRgb kGrey = 0xffc0c0c0;
-
-constexpr int kGridColumns[] = { 12, 53, 93, 134, 175, 215, 256, 296, 297 };
-
 struct PlotCase {
     char const* name;
     int button;
     int panel;
     int otherPanel;
-    std::vector<int> gridRows; // with the rectangle's own bottom outline, row 179
     // The worked example R = 1000, L = 1 (T = 30): the points of samples 1 to
     // 3, (16, 208), (17, 202), (18, 195) for the current and (16, -214),
     // (17, -208), (18, -201) for the inductor voltage, in pixels.
@@ -84,46 +79,53 @@ TEST_P(ImpulsePlot, DrawsTheWorkedExampleOnItsOwnPanelOnly)
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
-// With both fields 0 the time scale is 0/0: no sample is a number, so the
-// press draws the grey frame and its grid and no curve at all: black only on
-// a grid line, grey in every cell, nothing outside the frame.
-TEST_P(ImpulsePlot, WithTheDefaultsDrawsOnlyTheFrameAndGrid)
+// Values no RL circuit driven by an impulse has, the defaults included: one
+// message in the words of the second-order experiment, the panel emptied of
+// the curve drawn before, the other untouched, the fields as typed.
+struct Refusal {
+    char const* R;
+    char const* L;
+    char const* message;
+};
+
+TEST_P(ImpulsePlot, RefusesValuesThatMakeNoCurveAndDrawsNothing)
 {
     PlotCase const& c = GetParam();
-    Click(m_dialog, c.button);
-
-    ASSERT_TRUE(Panel(c.panel).HasBackingImage());
-    QImage const& image = Panel(c.panel).BackingImage();
-    int grey = 0;
-    int black = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            QRgb const pixel = image.pixel(x, y);
-            bool const insideFrame = x >= 12 && x <= 297 && y >= 17 && y <= 180;
-            bool const onGrid = std::ranges::count(c.gridRows, y) || std::ranges::count(kGridColumns, x);
-            // A grid line's last pixel is not drawn, so the frame's far corner stays blank.
-            if (insideFrame && onGrid)
-                ASSERT_TRUE(pixel == kBlack || pixel == kGrey || qAlpha(pixel) == 0) << "grid line at " << x << "," << y;
-            else if (insideFrame)
-                ASSERT_EQ(pixel, kGrey) << "inside a grid cell at " << x << "," << y;
-            else
-                ASSERT_EQ(qAlpha(pixel), 0) << "outside the frame at " << x << "," << y;
-            grey += pixel == kGrey;
-            black += pixel == kBlack;
-        }
-    EXPECT_GT(grey, 250 * 150);
-    EXPECT_GT(black, 5 * 280 + 8 * 160);
-    EXPECT_FALSE(Panel(c.otherPanel).HasBackingImage());
-    EXPECT_EQ(FieldText(m_dialog, IDC_R), "0");
-    EXPECT_TRUE(m_messages.requests.empty());
+    Refusal const refusals[] = {
+        { "0", "0", "电阻R和电感L必须大于零。" },
+        { "-5", "1", "电阻R不能为负。" },
+        { "0", "1", "电阻R和电感L必须大于零。" },
+        { "1000", "0", "电阻R和电感L必须大于零。" },
+        { "1000", "-1", "电阻R和电感L必须大于零。" },
+        { "1e308", "1e-308", "这组数值的响应超出了可以计算和绘制的范围，请检查各个参数。" },
+    };
+    for (auto const& refusal : refusals) {
+        SCOPED_TRACE(std::string("R = ") + refusal.R + ", L = " + refusal.L);
+        // A curve of a coil first: the refused values must not stand beside it.
+        TypeInto(m_dialog, IDC_R, "1000");
+        TypeInto(m_dialog, IDC_L, "1");
+        Click(m_dialog, c.button);
+        ASSERT_TRUE(Panel(c.panel).HasBackingImage());
+        m_messages.requests.clear();
+        TypeInto(m_dialog, IDC_R, refusal.R);
+        TypeInto(m_dialog, IDC_L, refusal.L);
+        Click(m_dialog, c.button);
+        ASSERT_EQ(m_messages.requests.size(), 1u);
+        EXPECT_EQ(m_messages.requests[0].text, QString::fromUtf8(refusal.message));
+        EXPECT_EQ(m_messages.requests[0].icon, MessageIcon::Exclamation);
+        EXPECT_FALSE(Panel(c.panel).HasBackingImage());
+        EXPECT_FALSE(Panel(c.otherPanel).HasBackingImage());
+        EXPECT_EQ(FieldText(m_dialog, IDC_R), refusal.R);
+        EXPECT_EQ(FieldText(m_dialog, IDC_L), refusal.L);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ImpulsePlot,
     testing::Values(
         PlotCase { "Current", IDC_PLOT_CURRENT, IDC_CURRENT_PANEL, IDC_INDUCTOR_VOLTAGE_PANEL,
-            { 17, 58, 99, 139, 179, 180 }, { { 13, 23 }, { 14, 28 }, { 15, 34 } } },
+            { { 13, 23 }, { 14, 28 }, { 15, 34 } } },
         PlotCase { "InductorVoltage", IDC_PLOT_INDUCTOR_VOLTAGE, IDC_INDUCTOR_VOLTAGE_PANEL, IDC_CURRENT_PANEL,
-            { 17, 58, 98, 139, 179, 180 }, { { 13, 174 }, { 14, 169 }, { 15, 163 } } }),
+            { { 13, 174 }, { 14, 169 }, { 15, 163 } } }),
     [](testing::TestParamInfo<PlotCase> const& info) { return info.param.name; });
 
 TEST_F(ImpulseDialog, EscapeClosesWithoutReading)

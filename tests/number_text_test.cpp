@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -66,6 +67,11 @@ struct ParseCase {
     std::optional<double> value;
 };
 
+void PrintTo(ParseCase const& parse, std::ostream* out)
+{
+    *out << '"' << parse.text << '"';
+}
+
 class ParseNumberTest : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseNumberTest, ReadsLeadingDecimalNumber)
@@ -80,8 +86,8 @@ TEST_P(ParseNumberTest, ReadsLeadingDecimalNumber)
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Examples, ParseNumberTest,
-    testing::Values(ParseCase { "12abc", 12.0 }, ParseCase { "1,5", 1.0 }, ParseCase { ".5", 0.5 },
-        ParseCase { "5.", 5.0 }, ParseCase { "1e3", 1000.0 }, ParseCase { "0x10", 0.0 },
+    testing::Values(ParseCase { "12abc", 12.0 }, ParseCase { ".5", 0.5 }, ParseCase { "5.", 5.0 },
+        ParseCase { "1e3", 1000.0 },
         ParseCase { "1e999", kInf }, ParseCase { "-1e999", -kInf }, ParseCase { "1e-999", 0.0 },
         ParseCase { "+7", 7.0 }, ParseCase { " \t\r\n 3 Ohm", 3.0 }, ParseCase { "1e", 1.0 },
         ParseCase { "1e+", 1.0 }, ParseCase { "2E-2", 0.02 }, ParseCase { "1e-7", 1.0e-7 },
@@ -98,6 +104,48 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ParseNumberTest,
         ParseCase { "inf", std::nullopt }, ParseCase { "nan", std::nullopt }, ParseCase { "   ", std::nullopt },
         ParseCase { "-.e3", std::nullopt }, ParseCase { "欧姆5", std::nullopt }));
 
+// Values as engineers and students write them: an SI prefix after the number
+// (p n u µ μ m k M G, with K and the Chinese prefix characters beside them),
+// with or without a blank and a unit; full-width forms from a Chinese input
+// method. The values are the decimal numbers meant, correctly rounded, so
+// they compare exactly with the literals.
+INSTANTIATE_TEST_SUITE_P(WithPrefixes, ParseNumberTest,
+    testing::Values(ParseCase { "4.7k", 4700.0 }, ParseCase { "4.7 kΩ", 4700.0 }, ParseCase { "4.7kΩ", 4700.0 }, ParseCase { "4.7 k\u2126", 4700.0 },
+        ParseCase { "4.7 k", 4700.0 }, ParseCase { "4.7K", 4700.0 }, ParseCase { "4.7 kohm", 4700.0 },
+        ParseCase { "4.7 kOhms", 4700.0 }, ParseCase { "4.7 k欧", 4700.0 }, ParseCase { "4.7千欧", 4700.0 },
+        ParseCase { "10u", 1e-5 }, ParseCase { "10 μF", 1e-5 }, ParseCase { "10µF", 1e-5 },
+        ParseCase { "10 uF", 1e-5 }, ParseCase { "10微法", 1e-5 }, ParseCase { "2.2M", 2.2e6 },
+        ParseCase { "2.2 MΩ", 2.2e6 }, ParseCase { "2.2兆欧", 2.2e6 }, ParseCase { "2 Meg", 2e6 },
+        ParseCase { "2MEG", 2e6 }, ParseCase { "2 megohm", 2e6 }, ParseCase { "5 mA", 0.005 },
+        ParseCase { "5mH", 0.005 }, ParseCase { "1 m", 0.001 }, ParseCase { "100 nF", 1e-7 },
+        ParseCase { "2000pF", 2e-9 }, ParseCase { "3 G", 3e9 }, ParseCase { "-4.7k", -4700.0 },
+        ParseCase { "1e3k", 1e6 }, ParseCase { "2.5 krad/s", 2500.0 }, ParseCase { "1.5 kV", 1500.0 },
+        ParseCase { "4.7k)", 4700.0 }, ParseCase { "1 k 2", 1000.0 },
+        // A prefix beyond a double's range saturates as an exponent does.
+        ParseCase { "1e308k", kInf }, ParseCase { "1e-320p", 0.0 },
+        // Words that are no prefix are ignored, as before.
+        ParseCase { "3 Ohm", 3.0 }, ParseCase { "3Ohm", 3.0 }, ParseCase { "5 V", 5.0 }, ParseCase { "2 H", 2.0 },
+        ParseCase { "3 欧", 3.0 }, ParseCase { "5 Ω", 5.0 }, ParseCase { "1.#INF", 1.0 },
+        ParseCase { "100 ohm (R1)", 100.0 },
+        // A line break or control character ends what is read.
+        ParseCase { "7\r\n8", 7.0 }, ParseCase { "5\x01" "6", 5.0 }, ParseCase { "2 \n000", 2.0 },
+        // Full-width forms.
+        ParseCase { "１５００", 1500.0 }, ParseCase { "－１．５ｅ３", -1500.0 }, ParseCase { "＋２", 2.0 },
+        ParseCase { "４．７ｋ", 4700.0 }, ParseCase { "\u30001500", 1500.0 }, ParseCase { "１０ ｍＨ", 0.01 }));
+
+// Texts whose leading number would drop digits that were meant, and words
+// that begin with a prefix letter without being a prefix: refused, so the
+// student is asked again instead of a value being silently misread.
+INSTANTIATE_TEST_SUITE_P(Refused, ParseNumberTest,
+    testing::Values(ParseCase { "2,000", std::nullopt }, ParseCase { "1,5", std::nullopt },
+        ParseCase { "２，０００", std::nullopt }, ParseCase { "0x10", std::nullopt }, ParseCase { "4k7", std::nullopt },
+        ParseCase { "2 000", std::nullopt }, ParseCase { "7\t8", std::nullopt }, ParseCase { "1.2.3", std::nullopt }, ParseCase { "1/3", std::nullopt },
+        ParseCase { "10^3", std::nullopt }, ParseCase { "1e5e3", std::nullopt }, ParseCase { "1。5", std::nullopt },
+        ParseCase { "10 min", std::nullopt }, ParseCase { "2 kilo", std::nullopt }, ParseCase { "1 mm", std::nullopt },
+        ParseCase { "100 microfarad", std::nullopt }, ParseCase { "2 mega", std::nullopt },
+        ParseCase { "5 mh", std::nullopt }, ParseCase { "5千克", std::nullopt },
+        ParseCase { "4.7kΩ2", std::nullopt }, ParseCase { "k5", std::nullopt }, ParseCase { "ｋ", std::nullopt }));
+
 TEST(ParseNumber, KeepsTheSignOfZero)
 {
     auto const read = ParseNumber("-0");
@@ -110,6 +158,11 @@ TEST(ParseNumber, ReadsOnlyTheFirst399Characters)
     EXPECT_EQ(ParseNumber(std::string(398, ' ') + "12"), 1.0);
     EXPECT_EQ(ParseNumber(std::string(399, ' ') + "5"), std::nullopt);
     EXPECT_EQ(ParseNumber(std::string(399, '7')), ParseNumber(std::string(500, '7')));
+    // Characters, not bytes: a full-width digit is three bytes of UTF-8.
+    std::string fullWidth;
+    for (int i = 0; i < 398; ++i)
+        fullWidth += "\u3000";
+    EXPECT_EQ(ParseNumber(fullWidth + "１２"), 1.0);
 }
 
 TEST(ParseNumber, RoundsLongDecimalsCorrectly)
@@ -137,7 +190,7 @@ TEST(NumberText, IgnoresTheUserLocale)
         GTEST_SKIP() << "de_DE.UTF-8 locale is not installed";
     EXPECT_EQ(FormatNumber(0.5), "0.5");
     EXPECT_EQ(ParseNumber("0.5"), 0.5);
-    EXPECT_EQ(ParseNumber("0,5"), 0.0);
+    EXPECT_EQ(ParseNumber("0,5"), std::nullopt);
     std::setlocale(LC_ALL, "C");
 }
 

@@ -71,8 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, OnScreen,
             second_order::IDC_CIRCUIT_PICTURE },
         Drawing { "FirstOrderPicture", [] { return std::make_unique<CMyDlg4>(); }, first_order::IDC_ZERO_INPUT,
             first_order::IDC_CIRCUIT_PICTURE },
-        Drawing { "ImpulsePlot", [] { return std::make_unique<CMyDlg6>(); }, impulse::IDC_PLOT_CURRENT,
-            impulse::IDC_CURRENT_PANEL }),
+        Drawing { "ImpulsePlot",
+            [] {
+                auto dialog = std::make_unique<CMyDlg6>();
+                dialog->m_R = 1000; // the defaults, both 0, make no curve
+                dialog->m_L = 1;
+                return dialog;
+            },
+            impulse::IDC_PLOT_CURRENT, impulse::IDC_CURRENT_PANEL }),
     [](auto const& info) { return std::string(info.param.name); });
 
 }

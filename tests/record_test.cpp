@@ -108,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Experiments, RecordPressTest,
             { "全响应 电容电压 GO", "零输入响应 电容电流 GO（一阶电路零输入响应）",
                 "零状态响应 电容电压 GO（一阶电路零状态响应）" } },
         PressCase { "impulse", [] { return std::make_unique<CMyDlg6>(); },
+            // R and L open at 0, which no coil has: both presses are refused.
             { impulse::IDC_PLOT_CURRENT, impulse::IDC_PLOT_INDUCTOR_VOLTAGE },
-            { "电流随时间变化曲线 仿真", "电感上电压随时间变化曲线 仿真" } }),
+            { "电流随时间变化曲线 仿真（未计算：电阻R和电感L必须大于零。）",
+                "电感上电压随时间变化曲线 仿真（未计算：电阻R和电感L必须大于零。）" } }),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, APressWhoseReadingStoppedSaysAtWhichField)

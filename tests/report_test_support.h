@@ -66,12 +66,16 @@ private:
 };
 
 // Answers every file prompt with one name (and the kind of file chosen, by
-// its filter entry; empty: the first) and keeps what was asked.
+// its filter entry; empty: the first) and keeps what was asked. A prompt that
+// comes back with that name kept (after No to replacing a file, or a write
+// that failed) is cancelled, as a student who gives up would.
 class FileAnswer {
 public:
     explicit FileAnswer(QString name, QString filter = {})
         : m_guard([this, name, filter](FilePromptRequest const& request) -> std::optional<FilePromptAnswer> {
             requests.push_back(request);
+            if (!name.isEmpty() && request.initialName.startsWith(name))
+                return std::nullopt;
             return FilePromptAnswer { name, filter };
         })
     {

@@ -1,8 +1,9 @@
-// Saving what leaves a dialog: the kind of file is the one chosen in the
-// prompt, an existing file is replaced only when the student says so, the
-// proposed name is never one already taken, and a save that fails says the
-// system's reason. Printing the report that fails says so as printing the
-// document does.
+// Saving what leaves a dialog: the kind of file is the one the typed ending
+// names, else the one chosen in the prompt; an existing file is replaced only
+// when the student says so, and No or a failed write bring the prompt back
+// with the name kept; the proposed name is never one already taken, and a
+// save that fails says the system's reason. Printing the report that fails
+// says so as printing the document does.
 
 #include "report_test_support.h"
 
@@ -11,9 +12,13 @@
 #include "platform/output_files.h"
 #include "report/experiments.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -22,6 +27,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -38,13 +44,16 @@ struct NameCase {
     char const* ending;
 };
 
-// The kind is the chosen filter entry's, whatever the name says.
+// A typed ending the prompt offers decides the kind; any other name takes
+// the chosen filter entry's kind and ending.
 NameCase const kNameCases[] = {
     { "curve", {}, "curve.png", "png" },
     { "curve", kSvg, "curve.svg", "svg" },
     { "curve.svg", kSvg, "curve.svg", "svg" },
     { "curve.SVG", kSvg, "curve.SVG", "svg" },
-    { "curve.svg", kPng, "curve.svg.png", "png" },
+    { "curve.svg", kPng, "curve.svg", "svg" },
+    { "curve.PNG", kSvg, "curve.PNG", "png" },
+    { "curve.pdf", kSvg, "curve.pdf.svg", "svg" },
     { "R=2.5", kPng, "R=2.5.png", "png" },
     { "R=2.5.", kSvg, "R=2.5.svg", "svg" },
     { "curve.png", {}, "curve.png", "png" },
@@ -64,8 +73,8 @@ TEST_P(SavedNames, TakeTheEndingOfTheKindChosen)
 
 INSTANTIATE_TEST_SUITE_P(Typed, SavedNames, testing::ValuesIn(kNameCases));
 
-// An SVG chosen under a name that ends otherwise is an SVG all the same,
-// and a PNG chosen under ".svg" gets PNG bytes under ".svg.png".
+// An SVG chosen under a name without an ending is an SVG, and ".svg" typed
+// while PNG is chosen saves SVG bytes under that name.
 TEST_F(SaveFileTest, SavedImageBytesAreOfTheKindChosen)
 {
     CMyDlg2 dialog;
@@ -81,8 +90,8 @@ TEST_F(SaveFileTest, SavedImageBytesAreOfTheKindChosen)
         FileAnswer answer(DataPath(QStringLiteral("curve.svg")), kPng);
         SaveImage(dialog, *panel, experiment);
     }
-    EXPECT_FALSE(QFile::exists(DataPath(QStringLiteral("curve.svg"))));
-    EXPECT_TRUE(ReadFile(DataPath(QStringLiteral("curve.svg.png"))).startsWith("\x89PNG"));
+    EXPECT_FALSE(QFile::exists(DataPath(QStringLiteral("curve.svg.png"))));
+    EXPECT_TRUE(ReadFile(DataPath(QStringLiteral("curve.svg"))).contains("<svg"));
     {
         FileAnswer answer(DataPath(QStringLiteral("R=2.5")), kSvg);
         SaveImage(dialog, *panel, experiment);
@@ -91,8 +100,9 @@ TEST_F(SaveFileTest, SavedImageBytesAreOfTheKindChosen)
     dialog.EndDialog(IDCANCEL);
 }
 
-// Replacing is asked once, for the final name with its ending, No being
-// the default; No leaves the file exactly as it was.
+// Replacing is asked for the final name with its ending, No being the
+// default; No leaves the file exactly as it was and brings the prompt back
+// with that name and its kind.
 TEST_F(SaveFileTest, AnExistingFileIsReplacedOnlyWhenTheStudentSaysYes)
 {
     CMyDlg2 dialog;
@@ -114,6 +124,9 @@ TEST_F(SaveFileTest, AnExistingFileIsReplacedOnlyWhenTheStudentSaysYes)
         EXPECT_EQ(no.requests[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(no.requests[0].defaultButton, MessageResult::No);
     }
+    ASSERT_EQ(answer.requests.size(), 2u);
+    EXPECT_EQ(answer.requests[1].initialName, path);
+    EXPECT_EQ(answer.requests[1].selectedFilter, QStringLiteral("PDF 文档 (*.pdf)"));
     EXPECT_EQ(ReadFile(path), earlier);
     {
         MessageLog yes(MessageResult::Yes);
@@ -122,6 +135,93 @@ TEST_F(SaveFileTest, AnExistingFileIsReplacedOnlyWhenTheStudentSaysYes)
     }
     EXPECT_TRUE(ReadFile(path).startsWith("%PDF"));
     dialog.EndDialog(IDCANCEL);
+}
+
+// A write that fails is said once and the prompt comes back with the name
+// kept; the name given then is written.
+TEST_F(SaveFileTest, AFailedWriteBringsThePromptBackWithTheNameKept)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    QString const missing = DataPath(QStringLiteral("missing/report.pdf"));
+    QString const written = DataPath(QStringLiteral("report.pdf"));
+    std::vector<FilePromptRequest> prompts;
+    ScopedFilePromptResponder responder([&](FilePromptRequest const& request) -> std::optional<FilePromptAnswer> {
+        prompts.push_back(request);
+        return FilePromptAnswer { prompts.size() == 1 ? missing : written };
+    });
+    MessageLog messages;
+    ExportReport(dialog, *FindExperiment(dialog.TemplateId()));
+
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].initialName, missing);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_TRUE(messages.requests[0].text.contains(QStringLiteral("report.pdf")));
+    EXPECT_TRUE(ReadFile(written).startsWith("%PDF"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The real prompt: choosing SVG while the proposed PNG name shows proposes
+// the name free for SVG, which needs no number when only the PNG exists; a
+// name the student edited keeps its own stem.
+TEST_F(SaveFileTest, AnotherKindProposesTheNameFreeForThatKind)
+{
+    QString const png = DataPath(QStringLiteral("curve.png"));
+    {
+        QFile file(png);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto const freeName = [this](QString const& ending) {
+        QString const plain = DataPath(QStringLiteral("curve.") + ending);
+        return QFileInfo::exists(plain) ? DataPath(QStringLiteral("curve (2).") + ending) : plain;
+    };
+    struct Seen {
+        QString before, after;
+    };
+    auto const chooseSvg = [](Seen& seen, QString const& typed) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, typed, ticks = 0]() mutable {
+            auto* prompt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!prompt)
+                return;
+            auto* name = prompt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* kinds = prompt->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (!name || !kinds) {
+                timer->deleteLater();
+                prompt->reject();
+                return;
+            }
+            // The student works in the name field: it has the focus (given
+            // a moment for the prompt to become the active window).
+            prompt->activateWindow();
+            name->setFocus(Qt::OtherFocusReason);
+            if (!name->hasFocus() && ++ticks < 50)
+                return;
+            timer->deleteLater();
+            if (!typed.isEmpty())
+                name->setText(typed);
+            seen.before = name->text();
+            kinds->setCurrentIndex(1);
+            emit kinds->activated(1);
+            emit kinds->textActivated(kinds->currentText());
+            seen.after = name->text();
+            prompt->reject();
+        });
+        timer->start(20);
+    };
+    FilePromptRequest request { FilePromptKind::Save, QStringLiteral("另存为"), kImageFilter, freeName("png") };
+    request.proposedNameFor = freeName;
+
+    Seen proposed;
+    chooseSvg(proposed, {});
+    EXPECT_FALSE(AskForFileToWrite(request));
+    EXPECT_EQ(proposed.before, QStringLiteral("curve (2).png"));
+    EXPECT_EQ(proposed.after, QStringLiteral("curve.svg"));
+
+    Seen edited;
+    chooseSvg(edited, QStringLiteral("mine (2).png"));
+    EXPECT_FALSE(AskForFileToWrite(request));
+    EXPECT_EQ(edited.after, QStringLiteral("mine (2).svg"));
 }
 
 // Two exports within a minute: Enter on the proposed name must not replace

@@ -247,6 +247,11 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return false;
 }
 
+void CDialog::RefuseValues(std::string const& why)
+{
+    AfxMessageBox(QString::fromStdString(why), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+}
+
 namespace {
 
 QAbstractButton* Button(CWnd const* item) { return item ? qobject_cast<QAbstractButton*>(item->Widget()) : nullptr; }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class CDialog;
@@ -73,6 +74,10 @@ public:
     // handled stopped, if it stopped: the press then went on with the values
     // read before it.
     std::optional<int> ReadingFailure() const { return m_readingFailure; }
+    // Tells the student, in a message over the dialog, why the values of the
+    // fields give no result (a sentence of the experiment's own); the handler
+    // then draws and writes nothing of them, so the fields keep their texts.
+    void RefuseValues(std::string const& why);
     // What the handler of the button press being handled told the student
     // over this dialog, but for the reading pass's message: why it refused
     // the values ("电阻R不能为负。").

@@ -5,9 +5,11 @@
 #include "platform/wnd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -57,6 +59,16 @@ MessageResult ShowMessageBox(MessageRequest const& request)
     return MessageResult::Ok;
 }
 
+// The endings of a filter entry: "(*.png)" gives png, "(*.htm *.html)" both.
+QStringList EndingsOf(QString const& entry)
+{
+    static QRegularExpression const pattern(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList endings;
+    for (auto const& match : pattern.globalMatch(entry))
+        endings << match.captured(1);
+    return endings;
+}
+
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request)
@@ -91,20 +103,54 @@ std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request)
 {
     if (g_filePromptResponder)
         return g_filePromptResponder(request);
-    auto* const parent = ParentFor(nullptr);
     // "*.*" would hide every file without an extension on this system.
     QString filter = request.filter;
     filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-    QString chosenFilter;
-    // Replacing a file is asked by AskForFileToWrite, for the name with its
-    // ending, which the prompt does not know yet.
-    QString const name = request.kind == FilePromptKind::Open
-        ? QFileDialog::getOpenFileName(parent, request.title, request.initialName, filter)
-        : QFileDialog::getSaveFileName(parent, request.title, request.initialName, filter, &chosenFilter,
-              QFileDialog::DontConfirmOverwrite);
+    QFileDialog prompt(ParentFor(nullptr), request.title, request.initialName, filter);
+    if (request.kind == FilePromptKind::Open) {
+        prompt.setAcceptMode(QFileDialog::AcceptOpen);
+        prompt.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        prompt.setAcceptMode(QFileDialog::AcceptSave);
+        prompt.setFileMode(QFileDialog::AnyFile);
+        // Replacing a file is asked by AskForFileToWrite, for the name with
+        // its ending, which the prompt does not know yet.
+        prompt.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.selectedFilter.isEmpty())
+        prompt.selectNameFilter(request.selectedFilter);
+    if (!request.initialName.isEmpty())
+        prompt.selectFile(request.initialName);
+    // Choosing another kind changes the ending of the name shown; a name the
+    // student has not edited becomes the one proposed for that kind, which is
+    // numbered only when a file of that name and kind exists.
+    QString proposed = QFileInfo(request.initialName).absoluteFilePath();
+    if (request.proposedNameFor && request.kind == FilePromptKind::Save) {
+        QObject::connect(&prompt, &QFileDialog::filterSelected, &prompt, [&](QString const& entry) {
+            auto const endings = EndingsOf(entry);
+            if (endings.isEmpty() || proposed.isEmpty())
+                return;
+            QFileInfo const before(proposed);
+            QString const shown = prompt.selectedFiles().value(0);
+            QString const switched = before.dir().filePath(before.completeBaseName() + QLatin1Char('.') + endings.front());
+            if (QFileInfo(shown).absoluteFilePath() != switched)
+                return;
+            proposed = QFileInfo(request.proposedNameFor(endings.front())).absoluteFilePath();
+            // selectFile leaves the name field alone while it has the focus,
+            // as it has while the student works in the prompt.
+            if (auto* name = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name && QFileInfo(proposed).dir() == QFileInfo(switched).dir())
+                name->setText(QFileInfo(proposed).fileName());
+            else
+                prompt.selectFile(proposed);
+        });
+    }
+    if (prompt.exec() != QDialog::Accepted || prompt.selectedFiles().isEmpty())
+        return std::nullopt;
+    QString const name = prompt.selectedFiles().front();
     if (name.isEmpty())
         return std::nullopt;
-    return FilePromptAnswer { name, chosenFilter };
+    return FilePromptAnswer { name, prompt.selectedNameFilter() };
 }
 
 std::optional<QString> PromptForFileName(FilePromptRequest const& request)
@@ -121,33 +167,43 @@ std::optional<QString> PromptForFileName(FilePromptRequest const& request)
     return name;
 }
 
-std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest const& request)
+std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest request)
 {
-    auto const answer = PromptForFile(request);
-    if (!answer || answer->name.isEmpty())
-        return std::nullopt;
     QStringList const entries = request.filter.split(QStringLiteral(";;"));
-    QString const chosen = entries.contains(answer->filter) ? answer->filter : entries.front();
-    // The entry's endings: "(*.png)", "(*.htm *.html)".
-    QStringList endings;
-    static QRegularExpression const pattern(QStringLiteral("\\*\\.(\\w+)"));
-    for (auto const& match : pattern.globalMatch(chosen))
-        endings << match.captured(1);
-    QString path = answer->name;
-    if (!endings.isEmpty()) {
+    auto const entryOfEnding = [&entries](QString const& name) -> std::optional<QString> {
+        QString const suffix = QFileInfo(name).suffix();
+        for (auto const& entry : entries)
+            if (!suffix.isEmpty() && EndingsOf(entry).contains(suffix, Qt::CaseInsensitive))
+                return entry;
+        return std::nullopt;
+    };
+    if (request.selectedFilter.isEmpty())
+        request.selectedFilter = entryOfEnding(request.initialName).value_or(QString());
+    for (;;) {
+        auto const answer = PromptForFile(request);
+        if (!answer || answer->name.isEmpty())
+            return std::nullopt;
+        QString path = answer->name;
         while (path.endsWith(QLatin1Char('.')))
             path.chop(1);
-        if (!endings.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        QString const chosen = entryOfEnding(path).value_or(entries.contains(answer->filter) ? answer->filter : entries.front());
+        QStringList const endings = EndingsOf(chosen);
+        if (endings.isEmpty())
+            path = answer->name;
+        else if (!endings.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
             path += QLatin1Char('.') + endings.front();
+        QFileInfo const existing(path);
+        if ((existing.exists() || existing.isSymLink()) && !existing.isDir()) {
+            auto const replace = AfxMessageBox(QStringLiteral("%1 已存在。要替换它吗？").arg(existing.fileName()),
+                MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
+            if (replace != MessageResult::Yes) {
+                request.initialName = path;
+                request.selectedFilter = chosen;
+                continue;
+            }
+        }
+        return FileToWrite { path, endings.isEmpty() ? QFileInfo(path).suffix() : QFileInfo(path).suffix().toLower() };
     }
-    QFileInfo const existing(path);
-    if ((existing.exists() || existing.isSymLink()) && !existing.isDir()) {
-        auto const replace = AfxMessageBox(QStringLiteral("%1 已存在。要替换它吗？").arg(existing.fileName()),
-            MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
-        if (replace != MessageResult::Yes)
-            return std::nullopt;
-    }
-    return FileToWrite { path, endings.isEmpty() ? QFileInfo(path).suffix() : QFileInfo(path).suffix().toLower() };
 }
 
 ScopedMessageResponder::ScopedMessageResponder(MessageResponder responder)

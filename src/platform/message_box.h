@@ -33,6 +33,11 @@ struct FilePromptRequest {
     QString title;
     QString filter; // entries "PNG 图像 (*.png)" separated by ";;"
     QString initialName;
+    // The entry of the filter chosen at first; empty: the first.
+    QString selectedFilter {};
+    // The name to propose for another kind of file ("png"), when the student
+    // chooses it before editing the name proposed: a name free for that kind.
+    std::function<QString(QString const& ending)> proposedNameFor {};
 };
 
 // What a file prompt answers: the name as typed or chosen, and the entry of
@@ -64,12 +69,15 @@ std::optional<QString> PromptForFileName(FilePromptRequest const& request);
 // The prompt's whole answer, the name exactly as given.
 std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request);
 
-// Asks where to write a new file (a save request). Its kind is that of the
-// filter entry chosen, whatever the name says: the name gets the kind's
-// ending unless it has it ("R=2.5" becomes "R=2.5.pdf"). An existing file is
-// replaced only when the student says so, asked once for the final name
-// (default No); No, like cancelling the prompt, gives nullopt.
-std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest const& request);
+// Asks where to write a new file (a save request). Its kind is the one the
+// typed name's ending names when the filter offers it ("x.svg" is an SVG
+// whichever entry is chosen), else that of the entry chosen, whose ending the
+// name then gets ("R=2.5" becomes "R=2.5.pdf"). An existing file is replaced
+// only when the student says so, asked for the final name (default No); No
+// brings the prompt back with that name and its kind chosen, as desktop
+// programs do. Cancelling the prompt gives nullopt. The prompt opens on the
+// entry of the initial name's ending unless the request chooses one.
+std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest request);
 
 // The box AfxMessageBox shows when no responder answers, not yet shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request);

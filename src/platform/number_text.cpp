@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -33,6 +35,154 @@ bool IsWhiteSpace(char c)
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+// The first `count` characters of UTF-8 text; a character starts at every
+// byte that is not a continuation byte.
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t starts = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((Byte(text[i]) & 0xC0) != 0x80 && starts++ == count)
+            return text.substr(0, i);
+    return text;
+}
+
+// The text with the full-width forms a Chinese input method gives (U+FF01 to
+// U+FF5E: digits, signs, the point, letters) and the ideographic space as
+// their ASCII forms, and both micro signs (µ, μ) as "u". Every other byte
+// stays as it is.
+std::string AsciiForms(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::string_view const rest = text.substr(i);
+        if (rest.size() >= 3 && Byte(rest[0]) == 0xEF) {
+            unsigned const b1 = Byte(rest[1]), b2 = Byte(rest[2]);
+            if ((b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF) || (b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E)) {
+                unsigned const codePoint = 0xF000 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+                ascii += static_cast<char>(codePoint - 0xFEE0);
+                i += 3;
+                continue;
+            }
+        }
+        if (rest.starts_with("\u3000")) {
+            ascii += ' ';
+            i += 3;
+        } else if (rest.starts_with("\u00B5") || rest.starts_with("\u03BC")) {
+            ascii += 'u';
+            i += 2;
+        } else {
+            ascii += text[i++];
+        }
+    }
+    return ascii;
+}
+
+struct Word {
+    std::string_view text;
+    int power; // of ten, for a prefix
+    bool anyCase;
+};
+
+// SI prefixes as engineers write them after a value, in ASCII (the micro
+// signs are "u" by now) and as the Chinese prefix characters.
+constexpr Word kPrefixes[] = {
+    { "meg", 6, true }, // "2 Meg", as circuit simulators write mega; before "m"
+    { "p", -12, false },
+    { "n", -9, false },
+    { "u", -6, false },
+    { "m", -3, false },
+    { "k", 3, false },
+    { "K", 3, false }, // as resistors are labelled: "4.7K"
+    { "M", 6, false },
+    { "G", 9, false },
+    { "皮", -12, false },
+    { "纳", -9, false },
+    { "微", -6, false },
+    { "毫", -3, false },
+    { "千", 3, false },
+    { "兆", 6, false },
+    { "吉", 9, false },
+};
+
+// The units of the fields, which a prefix may stand before.
+constexpr Word kUnits[] = {
+    { "ohm", 0, true },
+    { "\u03A9", 0, false }, // Ω, Greek capital omega
+    { "\u2126", 0, false }, // Ω, the ohm sign
+    { "H", 0, false },
+    { "F", 0, false },
+    { "V", 0, false },
+    { "A", 0, false },
+    { "S", 0, false },
+    { "W", 0, false },
+    { "rad", 0, false },
+    { "欧", 0, false },
+    { "亨", 0, false },
+    { "法", 0, false },
+    { "伏", 0, false },
+    { "安", 0, false },
+    { "西", 0, false },
+};
+
+bool StartsWith(std::string_view text, Word const& word)
+{
+    if (text.size() < word.text.size())
+        return false;
+    for (std::size_t i = 0; i < word.text.size(); ++i) {
+        char a = text[i], b = word.text[i];
+        if (word.anyCase && IsAsciiLetter(a))
+            a = static_cast<char>(a | 0x20);
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+template<std::size_t N>
+Word const* WordAt(std::string_view text, Word const (&words)[N])
+{
+    auto const found = std::ranges::find_if(words, [text](Word const& word) { return StartsWith(text, word); });
+    return found == std::end(words) ? nullptr : found;
+}
+
+// A letter, digit or any character beyond ASCII goes on with the word.
+bool ContinuesWord(char c) { return IsDigit(c) || IsAsciiLetter(c) || Byte(c) >= 0x80; }
+
+// Blanks within a line separate the number from its word; a line break or
+// another control character ends what is read.
+bool IsBlankOnTheLine(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool EndsWord(char c) { return Byte(c) < 0x20 || c == ' ' || c == 0x7F; }
+
+// What follows the number, read as its prefix's power of ten (0 without one).
+// Only the word right after the number counts, attached or after blanks on
+// its line; the rest of the text is ignored ("3 Ohm"). Nothing when that word
+// holds digits the student meant as part of the number ("2,000", "0x10",
+// "4k7", "2 000", "1/3"), or begins with a prefix letter that is neither alone
+// nor before a unit ("10 min", "2 kilo"): reading these would drop what was
+// meant.
+std::optional<int> PowerOfWordAfter(std::string_view tail)
+{
+    auto const start = std::ranges::find_if_not(tail, IsBlankOnTheLine) - tail.begin();
+    auto word = tail.substr(std::size_t(start));
+    word = word.substr(0, std::size_t(std::ranges::find_if(word, EndsWord) - word.begin()));
+    int power = 0;
+    if (auto const* prefix = WordAt(word, kPrefixes)) {
+        auto const after = word.substr(prefix->text.size());
+        if (!after.empty() && ContinuesWord(after.front()) && !WordAt(after, kUnits))
+            return std::nullopt;
+        power = prefix->power;
+        word = after;
+    }
+    if (std::ranges::any_of(word, IsDigit))
+        return std::nullopt;
+    return power;
+}
 
 }
 
@@ -79,9 +229,10 @@ std::string FormatNumber(double value)
     return text;
 }
 
-std::optional<double> ParseNumber(std::string_view text)
+std::optional<double> ParseNumber(std::string_view typed)
 {
-    text = text.substr(0, std::min(text.size(), kMaxNumberTextLength));
+    std::string const ascii = AsciiForms(FirstCharacters(typed, kMaxNumberTextLength));
+    std::string_view const text = ascii;
     std::size_t i = 0;
     auto const at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
 
@@ -130,6 +281,10 @@ std::optional<double> ParseNumber(std::string_view text)
         if (negativeExponent)
             exponent = -exponent;
     }
+    auto const prefixPower = PowerOfWordAfter(text.substr(std::min(i, text.size())));
+    if (!prefixPower)
+        return std::nullopt;
+    exponent += *prefixPower;
 
     double magnitude = 0.0;
     if (nonZero) {

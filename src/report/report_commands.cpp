@@ -49,24 +49,32 @@ constexpr CRect kPictureShown { 0, 0, kCircuitPictureWidth, kCircuitPictureHeigh
 
 Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
 
-std::optional<FileToWrite> AskForFile(ExperimentInfo const& experiment, QString const& ending, QString const& kind,
-    QString const& filter)
-{
-    return AskForFileToWrite(
-        { FilePromptKind::Save, QStringLiteral("另存为"), filter, ProposedFileName(experiment, ending, kind) });
-}
-
 void RememberFolder(QString const& kind, QString const& path)
 {
     if (auto* profile = UserProfile())
         profile->WriteString(kSettings, kind, QFileInfo(path).absolutePath());
 }
 
-// Writes the file and remembers its folder; one message when it fails.
-void Save(QString const& kind, QString const& path, QByteArray const& contents)
+// Asks where to write, proposing a free name in the folder last used for
+// that kind, and writes the file. A write that fails is said in one message
+// and brings the prompt back with the name kept, until one succeeds (the
+// folder is remembered) or the student cancels.
+void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
+    std::function<QByteArray(FileToWrite const&)> const& contents)
 {
-    if (SaveWholeFile(path, contents))
-        RememberFolder(kind, path);
+    FilePromptRequest request { FilePromptKind::Save, QStringLiteral("另存为"), filter,
+        ProposedFileName(experiment, ending, kind) };
+    request.proposedNameFor = [&experiment, kind](QString const& other) {
+        return ProposedFileName(experiment, other, kind);
+    };
+    while (auto const target = AskForFileToWrite(request)) {
+        if (SaveWholeFile(target->path, contents(*target))) {
+            RememberFolder(kind, target->path);
+            return;
+        }
+        request.initialName = target->path;
+        request.selectedFilter.clear();
+    }
 }
 
 CRect ClientRect(CDialog& dialog, int id)
@@ -286,11 +294,10 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)
 {
     AskForStudentInfoOnce(&dialog);
-    auto const target = AskForFile(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter);
-    if (!target)
-        return;
-    Save(kReportFolder, target->path, RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
-                                   QString::fromUtf16(kReportFontFamily), LoadStudentInfo().name));
+    AskAndSave(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter, [&](FileToWrite const&) {
+        return RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
+            QString::fromUtf16(kReportFontFamily), LoadStudentInfo().name);
+    });
 }
 
 void PrintReport(CDialog& dialog, ExperimentInfo const& experiment)
@@ -374,16 +381,13 @@ void CopyImage(CDialog& dialog, ControlTemplate const& control)
 void SaveImageAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& png,
     std::function<QByteArray()> const& svg)
 {
-    auto const target = AskForFile(experiment, QStringLiteral("png"), kImageFolder, kImageFilter);
-    if (target)
-        Save(kImageFolder, target->path, target->ending == QStringLiteral("svg") ? svg() : png());
+    AskAndSave(experiment, QStringLiteral("png"), kImageFolder, kImageFilter,
+        [&](FileToWrite const& target) { return target.ending == QStringLiteral("svg") ? svg() : png(); });
 }
 
 void SaveTableAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& csv)
 {
-    auto const target = AskForFile(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter);
-    if (target)
-        Save(kDataFolder, target->path, csv());
+    AskAndSave(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter, [&](FileToWrite const&) { return csv(); });
 }
 
 void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment)

@@ -40,11 +40,7 @@ void PlotAndKeep(XServer const& server, WindowId dialog, std::string const& resi
     server.Key({ "ctrl+a" });
     ASSERT_NO_FATAL_FAILURE(TypeText(server, resistance));
     server.ClickControl(dialog, kSimulate);
-    auto const panel = DialogUnitsToPixels(kCurvePanel);
-    ASSERT_TRUE(server.Run({ "xdotool", "mousemove", "--window", std::to_string(dialog), std::to_string(panel.CentreX()),
-                               std::to_string(panel.CentreY()), "click", "3" })
-                    .Succeeded());
-    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the context menu opens
+    server.OpenContextMenu(dialog, kCurvePanel);
     server.Key({ "a" });
 }
 

@@ -496,6 +496,23 @@ void XServer::ClickControl(WindowId dialog, Rect const& units) const
     Click(dialog, control.CentreX(), control.CentreY());
 }
 
+void XServer::OpenContextMenu(WindowId dialog, Rect const& units) const
+{
+    auto const control = DialogUnitsToPixels(units);
+    Run({ "xdotool", "mousemove", "--window", std::to_string(dialog), std::to_string(control.CentreX()),
+        std::to_string(control.CentreY()), "click", "3" });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+}
+
+bool XServer::CopyHolds(std::string const& expected, std::string& copied) const
+{
+    Key({ "ctrl+c" });
+    return Eventually([&] {
+        copied = Clipboard();
+        return copied.find(expected) != std::string::npos;
+    });
+}
+
 QImage XServer::Grab(WindowId window) const
 {
     auto const file = m_folder / "grab.png";
@@ -661,6 +678,17 @@ std::optional<WindowId> Drel::OpenExperiment(int number) const
     keys.push_back("Return");
     m_server.Key(keys);
     return m_server.WaitForWindow("Dialog");
+}
+
+std::optional<WindowId> Drel::StartInExperiment(int number) const
+{
+    auto const main = WaitForMainWindow("Untitled - drel");
+    if (!main || !m_server.WaitForActiveWindow(*main))
+        return std::nullopt;
+    auto const dialog = OpenExperiment(number);
+    if (!dialog || !m_server.WaitForActiveWindow(*dialog))
+        return std::nullopt;
+    return dialog;
 }
 
 bool Drel::QuitFromFileMenu() const

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,18 @@ using Duration = std::chrono::milliseconds;
 // ends in well under a second.
 constexpr Duration kWindowTimeout = 20s;
 constexpr Duration kExitTimeout = 30s;
+
+// Whether the condition holds within attempts polls 50 ms apart.
+template<typename Condition>
+bool Eventually(Condition condition, int attempts = 60)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
 
 struct Rect {
     int x { 0 };
@@ -151,6 +164,11 @@ public:
     std::vector<WindowId> VisibleWindows(pid_t pid) const;
     // Clicks the centre of a template control's rectangle in dialog units.
     void ClickControl(WindowId dialog, Rect const& units) const;
+    // A right click on the control, returning once its context menu is open.
+    void OpenContextMenu(WindowId dialog, Rect const& units) const;
+    // Ctrl+C in the active window, then whether the clipboard comes to hold
+    // `expected`; `copied` is what it held last.
+    bool CopyHolds(std::string const& expected, std::string& copied) const;
 
     // What the screen shows of the window's client area.
     QImage Grab(WindowId window) const;
@@ -228,6 +246,9 @@ public:
     bool OpenMenu(int rightSteps) const;
     // Runs experiment 1 to 6 from "实验列表" by keyboard and returns its dialog.
     std::optional<WindowId> OpenExperiment(int number) const;
+    // From the start: the main window "Untitled - drel" active, then the
+    // experiment's dialog opened and active; nothing when a step fails.
+    std::optional<WindowId> StartInExperiment(int number) const;
     // 文件 → 退出 by keyboard: Alt+F, Up, Enter.
     bool QuitFromFileMenu() const;
 

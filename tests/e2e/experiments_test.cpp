@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace e2e;
@@ -21,6 +22,9 @@ struct Experiment {
     int menuPosition;
     Rect button;    // template rectangle of the control clicked, in dialog units
     Rect changes;   // template rectangle whose pixels the click must change
+    // Typed before the click into the field focused at opening and the
+    // fields after it, by Tab.
+    std::vector<std::string> typed {};
 };
 
 // The clicks and where their results show, from the templates.
@@ -30,7 +34,7 @@ Experiment const kExperiments[] = {
     { "FirstOrder", 3, { 221, 36, 88, 10 }, { 7, 28, 202, 137 } },   // "一阶电路零输入响应"; the picture
     { "SecondOrder", 4, { 249, 73, 72, 10 }, { 7, 28, 202, 137 } },  // "二阶电路欠阻尼"; the picture
     { "Resonance", 5, { 7, 167, 44, 15 }, { 7, 185, 205, 118 } },    // "仿真"; the curve panel
-    { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 } },    // "仿真" of the current; its panel
+    { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 }, { "1000", "1" } }, // "仿真" of the current; its panel
 };
 
 void PrintTo(Experiment const& experiment, std::ostream* out) { *out << experiment.name; }
@@ -80,6 +84,19 @@ bool ShowsACurve(QImage const& panel)
     return false;
 }
 
+// Each text replaces the whole of its field: the first the field focused at
+// opening, each next one the field Tab reaches from there.
+void TypeIntoFields(XServer const& server, std::vector<std::string> const& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            server.Key({ "Tab" });
+        server.Key({ "ctrl+a" });
+        // "--": a text such as "-5" is no option of xdotool's.
+        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", texts[i] }).Succeeded());
+    }
+}
+
 class ExperimentOnScreen : public testing::TestWithParam<Experiment> { };
 
 TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
@@ -109,6 +126,7 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
     ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, experiment.typed));
     server.ClickControl(*dialog, experiment.button);
     QImage after;
     bool changed = false;
@@ -130,6 +148,44 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
 
 INSTANTIATE_TEST_SUITE_P(SixExperiments, ExperimentOnScreen, testing::ValuesIn(kExperiments),
     [](auto const& info) { return std::string(info.param.name); });
+
+// 实验六 with a negative R: "仿真" says why in the words of 实验四 and draws
+// nothing; with R and L of a real coil it draws the current.
+TEST(ImpulseOnScreen, ANegativeResistanceIsRefusedInAMessageAndNothingIsDrawn)
+{
+    Rect const simulate { 161, 169, 39, 14 }; // "仿真" of the current
+    Rect const panel { 7, 185, 205, 118 };
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const dialog = drel.StartInExperiment(6);
+    ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
+
+    auto const before = Part(server.Grab(*dialog), panel);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { "-5", "1" }));
+    server.ClickControl(*dialog, simulate);
+    auto const box = server.WaitForWindow("drel");
+    ASSERT_TRUE(box) << "no message: " << drel.Describe();
+    ASSERT_TRUE(server.WaitForActiveWindow(*box));
+    std::string copied;
+    EXPECT_TRUE(server.CopyHolds("电阻R不能为负。", copied)) << "the message box holds: " << copied;
+    server.Key({ "Return" });
+    ASSERT_TRUE(server.WaitForNoWindow("drel"));
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+    EXPECT_EQ(Part(server.Grab(*dialog), panel), before) << "a refused press drew on the panel";
+
+    server.ClickControl(*dialog, { 309, 110, 42, 10 }); // R
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { "1000" }));
+    server.ClickControl(*dialog, simulate);
+    QImage after;
+    for (int attempt = 0; attempt < 40 && !ShowsACurve(after); ++attempt)
+        after = Part(server.Grab(*dialog), panel);
+    EXPECT_TRUE(ShowsACurve(after)) << "no current curve for R = 1000 Ω, L = 1 H";
+    EXPECT_EQ(server.FindWindow("drel"), std::nullopt) << "a message for values a coil has";
+
+    server.Key({ "Escape" });
+    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+}
 
 // 实验四: "GO" of the under-damped circuit plots u_C(t) of its printed
 // values, Us = 10 V, R = 400 Ω, L = 1 H, C = 1 μF: α = 200 1/s,

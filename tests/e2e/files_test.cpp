@@ -1,5 +1,6 @@
 // The files a student hands in, on a real X server: a save over an existing
-// file asks first, and two drel windows on one experiment share one
+// file asks first and No returns to the prompt, a typed ending decides the
+// kind of image, and two drel windows on one experiment share one
 // measurement record, so a clear in one is what the other's report shows.
 
 #include "e2e_driver.h"
@@ -23,6 +24,7 @@ constexpr Rect kSimulate { 7, 167, 44, 15 };          // "仿真"
 constexpr Rect kComputeResonance { 337, 33, 34, 12 }; // "则有"
 constexpr Rect kComputeCurrent { 268, 160, 60, 15 };  // "则电流值="
 constexpr Rect kBackground { 120, 168, 20, 10 };      // no control: between "仿真" and its panel
+constexpr Rect kCurvePanel { 7, 185, 205, 118 };
 
 // The visible windows of one process with that whole title.
 std::optional<WindowId> WindowOf(XServer const& server, pid_t pid, std::string const& title)
@@ -101,6 +103,18 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
     ASSERT_TRUE(server.WaitForNoWindow("drel"));
     EXPECT_EQ(ReadWholeFile(existing), before) << "No must leave the file exactly as it was";
 
+    // No brings the prompt back with the name as it was settled, to change
+    // it; Esc then gives up the export.
+    auto const again = server.WaitForWindow("另存为");
+    ASSERT_TRUE(again) << "No did not bring the file prompt back; visible:" << server.VisibleTitles();
+    ASSERT_TRUE(server.WaitForActiveWindow(*again));
+    server.Key({ "ctrl+a" });
+    std::string shown;
+    EXPECT_TRUE(server.CopyHolds("report.pdf", shown)) << "the prompt shows: " << shown;
+    server.Key({ "Escape" });
+    ASSERT_TRUE(server.WaitForNoWindow("另存为"));
+    EXPECT_EQ(ReadWholeFile(existing), before);
+
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
     server.Key({ "Escape" });
     ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
@@ -108,6 +122,34 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
     EXPECT_EQ(ReadWholeFile(existing), before);
+}
+
+// "保存图像" of the resonance curve, with PNG the kind the prompt chose and
+// "curve.svg" typed: the ending typed decides, an SVG named as typed.
+TEST(Files, AnImageNameTypedWithSvgSavesAnSvgWhilePngIsChosen)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const dialog = drel.StartInExperiment(kResonanceMenuPosition);
+    ASSERT_TRUE(dialog) << drel.Describe();
+    server.ClickControl(*dialog, kSimulate);
+    server.OpenContextMenu(*dialog, kCurvePanel);
+    server.Key({ "g" }); // 保存图像(&G)...
+    auto const svg = student.Folder() / "curve.svg";
+    ASSERT_NO_FATAL_FAILURE(AnswerSavePrompt(server, svg.string()));
+    for (int attempt = 0; attempt < 100 && !std::filesystem::exists(svg); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string const saved = ReadWholeFile(svg);
+    EXPECT_NE(saved.find("<svg"), std::string::npos) << "not an SVG: " << saved.substr(0, 40);
+    EXPECT_FALSE(std::filesystem::exists(student.Folder() / "curve.svg.png"));
+
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+    server.Key({ "Escape" });
+    ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+    ASSERT_TRUE(drel.QuitFromFileMenu());
+    auto const outcome = drel.WaitForExit();
+    EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
 }
 
 // Two drel windows on experiment 5: the second has read the record before

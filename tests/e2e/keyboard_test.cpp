@@ -34,17 +34,6 @@ QImage Part(QImage const& image, Rect const& units)
     return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
-template<typename Condition>
-bool Eventually(Condition condition, int attempts = 60)
-{
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
 // What the part of the dialog shows once it differs from `before`.
 QImage ChangedPart(XServer const& server, WindowId dialog, Rect const& units, QImage const& before)
 {
@@ -316,12 +305,8 @@ TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
     auto const box = server.WaitForWindow("drel");
     ASSERT_TRUE(box) << "no message: " << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*box));
-    server.Key({ "ctrl+c" });
     std::string copied;
-    EXPECT_TRUE(Eventually([&] {
-        copied = server.Clipboard();
-        return copied.find(language.message) != std::string::npos;
-    })) << "the message box holds: " << copied;
+    EXPECT_TRUE(server.CopyHolds(language.message, copied)) << "the message box holds: " << copied;
     server.Key({ "Return" });
     EXPECT_TRUE(server.WaitForNoWindow("drel"));
 }

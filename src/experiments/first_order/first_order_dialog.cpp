@@ -78,11 +78,21 @@ void CMyDlg4::OnStepResponse() { ShowCircuit(IDB_STEP_RESPONSE, kCapacitorVoltag
 
 // The plotting buttons draw whichever circuit is chosen, even none. A failed
 // reading pass does not stop them: the members as they stand are plotted.
+// Values that make no curve are refused: the panel is emptied, no caption set
+// and nothing written back, so the fields keep their texts.
 
-void CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale)
+bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Check check)
 {
     FirstOrderCircuit const circuit { m_L, m_C, m_R1, m_R2, m_R3, m_Us, m_Us1, m_Us2 };
-    PlotCurve(*this, { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); }, scale(circuit) });
+    auto plotScale = scale(circuit);
+    if (auto const refusal = FirstRefusal({ check(circuit), MustBeDrawable(IsDrawableTimeCurve(plotScale)) })) {
+        ClearPanel(GetDlgItem(panel));
+        RefuseValues(*refusal);
+        return false;
+    }
+    PlotCurve(*this,
+        { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); }, std::move(plotScale) });
+    return true;
 }
 
 // The capacitor current of the zero-input circuit flows against its arrow, so
@@ -90,7 +100,9 @@ void CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale)
 void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale);
+    if (!Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale,
+            CheckZeroInputCapacitorCurrent))
+        return;
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kInductorCurrentCaption);
     UpdateData(false);
 }
@@ -98,7 +110,8 @@ void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 void CMyDlg4::OnPlotZeroInputInductorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale,
+        CheckZeroInputInductorCurrent);
 }
 
 // The left caption ("电容C电流变化曲线", set by the zero-state radio button)
@@ -106,21 +119,24 @@ void CMyDlg4::OnPlotZeroInputInductorCurrent()
 void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale);
-    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
+    if (Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale,
+            CheckZeroState))
+        GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
 }
 
 void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
 {
     UpdateData(true);
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale);
+    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale,
+        CheckZeroState);
 }
 
 // The full response has no curve on the right panel, so its caption is emptied.
 void CMyDlg4::OnPlotFullResponse()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve, FullResponseScale);
+    if (!Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve, FullResponseScale, CheckFullResponse))
+        return;
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
     UpdateData(false);
 }
@@ -128,5 +144,5 @@ void CMyDlg4::OnPlotFullResponse()
 void CMyDlg4::OnPlotStepResponse()
 {
     UpdateData(true);
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve, StepResponseScale);
+    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve, StepResponseScale, CheckStepResponse);
 }

@@ -92,7 +92,9 @@ private:
 
     using Curve = double (*)(FirstOrderCircuit const&, int);
     using Scale = CurveScale (*)(FirstOrderCircuit const&);
+    using Check = Refusal (*)(FirstOrderCircuit const&);
     // Plots a curve of the members as the reading pass left them, with the
-    // scale of the same members.
-    void Plot(int panel, PlotRequest::Placement placement, Curve curve, Scale scale);
+    // scale of the same members, or refuses values that make no curve with a
+    // message and draws nothing; true when it plotted.
+    bool Plot(int panel, PlotRequest::Placement placement, Curve curve, Scale scale, Check check);
 };

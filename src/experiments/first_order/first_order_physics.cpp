@@ -9,6 +9,59 @@ static double ZeroStateTimeConstant(const FirstOrderCircuit& c)
     return (c.R1 * c.R2 / (c.R1 + c.R2) + c.R3) * c.C;
 }
 
+namespace {
+
+Refusal NoResistanceNegative(const FirstOrderCircuit& c)
+{
+    return FirstRefusal({ MustNotBeNegative({ "电阻R1", c.R1 }), MustNotBeNegative({ "电阻R2", c.R2 }),
+        MustNotBeNegative({ "电阻R3", c.R3 }) });
+}
+
+// R1 and R2 both zero short-circuit the source before the switching.
+Refusal SourceNotShorted(const FirstOrderCircuit& c)
+{
+    if (c.R1 == 0 && c.R2 == 0)
+        return "电阻R1和R2不能同时为零。";
+    return std::nullopt;
+}
+
+// The circuit of one resistance R1 and a capacitor: the full and step responses.
+Refusal CheckR1C(const FirstOrderCircuit& c, std::initializer_list<double> sources)
+{
+    return FirstRefusal({ MustBeFinite(sources), MustBeFinite({ c.R1, c.C }), MustBePositive({ { "电容C", c.C } }),
+        MustNotBeNegative({ "电阻R1", c.R1 }), MustBePositive({ { "电阻R1", c.R1 } }) });
+}
+
+}
+
+Refusal CheckZeroInputCapacitorCurrent(const FirstOrderCircuit& c)
+{
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { "电容C", c.C } }),
+        NoResistanceNegative(c), MustBePositive({ { "电阻R3", c.R3 } }), SourceNotShorted(c) });
+}
+
+Refusal CheckZeroInputInductorCurrent(const FirstOrderCircuit& c)
+{
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.L }), MustBePositive({ { "电感L", c.L } }),
+        MustNotBeNegative({ "电阻R1", c.R1 }), MustNotBeNegative({ "电阻R2", c.R2 }),
+        MustBePositive({ { "电阻R1", c.R1 } }) });
+}
+
+// The capacitor charges through R3 and R1 parallel R2: with R3 zero, a zero R1
+// puts the source straight across it and a zero R2 short-circuits it.
+Refusal CheckZeroState(const FirstOrderCircuit& c)
+{
+    Refusal const timeConstant = c.R3 == 0 && (c.R1 == 0 || c.R2 == 0)
+        ? Refusal("电阻R3为零时，R1和R2都必须大于零。")
+        : std::nullopt;
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { "电容C", c.C } }),
+        NoResistanceNegative(c), SourceNotShorted(c), timeConstant });
+}
+
+Refusal CheckFullResponse(const FirstOrderCircuit& c) { return CheckR1C(c, { c.Us1, c.Us2 }); }
+
+Refusal CheckStepResponse(const FirstOrderCircuit& c) { return CheckR1C(c, { c.Us }); }
+
 double ZeroInputCapacitorCurrentCurve(const FirstOrderCircuit& c, int n)
 {
     return -200 * std::exp(-n / ((c.C * c.R3) * 30000)) - 21;

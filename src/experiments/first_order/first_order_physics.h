@@ -10,11 +10,22 @@
 // Beside each curve, its scale: what the curve's units stand for in the
 // circuit of its picture, from the same inputs.
 
+#include "experiments/circuit_checks.h"
 #include "platform/curve_scale.h"
 
 struct FirstOrderCircuit {
     double L {}, C {}, R1 {}, R2 {}, R3 {}, Us {}, Us1 {}, Us2 {};
 };
+
+// Why the fields give a button's curve no meaning, in the student's words,
+// from the values its curve and scale read: nothing finite, an L or C not
+// above zero, a negative resistance, or a zero resistance that leaves the
+// time constant zero or infinite or short-circuits the source.
+Refusal CheckZeroInputCapacitorCurrent(const FirstOrderCircuit&);
+Refusal CheckZeroInputInductorCurrent(const FirstOrderCircuit&);
+Refusal CheckZeroState(const FirstOrderCircuit&); // both curves of the row
+Refusal CheckFullResponse(const FirstOrderCircuit&);
+Refusal CheckStepResponse(const FirstOrderCircuit&);
 
 // Button 1009, zero-input row: the capacitor discharges through R3 and its
 // current flows against its arrow, so the curve hangs below the top edge (-21).

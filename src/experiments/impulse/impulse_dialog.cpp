@@ -2,6 +2,7 @@
 
 #include "drawing/plot_curve.h"
 #include "experiments/impulse/impulse_physics.h"
+#include "platform/panel.h"
 
 using namespace impulse;
 
@@ -30,23 +31,29 @@ void CMyDlg6::DoDataExchange(CDataExchange& dx)
 
 // Neither plot writes the fields back, so they keep the text as typed ("1e3"
 // stays "1e3"). A failed reading pass does not stop the plot: the members as
-// they stand are used. The time scale is taken once, before anything is drawn.
+// they stand are used. Values no RL circuit has are refused with a message,
+// and the panel is emptied: no curve of earlier values stays beside them. The time scale is taken once, before anything is drawn.
+void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale)
+{
+    if (auto const refusal
+        = FirstRefusal({ CheckImpulseCircuit(m_R, m_L), MustBeDrawable(IsDrawableTimeCurve(scale)) })) {
+        ClearPanel(GetDlgItem(panel));
+        RefuseValues(*refusal);
+        return;
+    }
+    double const T = ImpulseTimeScale(m_R, m_L);
+    PlotCurve(*this, { panel, placement, 0, [T, curve](int n) { return curve(T, n); }, std::move(scale) });
+}
+
 void CMyDlg6::OnPlotCurrent()
 {
     UpdateData(true);
-    double const T = ImpulseTimeScale(m_R, m_L);
-    PlotCurve(*this, { IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, 0, [T](int n) {
-                          return ImpulseCurrentCurve(T, n);
-                      },
-        ImpulseCurrentScale(m_R, m_L) });
+    Plot(IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, ImpulseCurrentCurve, ImpulseCurrentScale(m_R, m_L));
 }
 
 void CMyDlg6::OnPlotInductorVoltage()
 {
     UpdateData(true);
-    double const T = ImpulseTimeScale(m_R, m_L);
-    PlotCurve(*this, { IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, 0, [T](int n) {
-                          return InductorVoltageCurve(T, n);
-                      },
-        InductorVoltageScale(m_R, m_L) });
+    Plot(IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, InductorVoltageCurve,
+        InductorVoltageScale(m_R, m_L));
 }

@@ -5,6 +5,7 @@
 // inductor voltage, each on its own curve panel. Only the time constant L / R
 // shapes the curves.
 
+#include "drawing/plot_curve.h"
 #include "platform/dialog.h"
 
 class CMyDlg6 : public CDialog {
@@ -26,6 +27,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    // Plots one curve of R and L as read, or refuses values that make none.
+    void Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale);
 };
 
 // Identifiers of the dialog's template and controls, shared by the template

@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+Refusal CheckImpulseCircuit(double R, double L)
+{
+    return FirstRefusal({
+        MustBeFinite({ R, L }),
+        MustNotBeNegative({ "电阻R", R }),
+        MustBePositive({ { "电阻R", R }, { "电感L", L } }),
+    });
+}
+
 double ImpulseTimeScale(double R, double L)
 {
     return (L / R) * 30000.0;

@@ -5,12 +5,16 @@
 // fixed at 200 units whatever R and L are. Sample n (0 to 334) stands for the
 // time n / 30000 s after the impulse and is drawn at x = 15 + n.
 
+#include "experiments/circuit_checks.h"
 #include "platform/curve_scale.h"
 
+// Why R and L make no impulse response, in the student's words: R and L must
+// be finite and greater than zero (R = 0 would leave the current flowing for
+// ever, L = 0 has no time constant), R saying first that it cannot be negative.
+Refusal CheckImpulseCircuit(double R, double L);
+
 // The time constant in samples, (L / R) * 30000. A click computes it once,
-// before anything is drawn, and hands it to every sample of its curve. R = 0
-// makes it infinite (the curves stay flat), L = 0 makes the first sample NaN
-// and R = L = 0 every sample NaN; the plot skips what is not finite.
+// before anything is drawn, and hands it to every sample of its curve.
 double ImpulseTimeScale(double R, double L);
 
 // The loop current: 200 units above the frame's bottom edge (15) at the

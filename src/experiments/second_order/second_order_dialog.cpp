@@ -3,7 +3,7 @@
 #include "drawing/axis_ticks.h"
 #include "drawing/circuit_picture.h"
 #include "drawing/scaled_axes.h"
-#include "platform/message_box.h"
+#include "experiments/circuit_checks.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
 
@@ -178,18 +178,13 @@ void CMyDlg5::Go(Kind kind)
         UpdateData(true);
 
     auto const circuit = CircuitOfFields(kind);
-    if (auto const problem = CheckCircuit(circuit)) {
+    auto refusal = CheckCircuit(circuit);
+    if (!refusal)
+        refusal = MustBeDrawable(PlotResponse(circuit));
+    if (refusal) {
         ClearResults();
         ClearCurves();
-        AfxMessageBox(QString::fromStdString(*problem), MessageIcon::Exclamation, MessageButtons::Ok,
-            MessageResult::Ok, this);
-        return;
-    }
-    if (!PlotResponse(circuit)) {
-        ClearResults();
-        ClearCurves();
-        AfxMessageBox(QStringLiteral("这组数值的响应超出了可以计算和绘制的范围，请检查各个参数。"),
-            MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+        RefuseValues(*refusal);
         return;
     }
     ShowResults(ComputeNaturalFrequencies(circuit));

@@ -1,5 +1,6 @@
 #include "experiments/second_order/second_order_physics.h"
 
+#include "experiments/circuit_checks.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
@@ -118,15 +119,13 @@ std::optional<SampledPeaks> FirstTwoPeaks(std::vector<double> const& samples)
 std::optional<std::string> CheckCircuit(SecondOrderCircuit const& c)
 {
     bool const series = IsSeries(c.kind);
-    double const loss = series ? c.R : c.G;
     bool const usesLoss = c.kind != Kind::LosslessDischarge;
-    if (!std::isfinite(c.L) || !std::isfinite(c.C) || !std::isfinite(c.source) || (usesLoss && !std::isfinite(loss)))
-        return "输入的数值必须是有限的数，请检查各个参数。";
-    if (!(c.L > 0) || !(c.C > 0))
-        return "电感L和电容C必须大于零。";
-    if (usesLoss && loss < 0)
-        return series ? "电阻R不能为负。" : "电导G不能为负。";
-    return std::nullopt;
+    double const loss = usesLoss ? (series ? c.R : c.G) : 0.0;
+    return FirstRefusal({
+        MustBeFinite({ c.L, c.C, c.source, loss }),
+        MustBePositive({ { "电感L", c.L }, { "电容C", c.C } }),
+        MustNotBeNegative({ series ? "电阻R" : "电导G", loss }),
+    });
 }
 
 // The modes. With β² = α² − ω0² = x/t², expand cosh and sinh in powers of
