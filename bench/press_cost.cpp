@@ -42,8 +42,8 @@ std::vector<ShownText> const kGoShown { { second_order::IDC_UNDERDAMPED, nullptr
     { second_order::IDC_RC, "2000" }, { second_order::IDC_RESPONSE, "欠阻尼" }, { second_order::IDC_ALPHA, "200" },
     { second_order::IDC_OMEGA0, "1000" }, { second_order::IDC_ROOT1_LABEL, "ωd=" },
     { second_order::IDC_OMEGAD, "979.795897113271" }, { second_order::IDC_ROOT1_UNIT, "rad/s" },
-    { second_order::IDC_VOLTAGE_CAPTION, "电容电压 u_C（每格 5 V，5 ms）" },
-    { second_order::IDC_CURRENT_CAPTION, "电流 i（每格 5 mA，5 ms）" } };
+    { second_order::IDC_VOLTAGE_CAPTION, "电容电压 u_C（每格 5 V，3 ms）" },
+    { second_order::IDC_CURRENT_CAPTION, "电流 i（每格 5 mA，3 ms）" } };
 
 // Counts the paints of one widget.
 class PaintCounter : public QObject {

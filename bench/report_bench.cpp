@@ -98,6 +98,12 @@ constexpr double kLongReportMs = 500;
 
 void PressEveryButton(CDialog& dialog)
 {
+    // 实验六 opens with R = 0 and L = 0, values its circuit cannot have and
+    // refuses: a student types values first, as the lab's sheet gives them.
+    if (dialog.TemplateId() == impulse::IDD_IMPULSE) {
+        dialog.GetDlgItem(impulse::IDC_R)->SetWindowText("1000");
+        dialog.GetDlgItem(impulse::IDC_L)->SetWindowText("1");
+    }
     for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
         if (control.kind == ControlKind::PushButton && control.id != kNoId)
             if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(control.id)->Widget()))

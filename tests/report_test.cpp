@@ -459,7 +459,7 @@ TEST_F(ReportFileTest, LongTextsBreakAndGoOnOnTheNextPageLosingNoCharacter)
     // In the order drawn, line breaks and page breaks taken out.
     QString const text = WithoutSpaces(RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), path, QStringLiteral("-") }));
     for (QString const& whole : { report.student.name, report.student.number, report.student.className, field,
-             WithoutSpaces(paragraph), QStringLiteral("R8=") + row[9] })
+             WithoutSpaces(paragraph), QStringLiteral("R8=：") + row[9] })
         EXPECT_TRUE(text.contains(whole)) << whole.left(40).toStdString() << "... (" << whole.size() << " characters)";
 }
 
