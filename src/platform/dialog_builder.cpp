@@ -72,6 +72,13 @@ QPoint ReadoutTipPlace(QPoint pointer, QSize tip, bool towardRight, QRect screen
     return place.topLeft();
 }
 
+// The keyboard focus mark of the controls that draw their own: two pixels of
+// the selection colour.
+static QPen FocusMarkPen(QPalette const& palette)
+{
+    return QPen(palette.color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
 QRect ReadoutTipArea(QRect window, QSize tip, QRect screen)
 {
     // A tip that spills past the dialog's edge reads as cut off where the
@@ -190,8 +197,7 @@ void StaticControl::paintEvent(QPaintEvent* event)
         // grey plot as on a blue circuit picture.
         QPainter painter(this);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine,
-            Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(FocusMarkPen(palette()));
         painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
@@ -205,8 +211,7 @@ void PushButtonControl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
-        Qt::MiterJoin));
+    painter.setPen(FocusMarkPen(palette()));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
