@@ -1,5 +1,9 @@
 #include "drawing/curve_readout.h"
 
+#include "platform/physics_text.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,6 +12,19 @@
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
+
+// A sentence of the readout in the interface's language, its %1... filled
+// with the texts given.
+template<typename... Texts>
+std::string Sentence(char const* source, Texts const&... texts)
+{
+    QString text = QCoreApplication::translate("CurveReadout", source);
+    ((text = text.arg(QString::fromStdString(texts))), ...);
+    return text.toStdString();
+}
+
+// A quantity's name with its symbol: "电容电压 u_C".
+std::string Quantity(CurveScale const& scale) { return PhysicsText(scale.name).toStdString() + " " + scale.symbol; }
 
 struct Digits {
     bool negative;
@@ -116,22 +133,25 @@ std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n)
     if (!scale || n < 0 || n >= int(curve.values.size()) || !curve.values[std::size_t(n)])
         return std::nullopt;
     double const value = scale->ValueOf(*curve.values[std::size_t(n)]);
-    std::string text = Abscissa(*scale, n) + "，";
+    std::string const comma = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "，"));
+    std::string text = Abscissa(*scale, n) + comma;
     // A trajectory names the time of its point and both of its values.
     if (auto const* x = scale->TrajectoryAbscissa())
-        text += x->symbol + " = " + FormatSi(x->ValueOf(curve.PanelX(n)), x->unit) + "，";
+        text += x->symbol + " = " + FormatSi(x->ValueOf(curve.PanelX(n)), x->unit) + comma;
     text += scale->symbol + " = " + FormatSi(value, scale->unit);
     if (scale->reference)
-        text += "（" + scale->reference->name + " 的 " + Percent(value, scale->reference->value) + "）";
+        text += Sentence(QT_TRANSLATE_NOOP("CurveReadout", "（%1 的 %2）"), PhysicsText(scale->reference->name).toStdString(),
+            Percent(value, scale->reference->value));
     return text;
 }
 
 std::string DescribeCurve(PlottedCurve const& curve)
 {
     auto const* scale = curve.UsableScale();
-    std::string const quantity = curve.scale ? curve.scale->name + " " + curve.scale->symbol : std::string("曲线");
+    std::string const quantity
+        = curve.scale ? Quantity(*curve.scale) : Sentence(QT_TRANSLATE_NOOP("CurveReadout", "曲线"));
     if (!scale)
-        return quantity + "：已绘制，但输入值给不出有限的刻度，没有读数";
+        return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1：已绘制，但输入值给不出有限的刻度，没有读数"), quantity);
 
     std::optional<Sample> first, last, peak;
     for (int n = 0; n < int(curve.values.size()); ++n) {
@@ -145,34 +165,39 @@ std::string DescribeCurve(PlottedCurve const& curve)
             peak = sample;
     }
     if (!first)
-        return quantity + "：没有可画出的数值";
+        return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1：没有可画出的数值"), quantity);
 
     std::string const unit = scale->unit;
     if (auto const* x = scale->TrajectoryAbscissa()) {
         auto const point = [&](Sample const& sample) {
-            return "(" + FormatSi(x->ValueOf(curve.PanelX(sample.n)), x->unit) + "，" + FormatSi(sample.value, unit) + ")";
+            return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "(%1，%2)"),
+                FormatSi(x->ValueOf(curve.PanelX(sample.n)), x->unit), FormatSi(sample.value, unit));
         };
-        return "状态轨迹 " + scale->symbol + "–" + x->symbol + "：从 " + point(*first) + " 到 " + point(*last)
-            + "，历时 " + FormatSi(scale->AbscissaAt(last->n), "s");
+        return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "状态轨迹 %1–%2：从 %3 到 %4，历时 %5"), scale->symbol, x->symbol,
+            point(*first), point(*last), FormatSi(scale->AbscissaAt(last->n), "s"));
     }
     if (scale->abscissa == CurveScale::Abscissa::AngularFrequency) {
-        std::string text = quantity + " 从 " + FormatSi(first->value, unit) + " 升至最大 "
-            + FormatSi(peak->value, unit) + "（ω = " + RadiansPerSecond(scale->AbscissaAt(peak->n)) + "），再降到 "
-            + FormatSi(last->value, unit) + "；谐振角频率 ω0 = " + RadiansPerSecond(scale->omega0);
+        std::string text = Sentence(
+            QT_TRANSLATE_NOOP("CurveReadout", "%1 从 %2 升至最大 %3（ω = %4），再降到 %5；谐振角频率 ω0 = %6"), quantity,
+            FormatSi(first->value, unit), FormatSi(peak->value, unit), RadiansPerSecond(scale->AbscissaAt(peak->n)),
+            FormatSi(last->value, unit), RadiansPerSecond(scale->omega0));
         if (scale->bandwidth)
-            text += "，半功率带宽 " + RadiansPerSecond(*scale->bandwidth);
+            text += Sentence(QT_TRANSLATE_NOOP("CurveReadout", "，半功率带宽 %1"), RadiansPerSecond(*scale->bandwidth));
         return text;
     }
 
     double const change = std::fabs(last->value - first->value);
     double const size = std::max(std::fabs(first->value), std::fabs(last->value));
-    std::string text = quantity;
+    std::string text;
     if (change <= 1e-9 * size)
-        text += " 保持为 " + FormatSi(first->value, unit);
+        text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 保持为 %2"), quantity, FormatSi(first->value, unit));
+    else if (std::fabs(last->value) < std::fabs(first->value))
+        text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 从 %2 衰减到 %3"), quantity, FormatSi(first->value, unit),
+            FormatSi(last->value, unit));
     else
-        text += " 从 " + FormatSi(first->value, unit) + (std::fabs(last->value) < std::fabs(first->value) ? " 衰减到 " : " 上升到 ")
-            + FormatSi(last->value, unit);
+        text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 从 %2 上升到 %3"), quantity, FormatSi(first->value, unit),
+            FormatSi(last->value, unit));
     if (scale->timeConstant)
-        text += "，时间常数 " + FormatSi(*scale->timeConstant, "s");
+        text += Sentence(QT_TRANSLATE_NOOP("CurveReadout", "，时间常数 %1"), FormatSi(*scale->timeConstant, "s"));
     return text;
 }

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/panel.h"
+#include "platform/physics_text.h"
 
 #include <cmath>
 #include <limits>
@@ -80,7 +81,8 @@ void Remember(CDialog const& dialog, CWnd* panel, std::shared_ptr<PanelPlot cons
     auto const* control = dialog.ControlOf(panel->Widget());
     std::string const caption = control ? CaptionAbove(dialog, *control).toStdString() : std::string();
     auto const* scale = shown->curve.scale ? &*shown->curve.scale : nullptr;
-    SetPanelCurveName(panel, caption, scale ? scale->name + " " + scale->symbol : std::string());
+    SetPanelCurveName(
+        panel, caption, scale ? PhysicsText(scale->name).toStdString() + " " + scale->symbol : std::string());
 }
 
 }

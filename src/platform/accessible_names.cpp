@@ -1,9 +1,11 @@
 #include "platform/accessible_names.h"
 
+#include "platform/interface_text.h"
 #include "platform/dialog.h"
 #include "platform/number_edit.h"
 #include "platform/resources.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
@@ -27,7 +29,14 @@ char const* const kPanelNameProperty = "drelPanelName";
 
 enum class Toward { Left, Right, Up };
 
-QString TemplateText(ControlTemplate const& control) { return QString::fromUtf8(control.text ? control.text : ""); }
+// The names' own words in the interface's language; in the source language
+// while a SourceTexts lives, as the record's column names are.
+QString Words(char const* source)
+{
+    return SourceTextsWanted() ? QString::fromUtf8(source) : QCoreApplication::translate("AccessibleNames", source);
+}
+
+QString TemplateText(ControlTemplate const& control) { return ResourceText(control.text); }
 
 using TextOf = std::function<QString(ControlTemplate const&)>;
 
@@ -153,7 +162,7 @@ bool CarriesUnit(QString const& label) { return label.contains(u'（') || label.
 QString FieldUnit(std::span<ControlTemplate const> controls, ControlTemplate const& field, TextOf const& textOf)
 {
     if (NamesItself(field))
-        return QString::fromUtf8(field.unit ? field.unit : "");
+        return ResourceText(field.unit);
     auto const* unit = Neighbour(controls, field, Toward::Right, IsLabel);
     if (!unit)
         return {};
@@ -177,13 +186,13 @@ QString TableCellName(std::span<ControlTemplate const> controls, ControlTemplate
             if (IsLabel(control) && &control != row && OverlapsColumns(control, *row) && OverlapsRows(control, *heading))
                 headingLabel = &control;
     if (!headingLabel)
-        return rowText + QStringLiteral("，") + value;
+        return rowText + Words(QT_TRANSLATE_NOOP("AccessibleNames", "，")) + value;
     static QRegularExpression const quantityAndUnit(QStringLiteral("^(.+)\\((.+)\\)$"));
     auto const match = quantityAndUnit.match(textOf(*headingLabel));
     QString const column = !match.hasMatch() ? textOf(*headingLabel) + QLatin1Char(' ') + value
         : value == QStringLiteral("∞")       ? match.captured(1) + QLatin1Char('=') + value
                                              : match.captured(1) + QLatin1Char('=') + value + match.captured(2);
-    return rowText + QStringLiteral("，") + column;
+    return rowText + Words(QT_TRANSLATE_NOOP("AccessibleNames", "，")) + column;
 }
 
 QString Context(DialogTemplate const& dialog, ControlTemplate const& control)
@@ -192,7 +201,7 @@ QString Context(DialogTemplate const& dialog, ControlTemplate const& control)
     int const y = control.y + control.cy / 2;
     for (auto const& context : dialog.contexts)
         if (x >= context.x && x < context.x + context.cx && y >= context.y && y < context.y + context.cy)
-            return QString::fromUtf8(context.text);
+            return ResourceText(context.text);
     return {};
 }
 
@@ -212,14 +221,14 @@ QString PanelSide(std::span<ControlTemplate const> controls, ControlTemplate con
     if (panels.size() < 2)
         return {};
     bool const leftmost = std::ranges::none_of(panels, [&](auto const* other) { return other->x < panel.x; });
-    return leftmost ? QStringLiteral("左侧") : QStringLiteral("右侧");
+    return leftmost ? Words(QT_TRANSLATE_NOOP("AccessibleNames", "左侧")) : Words(QT_TRANSLATE_NOOP("AccessibleNames", "右侧"));
 }
 
 QString PanelName(std::span<ControlTemplate const> controls, ControlTemplate const& panel)
 {
     if (auto const* caption = Neighbour(controls, panel, Toward::Up, IsLabel))
         return TemplateText(*caption);
-    return PanelSide(controls, panel) + QStringLiteral("曲线图");
+    return PanelSide(controls, panel) + Words(QT_TRANSLATE_NOOP("AccessibleNames", "曲线图"));
 }
 
 ControlTemplate const* PanelBelow(std::span<ControlTemplate const> controls, ControlTemplate const& field)
@@ -251,14 +260,14 @@ FieldNames NamesOf(DialogTemplate const& dialog, ControlTemplate const& field, T
     }
     if (names.label.isEmpty()) {
         if (auto const* panel = PanelBelow(controls, field))
-            names.caption = PanelSide(controls, *panel) + QStringLiteral("曲线标题");
+            names.caption = PanelSide(controls, *panel) + Words(QT_TRANSLATE_NOOP("AccessibleNames", "曲线标题"));
         names.name = names.caption;
         return names;
     }
     if (!CarriesUnit(names.label))
         names.unit = FieldUnit(controls, field, textOf);
     names.caption = WithContext(names.context, Spoken(names.label));
-    names.name = names.unit.isEmpty() ? names.caption : names.caption + QStringLiteral("（") + names.unit + QStringLiteral("）");
+    names.name = names.unit.isEmpty() ? names.caption : names.caption + Words(QT_TRANSLATE_NOOP("AccessibleNames", "（")) + names.unit + Words(QT_TRANSLATE_NOOP("AccessibleNames", "）"));
     return names;
 }
 
@@ -266,13 +275,13 @@ QString ButtonName(std::span<ControlTemplate const> controls, ControlTemplate co
 {
     QString const text = Spoken(TemplateText(button));
     if (button.purpose)
-        return text + QStringLiteral("：") + QString::fromUtf8(button.purpose);
+        return text + Words(QT_TRANSLATE_NOOP("AccessibleNames", "：")) + ResourceText(button.purpose);
     bool const shared = std::ranges::any_of(controls, [&](ControlTemplate const& other) {
         return &other != &button && other.kind == ControlKind::PushButton && Spoken(TemplateText(other)) == text;
     });
     if (shared)
         if (auto const* row = Neighbour(controls, button, Toward::Left, IsLabelOrRadio, kRowContextDistance))
-            return text + QStringLiteral("：") + Spoken(TemplateText(*row));
+            return text + Words(QT_TRANSLATE_NOOP("AccessibleNames", "：")) + Spoken(TemplateText(*row));
     return text;
 }
 
@@ -283,7 +292,7 @@ QString RadioName(std::span<ControlTemplate const> controls, ControlTemplate con
         bool const inside = group.kind == ControlKind::GroupBox && radio.x >= group.x && radio.y >= group.y
             && radio.x + radio.cx <= group.x + group.cx && radio.y + radio.cy <= group.y + group.cy;
         if (inside)
-            return Spoken(TemplateText(group)) + QStringLiteral("：") + text;
+            return Spoken(TemplateText(group)) + Words(QT_TRANSLATE_NOOP("AccessibleNames", "：")) + text;
     }
     return text;
 }
@@ -311,10 +320,10 @@ void Redescribe(QWidget* widget, QString const& description)
 void SetPictureText(QWidget* widget, int picture)
 {
     if (auto const* text = FindPictureText(picture)) {
-        Rename(widget, QString::fromUtf8(text->name));
-        Redescribe(widget, QString::fromUtf8(text->description));
+        Rename(widget, ResourceText(text->name));
+        Redescribe(widget, ResourceText(text->description));
     } else {
-        Rename(widget, QStringLiteral("电路图 %1").arg(picture));
+        Rename(widget, Words(QT_TRANSLATE_NOOP("AccessibleNames", "电路图 %1")).arg(picture));
         Redescribe(widget, {});
     }
 }
@@ -337,10 +346,10 @@ QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate cons
         return PanelName(controls, control);
     case ControlKind::Bitmap: {
         auto const* text = FindPictureText(TemplateText(control).toInt());
-        return text ? QString::fromUtf8(text->name) : QStringLiteral("电路图 %1").arg(TemplateText(control));
+        return text ? ResourceText(text->name) : Words(QT_TRANSLATE_NOOP("AccessibleNames", "电路图 %1")).arg(TemplateText(control));
     }
     case ControlKind::Static:
-        return IsPlaceholder(control) ? QStringLiteral("电路图") : QString();
+        return IsPlaceholder(control) ? Words(QT_TRANSLATE_NOOP("AccessibleNames", "电路图")) : QString();
     case ControlKind::GroupBox:
     case ControlKind::Icon:
         return {};
@@ -370,7 +379,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
         case ControlKind::BlackFrame:
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             widget->setProperty(kPanelNameProperty, widget->accessibleName());
-            widget->setAccessibleDescription(QStringLiteral("尚未绘制曲线"));
+            widget->setAccessibleDescription(Words(QT_TRANSLATE_NOOP("AccessibleNames", "尚未绘制曲线")));
             break;
         case ControlKind::Bitmap:
             SetPictureText(widget, TemplateText(control).toInt());
@@ -378,7 +387,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
         case ControlKind::Static:
             if (IsPlaceholder(control)) {
                 widget->setAccessibleName(AccessibleControlName(dialog, control));
-                widget->setAccessibleDescription(QStringLiteral("尚未选择电路"));
+                widget->setAccessibleDescription(Words(QT_TRANSLATE_NOOP("AccessibleNames", "尚未选择电路")));
             }
             break;
         case ControlKind::GroupBox:
@@ -398,7 +407,7 @@ FieldNames DescribeField(DialogTemplate const& dialog, ControlTemplate const& fi
 void NamePanelCurve(QWidget* panel, QString const& caption, QString const& quantity)
 {
     QString const base = caption.isEmpty() ? panel->property(kPanelNameProperty).toString() : caption;
-    Rename(panel, quantity.isEmpty() ? base : base + QStringLiteral("：") + quantity);
+    Rename(panel, quantity.isEmpty() ? base : base + Words(QT_TRANSLATE_NOOP("AccessibleNames", "：")) + quantity);
 }
 
 void DescribePanel(QWidget* panel, QString const& summary) { Redescribe(panel, summary); }
@@ -444,12 +453,12 @@ void PressAnnouncement::Announce(int buttonId) const
     char const* const kLastResult = "drelLastResult";
     QString text;
     if (!changes.isEmpty()) {
-        text = changes.join(QStringLiteral("，"));
+        text = changes.join(Words(QT_TRANSLATE_NOOP("AccessibleNames", "，")));
         button->setProperty(kLastResult, text);
-        text = QStringLiteral("结果：") + text;
+        text = Words(QT_TRANSLATE_NOOP("AccessibleNames", "结果：")) + text;
     } else {
         QString const last = button->property(kLastResult).toString();
-        text = last.isEmpty() ? QStringLiteral("结果未变") : QStringLiteral("结果未变：") + last;
+        text = last.isEmpty() ? Words(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变")) : Words(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变：")) + last;
     }
     // Emptied first, so that a screen reader hears a repeated text too: it
     // says a focused control's description when it changes.

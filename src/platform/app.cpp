@@ -8,6 +8,7 @@
 #include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
+#include "platform/interface_language.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -90,6 +91,8 @@ CWinApp* AfxGetApp() { return g_app; }
 CWnd* AfxGetMainWnd() { return g_app ? g_app->MainWnd() : nullptr; }
 
 CWnd* CWinApp::MainWnd() const { return m_docTemplate ? m_docTemplate->Frame() : nullptr; }
+
+QLocale CWinApp::InterfaceLocale() { return QLocale::system(); }
 
 void CWinApp::SetRegistryKey(QString const& key) { m_profile.SetKey(key, LoadString(AFX_IDS_APP_TITLE)); }
 
@@ -249,8 +252,7 @@ int AfxWinMain(CWinApp& app, int argc, char** argv)
     QApplication application(argc, argv);
     MarkStartupStep("Qt application object");
     InitializeNumberLocale();
-    auto const translator = InstallQtTranslations(QLocale::system());
-    auto const frameworkTranslator = InstallFrameworkTranslations(QLocale::system());
+    InterfaceTranslations const translations(app.InterfaceLocale());
     MarkStartupStep("translations");
     ExitSignalHandler const exitSignals([&app] { app.OnAppExit(); });
     // Chinese text in Simplified Chinese glyph shapes, whatever the user's locale.

@@ -11,6 +11,7 @@
 #include "platform/document.h"
 #include "platform/profile.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     MessageMap const* GetMessageMap() const override { return &messageMap; }
 
     virtual bool InitInstance() { return true; }
+    // The locale whose language the interface speaks, asked once before
+    // InitInstance: the desktop's unless the application keeps a choice.
+    virtual QLocale InterfaceLocale();
     virtual int ExitInstance();
     // Ends the main frame (with its view and menus) and the printer. Windows
     // talk to the window system through Qt's application object, so this runs

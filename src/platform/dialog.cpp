@@ -1,5 +1,7 @@
 #include "platform/dialog.h"
 
+#include "platform/interface_text.h"
+#include "platform/physics_text.h"
 #include "platform/accessible_names.h"
 #include "platform/app.h"
 #include "platform/dialog_builder.h"
@@ -106,10 +108,10 @@ void CDialog::Build()
     if (dialogTemplate->minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
     m_window->setWindowFlags(flags);
-    m_window->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
+    m_window->setWindowTitle(ResourceText(dialogTemplate->caption));
     // Screen readers announce the experiment, not the caption "Dialog".
     if (dialogTemplate->title)
-        m_window->setAccessibleName(QString::fromUtf8(dialogTemplate->title));
+        m_window->setAccessibleName(ResourceText(dialogTemplate->title));
     // No icon of its own: it shows the application's (see CFrameWnd::LoadFrame).
     m_window->setFixedSize(MapDialogSize(dialogTemplate->cx, dialogTemplate->cy));
     auto const font = DialogFont(dialogTemplate->fontPoints);
@@ -249,7 +251,7 @@ bool CDialog::UpdateData(bool saveAndValidate)
 
 void CDialog::RefuseValues(std::string const& why)
 {
-    AfxMessageBox(QString::fromStdString(why), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+    AfxMessageBox(RefusalText(why), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/accessible_names.h"
 #include "platform/dialog_units.h"
+#include "platform/interface_text.h"
 #include "platform/number_edit.h"
 #include "platform/resources.h"
 
@@ -393,7 +394,7 @@ QWidget* CreateStatic(ControlTemplate const& control, QWidget* parent, QFont con
     label->setWordWrap(paragraph);
     label->setTextFormat(paragraph ? Qt::RichText : Qt::PlainText);
     label->SetParagraph(paragraph);
-    label->SetText(QString::fromUtf8(control.text ? control.text : ""));
+    label->SetText(ResourceText(control.text));
     return label;
 }
 
@@ -426,7 +427,7 @@ bool IsParagraphText(ControlTemplate const& control) { return control.cy >= 20; 
 QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont const& font)
 {
     QRect geometry = MapDialogRect(control.x, control.y, control.cx, control.cy);
-    auto const text = QString::fromUtf8(control.text ? control.text : "");
+    auto const text = ResourceText(control.text);
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Edit: {
@@ -482,6 +483,9 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
         widget = CreatePicture(control, parent, geometry);
         break;
     }
+    if (control.text && !IsPictureControl(control) && control.kind != ControlKind::Bitmap
+        && control.kind != ControlKind::Icon)
+        KeepSourceText(*widget, QString::fromUtf8(control.text));
     widget->setFont(font);
     widget->setGeometry(geometry);
     return widget;

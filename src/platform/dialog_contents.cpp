@@ -1,5 +1,6 @@
 #include "platform/dialog_contents.h"
 
+#include "platform/interface_text.h"
 #include "platform/accessible_names.h"
 #include "platform/dialog.h"
 #include "platform/dialog_builder.h"
@@ -65,10 +66,10 @@ std::vector<ShownField> ShownFields(CDialog const& dialog)
     auto const shownText = [&dialog](ControlTemplate const& control) {
         QWidget* widget = dialog.ControlWidget(control);
         if (auto* label = dynamic_cast<StaticControl*>(widget))
-            return label->Text();
+            return SourceTextOf(*label, label->Text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            return button->text();
-        return QString::fromUtf8(control.text ? control.text : "");
+            return SourceTextOf(*button, button->text());
+        return ResourceText(control.text);
     };
     auto const controls = dialogTemplate->controls;
     for (auto const& control : controls) {
@@ -122,7 +123,7 @@ std::vector<QString> ShownParagraphs(CDialog const& dialog)
     std::vector<QString> paragraphs;
     for (auto const& control : Controls(dialog))
         if (IsParagraph(control))
-            paragraphs.push_back(QString::fromUtf8(control.text));
+            paragraphs.push_back(ResourceText(control.text));
     return paragraphs;
 }
 

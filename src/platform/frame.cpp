@@ -1,5 +1,6 @@
 #include "platform/frame.h"
 
+#include "platform/interface_text.h"
 #include "platform/app.h"
 #include "platform/document.h"
 #include "platform/resources.h"
@@ -57,14 +58,14 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     QMenuBar* bar = m_window->menuBar();
     std::vector<QMenu*> popups;
     for (auto const* title : menu.popups)
-        popups.push_back(bar->addMenu(QString::fromUtf8(title)));
+        popups.push_back(bar->addMenu(ResourceText(title)));
     for (auto const& item : menu.items) {
         QMenu* popup = popups.at(item.popup);
         if (item.id == 0) {
             popup->addSeparator();
             continue;
         }
-        QAction* action = popup->addAction(QString::fromUtf8(item.text));
+        QAction* action = popup->addAction(ResourceText(item.text));
         action->setData(item.id);
         int const id = item.id;
         QObject::connect(action, &QAction::triggered, m_window.get(), [this, id] { OnCmdMsg(Notification::Command, id); });

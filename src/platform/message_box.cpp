@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 #include "platform/wnd.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QClipboard>
@@ -194,7 +195,7 @@ std::optional<FileToWrite> AskForFileToWrite(FilePromptRequest request)
             path += QLatin1Char('.') + endings.front();
         QFileInfo const existing(path);
         if ((existing.exists() || existing.isSymLink()) && !existing.isDir()) {
-            auto const replace = AfxMessageBox(QStringLiteral("%1 已存在。要替换它吗？").arg(existing.fileName()),
+            auto const replace = AfxMessageBox(QCoreApplication::translate("MessageBox", "%1 已存在。要替换它吗？").arg(existing.fileName()),
                 MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
             if (replace != MessageResult::Yes) {
                 request.initialName = path;

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/vector_output.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -55,7 +56,7 @@ bool SaveWholeFile(QString const& path, QByteArray const& contents)
         return true;
     // Not cancelWriting(): its own words ("Writing canceled by application")
     // would replace the reason; the file left uncommitted goes with it.
-    AfxMessageBox(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason),
+    AfxMessageBox(QCoreApplication::translate("OutputFiles", "无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason),
         MessageIcon::Exclamation);
     return false;
 }
@@ -94,7 +95,7 @@ int OpenRegularFile(QString const& path, FileAccess access, QString& error)
     }
     struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = QStringLiteral("它不是普通文件（而是管道、设备或套接字）");
+        error = QCoreApplication::translate("OutputFiles", "它不是普通文件（而是管道、设备或套接字）");
         ::close(fd);
         return -1;
     }
@@ -145,7 +146,7 @@ bool SyncNow(FileKey key)
     ::close(fd);
     if (!synced && !g_syncFailureShown) {
         g_syncFailureShown = true;
-        AfxMessageBox(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason),
+        AfxMessageBox(QCoreApplication::translate("OutputFiles", "无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason),
             MessageIcon::Exclamation);
     }
     return synced;

@@ -2,6 +2,7 @@
 
 #include "platform/dc.h"
 #include "platform/dialog_builder.h"
+#include "platform/interface_text.h"
 #include "platform/number_edit.h"
 
 #include <QAbstractButton>
@@ -14,10 +15,16 @@ void CWnd::SetWindowText(std::string_view text)
 {
     if (!m_widget)
         return;
-    auto const value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    auto const source = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        WriteFieldText(*edit, value);
-    } else if (auto* control = dynamic_cast<StaticControl*>(m_widget)) {
+        WriteFieldText(*edit, source);
+        return;
+    }
+    // A label or a caption a dialog sets is a resource text, shown in the
+    // interface's language; the source stays beside it for the records.
+    KeepSourceText(*m_widget, source);
+    auto const value = ResourceText(std::string(text).c_str());
+    if (auto* control = dynamic_cast<StaticControl*>(m_widget)) {
         control->SetText(value);
     } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
         label->setText(value);

@@ -5,6 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
+#include "platform/interface_text.h"
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "platform/page_flow.h"
@@ -82,8 +83,11 @@ std::shared_ptr<PanelPlot const> PlotOn(CDialog const& dialog, int panel)
     return state ? state->plot : nullptr;
 }
 
-QString const kNote = QStringLiteral("比较的曲线保留到程序退出为止，不会存入文件；要留下它们，请导出数据或保存图像，"
+QString Note()
+{
+    return QCoreApplication::translate("ComparisonWindow", "比较的曲线保留到程序退出为止，不会存入文件；要留下它们，请导出数据或保存图像，"
                                      "或导出实验报告。");
+}
 
 QString FontFamily() { return QString::fromUtf16(kReportFontFamily); }
 
@@ -150,7 +154,7 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
         lines << QCoreApplication::translate("ComparisonWindow", "各曲线上离鼠标最近的点");
         for (std::size_t i = 0; i < data.lines.size(); ++i)
             if (auto const point = NearestPointOnPath(data.lines[i], frame, mouse)) {
-                lines << QStringLiteral("%1：%2 = %3，%4 = %5")
+                lines << QCoreApplication::translate("ComparisonWindow", "%1：%2 = %3，%4 = %5")
                              .arg(data.lines[i].legend, AxisSymbol(data.x), ValueText(point->x(), data.x),
                                  AxisSymbol(data.y), ValueText(point->y(), data.y));
                 shown.push_back(i);
@@ -160,7 +164,7 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
         lines << QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), ValueText(x, data.x));
         for (std::size_t i = 0; i < data.lines.size(); ++i)
             if (auto const value = LineValueAt(data.lines[i], x)) {
-                lines << QStringLiteral("%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
+                lines << QCoreApplication::translate("ComparisonWindow", "%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
                 shown.push_back(i);
             }
     }
@@ -210,18 +214,18 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
 
 QString DescribePlot(ComparisonPlot const& plot, bool normalised)
 {
-    return QStringLiteral("%1，共 %2 条曲线：%3")
+    return QCoreApplication::translate("ComparisonWindow", "%1，共 %2 条曲线：%3")
         .arg(ComparisonCaption(plot, normalised))
         .arg(plot.curves.size())
-        .arg(Legends(plot).join(QStringLiteral("；")));
+        .arg(Legends(plot).join(QCoreApplication::translate("ComparisonWindow", "；")));
 }
 
 PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experiment)
 {
     auto const state = std::make_shared<WindowState>();
     PlotWindowContent content;
-    content.title = QStringLiteral("曲线比较 - %1").arg(QString::fromUtf8(experiment.title));
-    content.note = kNote;
+    content.title = QCoreApplication::translate("ComparisonWindow", "曲线比较 - %1").arg(ResourceText(experiment.title));
+    content.note = Note();
     content.pages = [&experiment] {
         QStringList pages;
         for (auto const& plot : ComparisonOf(experiment).plots)
@@ -263,10 +267,10 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
         bool const normalisable = plot < comparison.plots.size() && CanNormalise(comparison.plots[plot]);
         std::vector<ContextMenuSection> sections;
         sections.push_back({
-            { QStringLiteral("复制图像(&I)"), [&experiment, plot] { CopyComparisonImage(experiment, plot); } },
-            { QStringLiteral("保存图像(&G)..."), [&experiment, plot] { SaveComparisonImage(experiment, plot); } },
-            { QStringLiteral("复制数据(&D)"), [&experiment, plot] { CopyComparisonData(experiment, plot); } },
-            { QStringLiteral("导出数据(&E)..."), [&experiment, plot] { ExportComparisonData(experiment, plot); } },
+            { QCoreApplication::translate("ComparisonWindow", "复制图像(&I)"), [&experiment, plot] { CopyComparisonImage(experiment, plot); } },
+            { QCoreApplication::translate("ComparisonWindow", "保存图像(&G)..."), [&experiment, plot] { SaveComparisonImage(experiment, plot); } },
+            { QCoreApplication::translate("ComparisonWindow", "复制数据(&D)"), [&experiment, plot] { CopyComparisonData(experiment, plot); } },
+            { QCoreApplication::translate("ComparisonWindow", "导出数据(&E)..."), [&experiment, plot] { ExportComparisonData(experiment, plot); } },
         });
         // The curve nearest the mouse; from the keyboard, the one added last.
         std::optional<std::size_t> removed;
@@ -280,20 +284,20 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
                 : std::nullopt;
         }
         ContextMenuSection curves {
-            { QStringLiteral("移除曲线(&R)"),
+            { QCoreApplication::translate("ComparisonWindow", "移除曲线(&R)"),
                 [&dialog, &experiment, plot, removed] {
                     RemoveFromComparison(ComparisonOf(experiment), plot, *removed);
                     RefreshPlotWindow(dialog);
                 },
                 removed.has_value() },
-            { QStringLiteral("全部清除(&L)"),
+            { QCoreApplication::translate("ComparisonWindow", "全部清除(&L)"),
                 [&dialog, &experiment] {
                     if (ClearComparison(experiment))
                         RefreshPlotWindow(dialog);
                 } },
         };
         if (normalisable)
-            curves.push_back({ QStringLiteral("归一化(&N)"),
+            curves.push_back({ QCoreApplication::translate("ComparisonWindow", "归一化(&N)"),
                 [&dialog, &experiment] {
                     auto& kept = ComparisonOf(experiment);
                     kept.normalised = !kept.normalised;
@@ -305,7 +309,7 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
     };
     bool const normalisable = std::ranges::any_of(ComparisonOf(experiment).plots, CanNormalise);
     if (normalisable)
-        content.choice = PlotWindowContent::Choice { QStringLiteral("归一化(&N)"),
+        content.choice = PlotWindowContent::Choice { QCoreApplication::translate("ComparisonWindow", "归一化(&N)"),
             [&experiment] { return ComparisonOf(experiment).normalised; },
             [&experiment](bool on) { ComparisonOf(experiment).normalised = on; } };
     return content;
@@ -428,7 +432,7 @@ bool ClearComparison(ExperimentInfo const& experiment)
     auto& comparison = ComparisonOf(experiment);
     if (comparison.CurveCount() == 0)
         return false;
-    auto const answer = AfxMessageBox(QStringLiteral("要清除全部 %1 条比较曲线吗？清除后不能恢复。").arg(comparison.CurveCount()),
+    auto const answer = AfxMessageBox(QCoreApplication::translate("ComparisonWindow", "要清除全部 %1 条比较曲线吗？清除后不能恢复。").arg(comparison.CurveCount()),
         MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
     if (answer != MessageResult::Yes)
         return false;

@@ -1,7 +1,10 @@
 #include "report/curve_comparison.h"
 
 #include "platform/number_text.h"
+#include "platform/physics_text.h"
 #include "report/experiments.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -29,8 +32,8 @@ QString KeyOf(CurveScale const& scale)
 QString NameOf(CurveScale const& scale)
 {
     if (auto const* other = scale.TrajectoryAbscissa())
-        return QStringLiteral("状态轨迹 %1(%2)").arg(Text(scale.symbol), Text(other->symbol));
-    return QStringLiteral("%1 %2").arg(Text(scale.name), Text(scale.symbol));
+        return QCoreApplication::translate("CurveComparison", "状态轨迹 %1(%2)").arg(Text(scale.symbol), Text(other->symbol));
+    return QStringLiteral("%1 %2").arg(PhysicsText(scale.name), Text(scale.symbol));
 }
 
 bool Normalisable(CurveScale const& scale)
@@ -279,7 +282,7 @@ std::pair<PlotAxis, PlotAxis> AxesOf(ComparisonPlot const& plot, bool normalised
     auto const& scale = ScaleOf(plot.curves.front());
     if (normalised)
         return { PlotAxis { QStringLiteral("ω/ω0"), std::nullopt },
-            PlotAxis { Text(scale.symbol) + QLatin1Char('/') + Text(scale.reference->name), std::nullopt } };
+            PlotAxis { Text(scale.symbol) + QLatin1Char('/') + PhysicsText(scale.reference->name), std::nullopt } };
     auto data = CurvePlotDataOf(std::span(&plot.curves.front().curve, 1));
     return { data.x, data.y };
 }
@@ -296,7 +299,7 @@ QString ComparisonCaption(ComparisonPlot const& plot, bool normalised)
     if (!Normalised(plot, normalised))
         return plot.caption;
     auto const& scale = ScaleOf(plot.curves.front());
-    return QStringLiteral("通用谐振曲线 %1/%2 随 ω/ω0 变化").arg(Text(scale.symbol), Text(scale.reference->name));
+    return QCoreApplication::translate("CurveComparison", "通用谐振曲线 %1/%2 随 ω/ω0 变化").arg(Text(scale.symbol), PhysicsText(scale.reference->name));
 }
 
 CurvePlotData ComparisonPlotData(ComparisonPlot const& plot, bool normalised)
@@ -326,7 +329,7 @@ CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised)
     QString const xHeader = asNormalised ? QStringLiteral("ω/ω0")
         : other                          ? Header(Text(other->symbol), other->unit)
                                          : AbscissaHeader(scale);
-    QString const yHeader = asNormalised ? Text(scale.symbol) + QLatin1Char('/') + Text(scale.reference->name)
+    QString const yHeader = asNormalised ? Text(scale.symbol) + QLatin1Char('/') + PhysicsText(scale.reference->name)
                                          : Header(Text(scale.symbol), scale.unit);
     auto const legends = Legends(plot);
     std::vector<std::vector<Sample>> samples;

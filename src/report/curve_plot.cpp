@@ -2,7 +2,9 @@
 
 #include "drawing/axis_ticks.h"
 #include "platform/page_flow.h"
+#include "platform/physics_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -58,11 +60,11 @@ QString CurveCaption(PlottedCurve const& curve, QString const& fallback)
     if (!scale)
         return fallback;
     if (auto const* other = scale->TrajectoryAbscissa())
-        return QStringLiteral("状态轨迹：%1 %2 随 %3 %4 变化").arg(Text(scale->name), Text(scale->symbol), Text(other->name),
+        return QCoreApplication::translate("CurvePlot", "状态轨迹：%1 %2 随 %3 %4 变化").arg(PhysicsText(scale->name), Text(scale->symbol), PhysicsText(other->name),
             Text(other->symbol));
     bool const time = scale->abscissa == CurveScale::Abscissa::Time;
-    return QStringLiteral("%1 %2 %3").arg(Text(scale->name), Text(scale->symbol),
-        time ? QStringLiteral("随时间变化曲线") : QStringLiteral("随角频率变化曲线"));
+    return QStringLiteral("%1 %2 %3").arg(PhysicsText(scale->name), Text(scale->symbol),
+        time ? QCoreApplication::translate("CurvePlot", "随时间变化曲线") : QCoreApplication::translate("CurvePlot", "随角频率变化曲线"));
 }
 
 CurvePlotData CurvePlotDataOf(std::span<PlottedCurve const> curves)
@@ -72,17 +74,17 @@ CurvePlotData CurvePlotDataOf(std::span<PlottedCurve const> curves)
         plot.lines.push_back(LineOf(curve));
     CurveScale const* scale = curves.empty() ? nullptr : curves.front().UsableScale();
     if (!scale) {
-        plot.x = { QStringLiteral("样本 n"), std::nullopt };
-        plot.y = { QStringLiteral("面板单位"), std::nullopt };
+        plot.x = { QCoreApplication::translate("CurvePlot", "样本 n"), std::nullopt };
+        plot.y = { QCoreApplication::translate("CurvePlot", "面板单位"), std::nullopt };
         return plot;
     }
     if (auto const* other = scale->TrajectoryAbscissa())
-        plot.x = { QStringLiteral("%1 %2").arg(Text(other->name), Text(other->symbol)), other->unit };
+        plot.x = { QStringLiteral("%1 %2").arg(PhysicsText(other->name), Text(other->symbol)), other->unit };
     else if (scale->abscissa == CurveScale::Abscissa::Time)
-        plot.x = { QStringLiteral("时间 t"), "s" };
+        plot.x = { QCoreApplication::translate("CurvePlot", "时间 t"), "s" };
     else
-        plot.x = { QStringLiteral("角频率 ω"), "rad/s" };
-    plot.y = { QStringLiteral("%1 %2").arg(Text(scale->name), Text(scale->symbol)), scale->unit };
+        plot.x = { QCoreApplication::translate("CurvePlot", "角频率 ω"), "rad/s" };
+    plot.y = { QStringLiteral("%1 %2").arg(PhysicsText(scale->name), Text(scale->symbol)), scale->unit };
     return plot;
 }
 
@@ -311,7 +313,7 @@ PlotFrame DrawCurvePlot(QPainter& painter, QRectF box, QString const& fontFamily
     if (xTicks.values.size() < 2 || yTicks.values.size() < 2) {
         painter.setPen(QPen(Qt::black, 0.8));
         painter.drawRect(frame);
-        painter.drawText(frame, Qt::AlignCenter, QStringLiteral("没有可画的数值"));
+        painter.drawText(frame, Qt::AlignCenter, QCoreApplication::translate("CurvePlot", "没有可画的数值"));
         painter.restore();
         return result;
     }

@@ -5,6 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
+#include "platform/interface_text.h"
 #include "platform/page_flow.h"
 #include "platform/resources.h"
 #include "report/curve_comparison.h"
@@ -34,7 +35,7 @@ std::vector<ReportTable> CollectTables(std::span<TableTemplate const> tables, st
 {
     std::vector<ReportTable> collected;
     for (auto const& table : tables) {
-        ReportTable out { QString::fromUtf8(table.name), QString::fromUtf8(table.corner), {}, {}, {} };
+        ReportTable out { ResourceText(table.name), ResourceText(table.corner), {}, {}, {} };
         auto const columns = std::size_t(std::max(1, table.columns));
         for (std::size_t i = 0; i < table.cells.size(); ++i) {
             auto const found = shown.find(table.cells[i]);
@@ -58,17 +59,17 @@ QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, P
 {
     QString fallback = CaptionAbove(dialog, panel);
     if (fallback.isEmpty())
-        fallback = QStringLiteral("曲线");
+        fallback = QCoreApplication::translate("LabReport", "曲线");
     return CurveCaption(curve, fallback);
 }
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 {
     LabReport report;
-    report.title = QString::fromUtf8(experiment.title);
+    report.title = ResourceText(experiment.title);
     report.made = QDateTime::currentDateTime();
     report.student = LoadStudentInfo();
-    report.note = QString::fromUtf8(kHeaderNoteText);
+    report.note = ResourceText(kHeaderNoteText);
     for (auto const* control : PictureControls(dialog))
         if (auto const picture = PictureShown(dialog, *control))
             report.pictures.push_back(*picture);
@@ -141,9 +142,9 @@ void DrawNamedValues(PageFlow& flow, QString const& heading, std::vector<ReportV
         return cells;
     };
     // Two fields side by side keep the table short.
-    QStringList header { QStringLiteral("名称"), QStringLiteral("显示值") };
+    QStringList header { QCoreApplication::translate("LabReport", "名称"), QCoreApplication::translate("LabReport", "显示值") };
     if (units)
-        header << QStringLiteral("单位");
+        header << QCoreApplication::translate("LabReport", "单位");
     header += header;
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < values.size(); i += 2) {
@@ -221,22 +222,22 @@ void DrawComparison(PageFlow& flow, ReportComparison const& shown)
 
 QString StudentLine(StudentInfo const& student)
 {
-    auto const or_blank = [](QString const& text) { return text.isEmpty() ? QStringLiteral("＿＿＿＿") : text; };
-    return QStringLiteral("姓名：%1　　学号：%2　　班级：%3")
+    auto const or_blank = [](QString const& text) { return text.isEmpty() ? QCoreApplication::translate("LabReport", "＿＿＿＿") : text; };
+    return QCoreApplication::translate("LabReport", "姓名：%1　　学号：%2　　班级：%3")
         .arg(or_blank(student.name), or_blank(student.number), or_blank(student.className));
 }
 
 void DrawRecord(PageFlow& flow, LabReport const& report)
 {
-    Heading(flow, QStringLiteral("测量记录"));
+    Heading(flow, QCoreApplication::translate("LabReport", "测量记录"));
     if (!report.recordSpan.isEmpty())
         flow.Text(report.recordSpan, { 9 }, 0, 3);
     if (report.recordRows.empty()) {
-        flow.Text(QStringLiteral("（尚无记录）"), { 9 });
+        flow.Text(QCoreApplication::translate("LabReport", "（尚无记录）"), { 9 });
         return;
     }
     if (report.recordTotal > report.recordRows.size())
-        flow.Text(QStringLiteral("记录共 %1 行，这里列出最近的 %2 行；完整的记录可用“导出测量记录”保存为表格。")
+        flow.Text(QCoreApplication::translate("LabReport", "记录共 %1 行，这里列出最近的 %2 行；完整的记录可用“导出测量记录”保存为表格。")
                       .arg(report.recordTotal)
                       .arg(report.recordRows.size()),
             { 9 }, 0, 4);
@@ -249,13 +250,13 @@ void DrawRecord(PageFlow& flow, LabReport const& report)
     // pairs that wrap between pairs, never inside one.
     for (auto const& row : report.recordRows) {
         flow.Reserve(24);
-        flow.Text(row.value(0) + QStringLiteral("　") + row.value(1), { 7, true }, 0, 1);
+        flow.Text(row.value(0) + QCoreApplication::translate("LabReport", "　") + row.value(1), { 7, true }, 0, 1);
         QStringList pairs;
         for (qsizetype c = 2; c < row.size() && c < report.recordHeader.size(); ++c)
         {
             // "电路(a) R1（欧）：100"; a field the press did not use is left out.
             if (!row[c].isEmpty())
-                pairs << report.recordHeader[c] + QStringLiteral("：") + row[c];
+                pairs << report.recordHeader[c] + QCoreApplication::translate("LabReport", "：") + row[c];
         }
         flow.Items(pairs, { 7 }, 10, 4);
     }
@@ -266,31 +267,31 @@ void DrawRecord(PageFlow& flow, LabReport const& report)
 void ComposeReport(LabReport const& report, PageCanvas& canvas)
 {
     PageFlow flow(canvas, QString::fromUtf16(kReportFontFamily));
-    flow.Text(report.title + QStringLiteral(" 实验报告"), { 16, true }, 0, 4);
+    flow.Text(report.title + QCoreApplication::translate("LabReport", " 实验报告"), { 16, true }, 0, 4);
     flow.Text(StudentLine(report.student), { 10 }, 0, 2);
-    flow.Text(QStringLiteral("日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), { 9 }, 0, 10);
+    flow.Text(QCoreApplication::translate("LabReport", "日期：%1").arg(report.made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), { 9 }, 0, 10);
 
     DrawPictures(flow, report.pictures, report.note, report.pictureValues);
-    DrawNamedValues(flow, QStringLiteral("输入参数"), report.inputs);
-    DrawNamedValues(flow, QStringLiteral("计算结果"), report.results);
+    DrawNamedValues(flow, QCoreApplication::translate("LabReport", "输入参数"), report.inputs);
+    DrawNamedValues(flow, QCoreApplication::translate("LabReport", "计算结果"), report.results);
     for (auto const& table : report.tables)
         DrawTable(flow, table);
     if (!report.curves.empty())
-        Heading(flow, QStringLiteral("曲线"));
+        Heading(flow, QCoreApplication::translate("LabReport", "曲线"));
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
     if (!report.comparisons.empty())
-        Heading(flow, QStringLiteral("曲线比较"));
+        Heading(flow, QCoreApplication::translate("LabReport", "曲线比较"));
     for (auto const& comparison : report.comparisons)
         DrawComparison(flow, comparison);
     if (!report.verification.empty()) {
-        Heading(flow, QStringLiteral("验证"));
+        Heading(flow, QCoreApplication::translate("LabReport", "验证"));
         for (auto const& line : report.verification)
             flow.Text(line, { 9 }, 0, 2);
         flow.Advance(6);
     }
     if (!report.paragraphs.empty()) {
-        Heading(flow, QStringLiteral("说明与结论"));
+        Heading(flow, QCoreApplication::translate("LabReport", "说明与结论"));
         for (auto const& paragraph : report.paragraphs)
             flow.Text(paragraph, { 9 });
         flow.Advance(6);

@@ -140,7 +140,7 @@ QString WhyNoFolder(QString const& folder)
     while (!existing.exists() && !existing.isRoot())
         existing = QFileInfo(existing.absolutePath());
     QString const reason = WhyNoFileIn(existing.absoluteFilePath());
-    return reason.isEmpty() ? Text("原因不明") : reason;
+    return reason.isEmpty() ? Text(QT_TRANSLATE_NOOP("MeasurementRecord", "原因不明")) : reason;
 }
 
 QString FreeName(QString const& wanted)
@@ -295,7 +295,7 @@ bool MeasurementRecord::TakeLock(QLockFile& lock, QString& error) const
 {
     QString const folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = Text("无法建立文件夹 %1（%2）").arg(QDir::toNativeSeparators(folder), WhyNoFolder(folder));
+        error = Text(QT_TRANSLATE_NOOP("MeasurementRecord", "无法建立文件夹 %1（%2）")).arg(QDir::toNativeSeparators(folder), WhyNoFolder(folder));
         return false;
     }
     if (lock.tryLock(kLockWaitMs))
@@ -303,11 +303,11 @@ bool MeasurementRecord::TakeLock(QLockFile& lock, QString& error) const
     qint64 holder = 0;
     QString host, application;
     if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&holder, &host, &application))
-        error = Text("另一个 drel（进程 %1）一直占用着它").arg(holder);
+        error = Text(QT_TRANSLATE_NOOP("MeasurementRecord", "另一个 drel（进程 %1）一直占用着它")).arg(holder);
     else if (lock.error() == QLockFile::LockFailedError)
-        error = Text("另一个 drel 一直占用着它");
+        error = Text(QT_TRANSLATE_NOOP("MeasurementRecord", "另一个 drel 一直占用着它"));
     else
-        error = Text("无法在文件夹 %1 中建立锁文件（%2）")
+        error = Text(QT_TRANSLATE_NOOP("MeasurementRecord", "无法在文件夹 %1 中建立锁文件（%2）"))
                     .arg(QDir::toNativeSeparators(folder), WhyNoFolder(folder));
     return false;
 }
@@ -435,7 +435,7 @@ RecordOutcome MeasurementRecord::Clear(QString const& keptPath)
         auto const written = WriteUnwritten();
         if (!written.ok)
             return { false,
-                Text("有 %1 行记录还没能写入文件（%2），清空会丢失它们").arg(unwritten).arg(written.error),
+                Text(QT_TRANSLATE_NOOP("MeasurementRecord", "有 %1 行记录还没能写入文件（%2），清空会丢失它们")).arg(unwritten).arg(written.error),
                 {} };
     }
     RecordOutcome outcome;
@@ -450,7 +450,7 @@ RecordOutcome MeasurementRecord::KeepAside(QString keptPath)
     keptPath = FreeName(keptPath);
     QFile file(m_path);
     if (!file.rename(keptPath))
-        return { false, Text("未能改名为 %1（%2）").arg(QDir::toNativeSeparators(keptPath), file.errorString()),
+        return { false, Text(QT_TRANSLATE_NOOP("MeasurementRecord", "未能改名为 %1（%2）")).arg(QDir::toNativeSeparators(keptPath), file.errorString()),
             {} };
     SyncFolderSoon(QFileInfo(m_path).absolutePath());
     return { true, {}, keptPath };
@@ -513,14 +513,14 @@ RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day)
     QString const date = day.toString(Qt::ISODate);
     auto const shown = qsizetype(excerpt.lines.size());
     if (shown == 0)
-        excerpt.span = QStringLiteral("今天（%1）尚无记录").arg(date);
+        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）尚无记录").arg(date);
     else if (shown == 1)
-        excerpt.span = QStringLiteral("今天（%1）%2 的 1 行记录").arg(date, first);
+        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 的 1 行记录").arg(date, first);
     else
-        excerpt.span = QStringLiteral("今天（%1）%2 至 %3 的 %4 行记录").arg(date, first, last).arg(shown);
+        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 至 %3 的 %4 行记录").arg(date, first, last).arg(shown);
     if (auto const others = qsizetype(record.Rows().size()) - shown; others > 0)
-        excerpt.span += QStringLiteral("；其他日期的 %1 行未列出，“导出测量记录”可导出全部记录").arg(others);
-    excerpt.span += QStringLiteral("。");
+        excerpt.span += QCoreApplication::translate("MeasurementRecord", "；其他日期的 %1 行未列出，“导出测量记录”可导出全部记录").arg(others);
+    excerpt.span += QCoreApplication::translate("MeasurementRecord", "。");
     return excerpt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
+#include "platform/interface_text.h"
 #include "platform/resources.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,10 @@ QString ContextOf(DialogTemplate const& dialogTemplate, int button)
 {
     for (auto const& table : dialogTemplate.tables)
         if (table.button == button)
-            return QString::fromUtf8(table.name);
+            return ResourceText(table.name);
     for (auto const& group : dialogTemplate.groups)
         if (std::ranges::find(group.controls, button) != group.controls.end())
-            return QString::fromUtf8(group.name);
+            return ResourceText(group.name);
     return {};
 }
 
@@ -34,13 +35,13 @@ QString PressName(CDialog const& dialog, int button)
     }
     QString const circuit = CheckedRadioCaption(dialog);
     if (!circuit.isEmpty())
-        name += QStringLiteral("（%1）").arg(circuit);
+        name += QCoreApplication::translate("PressNames", "（%1）").arg(circuit);
     if (auto const failed = dialog.ReadingFailure()) {
         QString field;
         for (auto const& shown : ShownFields(dialog))
             if (shown.id == *failed)
                 field = shown.name;
-        name += QStringLiteral("（“%1”不是数字，按此前的值计算）").arg(field);
+        name += QCoreApplication::translate("PressNames", "（“%1”不是数字，按此前的值计算）").arg(field);
     }
     // A message a handler shows over its dialog refuses the values.
     for (auto const& message : dialog.PressMessages())

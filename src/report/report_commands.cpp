@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/dialog_observer.h"
+#include "platform/interface_text.h"
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "platform/vector_output.h"
@@ -35,9 +36,9 @@ QString const kReportFolder = QStringLiteral("ReportFolder");
 QString const kImageFolder = QStringLiteral("ImageFolder");
 QString const kDataFolder = QStringLiteral("DataFolder");
 
-QString const kPdfFilter = QStringLiteral("PDF 文档 (*.pdf)");
-QString const kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
-QString const kImageFilter = QStringLiteral("PNG 图像 (*.png);;SVG 图像 (*.svg)");
+QString PdfFilter() { return QCoreApplication::translate("ReportCommands", "PDF 文档 (*.pdf)"); }
+QString CsvFilter() { return QCoreApplication::translate("ReportCommands", "CSV 表格 (*.csv)"); }
+QString ImageFilter() { return QCoreApplication::translate("ReportCommands", "PNG 图像 (*.png);;SVG 图像 (*.svg)"); }
 
 QKeySequence const kExportReportKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 QKeySequence const kPrintReportKeys(Qt::CTRL | Qt::Key_P);
@@ -62,7 +63,7 @@ void RememberFolder(QString const& kind, QString const& path)
 void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
     std::function<QByteArray(FileToWrite const&)> const& contents)
 {
-    FilePromptRequest request { FilePromptKind::Save, QStringLiteral("另存为"), filter,
+    FilePromptRequest request { FilePromptKind::Save, QCoreApplication::translate("ReportCommands", "另存为"), filter,
         ProposedFileName(experiment, ending, kind) };
     request.proposedNameFor = [&experiment, kind](QString const& other) {
         return ProposedFileName(experiment, other, kind);
@@ -129,13 +130,13 @@ MeasurementRecord& CheckedRecord(ExperimentInfo const& experiment)
     static QStringList unreadableSaid;
     if (!record.ReadError().isEmpty() && !unreadableSaid.contains(record.Path())) {
         unreadableSaid << record.Path();
-        AfxMessageBox(QStringLiteral("无法读取测量记录 %1：%2")
+        AfxMessageBox(QCoreApplication::translate("ReportCommands", "无法读取测量记录 %1：%2")
                           .arg(QDir::toNativeSeparators(record.Path()), record.ReadError()),
             MessageIcon::Exclamation);
     }
     if (record.DamagedRows() > record.DamagedRowsSaid()) {
         record.DamagedRowsSaid() = record.DamagedRows();
-        AfxMessageBox(QStringLiteral("测量记录 %1 中有 %2 行不完整（写入时程序被结束、断电或磁盘已满），"
+        AfxMessageBox(QCoreApplication::translate("ReportCommands", "测量记录 %1 中有 %2 行不完整（写入时程序被结束、断电或磁盘已满），"
                                      "这些行已略去；其余记录完好。")
                           .arg(QDir::toNativeSeparators(record.Path()))
                           .arg(record.DamagedRows()),
@@ -176,15 +177,21 @@ public:
         KeepShownAfterPress(dialog, id, fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, id), PressedFieldTexts(dialog, id, fields) };
         auto& record = CheckedRecord(*experiment);
-        auto const outcome = record.Append(RecordColumns(fields), std::move(row));
+        // The columns keep their source names whatever the interface's
+        // language, so that a record reads under every language.
+        auto const columns = [&dialog] {
+            SourceTexts const source;
+            return RecordColumns(ShownFields(dialog));
+        }();
+        auto const outcome = record.Append(columns, std::move(row));
         if (!outcome.ok && !m_failureShown) {
             m_failureShown = true;
-            AfxMessageBox(QStringLiteral("无法写入测量记录 %1：%2\n本次运行的记录先保留在内存中，能写入时再写入文件。")
+            AfxMessageBox(QCoreApplication::translate("ReportCommands", "无法写入测量记录 %1：%2\n本次运行的记录先保留在内存中，能写入时再写入文件。")
                               .arg(QDir::toNativeSeparators(record.Path()), outcome.error),
                 MessageIcon::Exclamation);
         }
         if (!outcome.keptPath.isEmpty())
-            AfxMessageBox(QStringLiteral("实验的字段已改变，测量记录从头开始；原记录已改名保存为 %1。")
+            AfxMessageBox(QCoreApplication::translate("ReportCommands", "实验的字段已改变，测量记录从头开始；原记录已改名保存为 %1。")
                               .arg(QDir::toNativeSeparators(outcome.keptPath)),
                 MessageIcon::Exclamation);
     }
@@ -198,18 +205,18 @@ private:
             bool const shown = ShowsSomething(dialog, *under);
             int const panel = under->id;
             sections.push_back({
-                { QStringLiteral("复制图像(&I)"), [&dialog, under] { CopyImage(dialog, *under); }, shown },
-                { QStringLiteral("保存图像(&G)..."), [&dialog, under, &experiment] { SaveImage(dialog, *under, experiment); },
+                { QCoreApplication::translate("ReportCommands", "复制图像(&I)"), [&dialog, under] { CopyImage(dialog, *under); }, shown },
+                { QCoreApplication::translate("ReportCommands", "保存图像(&G)..."), [&dialog, under, &experiment] { SaveImage(dialog, *under, experiment); },
                     shown },
-                { QStringLiteral("复制数据(&D)"), [&dialog, panel] { CopyCurveData(dialog, panel); }, shown },
-                { QStringLiteral("导出数据(&E)..."),
+                { QCoreApplication::translate("ReportCommands", "复制数据(&D)"), [&dialog, panel] { CopyCurveData(dialog, panel); }, shown },
+                { QCoreApplication::translate("ReportCommands", "导出数据(&E)..."),
                     [&dialog, panel, &experiment] { ExportCurveData(dialog, panel, experiment); }, shown },
             });
         } else if (under && IsPictureControl(*under)) {
             bool const shown = ShowsSomething(dialog, *under);
             sections.push_back({
-                { QStringLiteral("复制图像(&I)"), [&dialog, under] { CopyImage(dialog, *under); }, shown },
-                { QStringLiteral("保存图像(&G)..."), [&dialog, under, &experiment] { SaveImage(dialog, *under, experiment); },
+                { QCoreApplication::translate("ReportCommands", "复制图像(&I)"), [&dialog, under] { CopyImage(dialog, *under); }, shown },
+                { QCoreApplication::translate("ReportCommands", "保存图像(&G)..."), [&dialog, under, &experiment] { SaveImage(dialog, *under, experiment); },
                     shown },
             });
         }
@@ -218,27 +225,27 @@ private:
             if (under && IsPanel(*under)) {
                 auto const* curve = CurveOnPanel(dialog, under->id);
                 int const panel = under->id;
-                comparison.push_back({ QStringLiteral("加入比较(&A)"),
+                comparison.push_back({ QCoreApplication::translate("ReportCommands", "加入比较(&A)"),
                     [&dialog, panel, &experiment] { KeepPanelCurve(dialog, panel, experiment); },
                     curve && CanCompare(*curve) });
             }
-            comparison.push_back({ QStringLiteral("显示曲线比较(&M)"),
+            comparison.push_back({ QCoreApplication::translate("ReportCommands", "显示曲线比较(&M)"),
                 [&dialog, &experiment] { ShowComparison(dialog, experiment); },
                 ComparisonOf(experiment).CurveCount() > 0 });
             sections.push_back(std::move(comparison));
         }
         bool const recorded = !RecordOf(experiment).Rows().empty();
         sections.push_back({
-            { QStringLiteral("导出实验报告(&R)..."), [&dialog, &experiment] { ExportReport(dialog, experiment); }, true,
+            { QCoreApplication::translate("ReportCommands", "导出实验报告(&R)..."), [&dialog, &experiment] { ExportReport(dialog, experiment); }, true,
                 kExportReportKeys },
-            { QStringLiteral("打印实验报告(&P)..."), [&dialog, &experiment] { PrintReport(dialog, experiment); }, true,
+            { QCoreApplication::translate("ReportCommands", "打印实验报告(&P)..."), [&dialog, &experiment] { PrintReport(dialog, experiment); }, true,
                 kPrintReportKeys },
-            { QStringLiteral("打印预览(&V)..."), [&dialog, &experiment] { PreviewReport(dialog, experiment); } },
+            { QCoreApplication::translate("ReportCommands", "打印预览(&V)..."), [&dialog, &experiment] { PreviewReport(dialog, experiment); } },
         });
         sections.push_back({
-            { QStringLiteral("复制测量记录(&C)"), [&experiment] { CopyRecord(experiment); }, recorded, kCopyRecordKeys },
-            { QStringLiteral("导出测量记录(&X)..."), [&experiment] { ExportRecord(experiment); }, recorded },
-            { QStringLiteral("清空测量记录(&L)"), [&experiment] { ClearRecord(experiment); }, recorded },
+            { QCoreApplication::translate("ReportCommands", "复制测量记录(&C)"), [&experiment] { CopyRecord(experiment); }, recorded, kCopyRecordKeys },
+            { QCoreApplication::translate("ReportCommands", "导出测量记录(&X)..."), [&experiment] { ExportRecord(experiment); }, recorded },
+            { QCoreApplication::translate("ReportCommands", "清空测量记录(&L)"), [&experiment] { ClearRecord(experiment); }, recorded },
         });
         return sections;
     }
@@ -286,7 +293,7 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
         folder = profile->GetString(kSettings, kind);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = DocumentsFolder();
-    QString const stem = QString::fromUtf8(experiment.title) + QLatin1Char(' ')
+    QString const stem = ResourceText(experiment.title) + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     return FreeFileName(folder, stem, ending);
 }
@@ -294,8 +301,8 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)
 {
     AskForStudentInfoOnce(&dialog);
-    AskAndSave(experiment, QStringLiteral("pdf"), kReportFolder, kPdfFilter, [&](FileToWrite const&) {
-        return RenderPdf(QString::fromUtf8(experiment.title), ReportComposer(dialog, experiment),
+    AskAndSave(experiment, QStringLiteral("pdf"), kReportFolder, PdfFilter(), [&](FileToWrite const&) {
+        return RenderPdf(ResourceText(experiment.title), ReportComposer(dialog, experiment),
             QString::fromUtf16(kReportFontFamily), LoadStudentInfo().name);
     });
 }
@@ -329,9 +336,9 @@ void ClearRecord(ExperimentInfo const& experiment)
 {
     auto& record = CheckedRecord(experiment);
     QString const kept = record.ProposedKeptPath();
-    auto const answer = AfxMessageBox(QStringLiteral("要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
+    auto const answer = AfxMessageBox(QCoreApplication::translate("ReportCommands", "要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
                                                      "而是改名保存为：\n%3")
-                                          .arg(QString::fromUtf8(experiment.title))
+                                          .arg(ResourceText(experiment.title))
                                           .arg(record.Rows().size())
                                           .arg(QDir::toNativeSeparators(kept)),
         MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
@@ -381,13 +388,13 @@ void CopyImage(CDialog& dialog, ControlTemplate const& control)
 void SaveImageAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& png,
     std::function<QByteArray()> const& svg)
 {
-    AskAndSave(experiment, QStringLiteral("png"), kImageFolder, kImageFilter,
+    AskAndSave(experiment, QStringLiteral("png"), kImageFolder, ImageFilter(),
         [&](FileToWrite const& target) { return target.ending == QStringLiteral("svg") ? svg() : png(); });
 }
 
 void SaveTableAs(ExperimentInfo const& experiment, std::function<QByteArray()> const& csv)
 {
-    AskAndSave(experiment, QStringLiteral("csv"), kDataFolder, kCsvFilter, [&](FileToWrite const&) { return csv(); });
+    AskAndSave(experiment, QStringLiteral("csv"), kDataFolder, CsvFilter(), [&](FileToWrite const&) { return csv(); });
 }
 
 void SaveImage(CDialog& dialog, ControlTemplate const& control, ExperimentInfo const& experiment)

@@ -12,6 +12,7 @@
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "experiments/thevenin/thevenin_physics.h"
 #include "experiments/time_constant_check.h"
+#include "platform/interface_text.h"
 #include "platform/dialog.h"
 #include "platform/dialog_contents.h"
 #include "platform/number_text.h"
@@ -136,14 +137,14 @@ QString OutOfDate(QString const& what, std::vector<int> const& results, std::vec
             }
         }
         if (untouched && !then.isEmpty())
-            return Text("显示的%1是按 %2 算的，当前 %3：请再按“%4”。")
-                .arg(Spaced(what), then.join(QStringLiteral("、")), current.join(QStringLiteral("、")), press);
+            return Text(QT_TRANSLATE_NOOP("Verification", "显示的%1是按 %2 算的，当前 %3：请再按“%4”。"))
+                .arg(Spaced(what), then.join(Text(QT_TRANSLATE_NOOP("Verification", "、"))), current.join(Text(QT_TRANSLATE_NOOP("Verification", "、"))), press);
         break;
     }
     QStringList names;
     for (auto const& input : inputs)
         names << QString::fromUtf8(input.symbol);
-    return Text("显示的%1不是按当前的 %2 算的：请再按“%3”。").arg(Spaced(what), names.join(QStringLiteral("、")), press);
+    return Text(QT_TRANSLATE_NOOP("Verification", "显示的%1不是按当前的 %2 算的：请再按“%3”。")).arg(Spaced(what), names.join(Text(QT_TRANSLATE_NOOP("Verification", "、"))), press);
 }
 
 void KirchhoffCircuit(std::vector<QString>& lines, QString const& circuit, BranchCurrents const& currents,
@@ -153,29 +154,29 @@ void KirchhoffCircuit(std::vector<QString>& lines, QString const& circuit, Branc
     std::initializer_list<double> const all { currents.I1, currents.I2, currents.I3, currents.I4, currents.I5,
         currents.I6 };
     if (AllZero(all)) {
-        lines.push_back(Text("%1：尚未计算支路电流。").arg(circuit));
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1：尚未计算支路电流。")).arg(circuit));
         return;
     }
     if (!std::ranges::all_of(all, [](double current) { return std::isfinite(current); })) {
-        lines.push_back(Text("%1：有的电流不是有限数（电阻为零或电路无解），无法验证。").arg(circuit));
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1：有的电流不是有限数（电阻为零或电路无解），无法验证。")).arg(circuit));
         return;
     }
     double largestCurrent = 0;
     for (double current : all)
         largestCurrent = std::max(largestCurrent, std::fabs(current));
     bool holds = true;
-    lines.push_back(Text("%1：流入各节点的电流之和（KCL）与沿各回路的电压之和（KVL）：").arg(circuit));
+    lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1：流入各节点的电流之和（KCL）与沿各回路的电压之和（KVL）：")).arg(circuit));
     for (std::size_t i = 0; i < 3; ++i) {
         holds = holds && Vanishes(sums.nodes[i], largestCurrent);
-        lines.push_back(QStringLiteral("    ") + Text("节点%1：%2 = %3 A").arg(i + 1).arg(QString::fromUtf8(nodes[i]), Sum(sums.nodes[i])));
+        lines.push_back(QStringLiteral("    ") + Text(QT_TRANSLATE_NOOP("Verification", "节点%1：%2 = %3 A")).arg(i + 1).arg(QString::fromUtf8(nodes[i]), Sum(sums.nodes[i])));
     }
     for (std::size_t i = 0; i < 3; ++i) {
         holds = holds && Vanishes(sums.loops[i], largestVoltage);
-        lines.push_back(QStringLiteral("    ") + Text("回路%1：%2 = %3 V").arg(i + 1).arg(QString::fromUtf8(loops[i]), Sum(sums.loops[i])));
+        lines.push_back(QStringLiteral("    ") + Text(QT_TRANSLATE_NOOP("Verification", "回路%1：%2 = %3 V")).arg(i + 1).arg(QString::fromUtf8(loops[i]), Sum(sums.loops[i])));
     }
     lines.push_back(QStringLiteral("    ")
-        + (holds ? Text("各和的绝对值都不超过其中最大一项的 10^(−12)，即在舍入误差之内为零，符合基尔霍夫定律。")
-                 : Text("有的和不为零。") + outOfDate));
+        + (holds ? Text(QT_TRANSLATE_NOOP("Verification", "各和的绝对值都不超过其中最大一项的 10^(−12)，即在舍入误差之内为零，符合基尔霍夫定律。"))
+                 : Text(QT_TRANSLATE_NOOP("Verification", "有的和不为零。")) + outOfDate));
 }
 
 std::vector<QString> Kirchhoff(ShownTexts const& t, Presses const& presses)
@@ -186,13 +187,13 @@ std::vector<QString> Kirchhoff(ShownTexts const& t, Presses const& presses)
         ValueOf(t, IDC_I5A), ValueOf(t, IDC_I6A) };
     double const R1a = ValueOf(t, IDC_R1A), R2a = ValueOf(t, IDC_R2A), R3a = ValueOf(t, IDC_R3A);
     double const U1a = ValueOf(t, IDC_U1A), U2 = ValueOf(t, IDC_U2), U3 = ValueOf(t, IDC_U3);
-    QString const compute = Text("计算结果");
-    KirchhoffCircuit(lines, Text("电路(a)"), a, CircuitASums(R1a, R2a, R3a, U1a, U2, U3, a),
+    QString const compute = Text(QT_TRANSLATE_NOOP("Verification", "计算结果"));
+    KirchhoffCircuit(lines, Text(QT_TRANSLATE_NOOP("Verification", "电路(a)")), a, CircuitASums(R1a, R2a, R3a, U1a, U2, U3, a),
         { "I1 + I3 + I4", "I2 + I5 − I1", "I6 − I2 − I3" },
         { "U2 − R1·I1 − U1", "U3 − R2·I2 − U2", "R1·I1 + R2·I2 − R3·I3" },
         std::max({ std::fabs(U1a), std::fabs(U2), std::fabs(U3), std::fabs(R1a * a.I1), std::fabs(R2a * a.I2),
             std::fabs(R3a * a.I3) }),
-        OutOfDate(Text("电流"), { IDC_I1A, IDC_I2A, IDC_I3A, IDC_I4A, IDC_I5A, IDC_I6A }, { IDC_COMPUTE_A },
+        OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "电流")), { IDC_I1A, IDC_I2A, IDC_I3A, IDC_I4A, IDC_I5A, IDC_I6A }, { IDC_COMPUTE_A },
             { { IDC_R1A, "R1", "Ω" }, { IDC_R2A, "R2", "Ω" }, { IDC_R3A, "R3", "Ω" }, { IDC_U1A, "U1", "V" },
                 { IDC_U2, "U2", "V" }, { IDC_U3, "U3", "V" } },
             t, presses, compute));
@@ -201,12 +202,12 @@ std::vector<QString> Kirchhoff(ShownTexts const& t, Presses const& presses)
         ValueOf(t, IDC_I5B), ValueOf(t, IDC_I6B) };
     double const R1 = ValueOf(t, IDC_R1B), R2 = ValueOf(t, IDC_R2B), R3 = ValueOf(t, IDC_R3B), R4 = ValueOf(t, IDC_R4),
                  R5 = ValueOf(t, IDC_R5), R6 = ValueOf(t, IDC_R6), U1 = ValueOf(t, IDC_U1B);
-    KirchhoffCircuit(lines, Text("电路(b)"), b, CircuitBSums(R1, R2, R3, R4, R5, R6, U1, b),
+    KirchhoffCircuit(lines, Text(QT_TRANSLATE_NOOP("Verification", "电路(b)")), b, CircuitBSums(R1, R2, R3, R4, R5, R6, U1, b),
         { "I4 − I1 − I3", "I3 + I5 − I2", "I6 − I4 − I5" },
         { "R1·I1 − R3·I3 − R2·I2", "R4·I4 + R3·I3 − R5·I5", "U1 − R6·I6 − R4·I4 − R1·I1" },
         std::max({ std::fabs(U1), std::fabs(R1 * b.I1), std::fabs(R2 * b.I2), std::fabs(R3 * b.I3),
             std::fabs(R4 * b.I4), std::fabs(R5 * b.I5), std::fabs(R6 * b.I6) }),
-        OutOfDate(Text("电流"), { IDC_I1B, IDC_I2B, IDC_I3B, IDC_I4B, IDC_I5B, IDC_I6B }, { IDC_COMPUTE_B },
+        OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "电流")), { IDC_I1B, IDC_I2B, IDC_I3B, IDC_I4B, IDC_I5B, IDC_I6B }, { IDC_COMPUTE_B },
             { { IDC_R1B, "R1", "Ω" }, { IDC_R2B, "R2", "Ω" }, { IDC_R3B, "R3", "Ω" }, { IDC_R4, "R4", "Ω" },
                 { IDC_R5, "R5", "Ω" }, { IDC_R6, "R6", "Ω" }, { IDC_U1B, "U1", "V" } },
             t, presses, compute));
@@ -265,36 +266,36 @@ std::vector<QString> LargestPower(MeasurementTable const& network, double Uoc, d
     std::vector<QString> lines;
     auto const peak = LargestMeasuredPower(network);
     if (std::ranges::all_of(network.P, [](double P) { return P == 0; })) {
-        lines.push_back(Text("测量表 1 中各负载的功率都为零，没有功率最大的负载。"));
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "测量表 1 中各负载的功率都为零，没有功率最大的负载。")));
         return lines;
     }
-    lines.push_back(Text("测量表 1 中功率最大的负载：RL = %1 Ω，P = %2。").arg(Load(peak.column), Si(peak.P, "W")));
+    lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "测量表 1 中功率最大的负载：RL = %1 Ω，P = %2。")).arg(Load(peak.column), Si(peak.P, "W")));
     if (!(Ro > 0) || !std::isfinite(Ro) || !std::isfinite(Uoc)) {
         lines.push_back(QStringLiteral("    ")
-            + Text("显示的 R0 = %1 不是正的有限数，最大功率传输定理无从比较。").arg(Si(Ro, "Ω")));
+            + Text(QT_TRANSLATE_NOOP("Verification", "显示的 R0 = %1 不是正的有限数，最大功率传输定理无从比较。")).arg(Si(Ro, "Ω")));
         return lines;
     }
     auto const around = LoadsAroundResistance(Ro);
     QString where;
     if (around.below == around.above)
-        where = Text("等于所测负载 %1 Ω").arg(Load(around.below));
+        where = Text(QT_TRANSLATE_NOOP("Verification", "等于所测负载 %1 Ω")).arg(Load(around.below));
     else if (around.above == kLoadSteps - 1)
-        where = Text("大于所测的最大负载 %1 Ω").arg(Load(around.below));
+        where = Text(QT_TRANSLATE_NOOP("Verification", "大于所测的最大负载 %1 Ω")).arg(Load(around.below));
     else
-        where = Text("介于所测负载 %1 Ω 与 %2 Ω 之间").arg(Load(around.below), Load(around.above));
+        where = Text(QT_TRANSLATE_NOOP("Verification", "介于所测负载 %1 Ω 与 %2 Ω 之间")).arg(Load(around.below), Load(around.above));
     double const Pmax = MaximumPower(Uoc, Ro);
-    lines.push_back(Text("等效电阻 R0 = %1，%2。").arg(Si(Ro, "Ω"), where));
+    lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "等效电阻 R0 = %1，%2。")).arg(Si(Ro, "Ω"), where));
     lines.push_back(QStringLiteral("    ")
-        + Text("定理：RL = R0 时负载功率最大，Pmax = Uoc²/(4·R0) = %1；P 随 RL 先增后减，"
-               "所以表中功率最大的负载是 R0 两侧最近的负载之一，且各负载的功率都不超过 Pmax。")
+        + Text(QT_TRANSLATE_NOOP("Verification", "定理：RL = R0 时负载功率最大，Pmax = Uoc²/(4·R0) = %1；P 随 RL 先增后减，"
+               "所以表中功率最大的负载是 R0 两侧最近的负载之一，且各负载的功率都不超过 Pmax。"))
               .arg(Si(Pmax, "W")));
     bool const beside = peak.column == around.below || peak.column == around.above;
     bool const underPmax = std::ranges::all_of(network.P, [Pmax](double P) { return P <= Pmax * (1 + kRoundingShare); });
     if (beside && underPmax)
-        lines.push_back(QStringLiteral("    ") + Text("测量表 1 与此相符。"));
+        lines.push_back(QStringLiteral("    ") + Text(QT_TRANSLATE_NOOP("Verification", "测量表 1 与此相符。")));
     else
         lines.push_back(QStringLiteral("    ")
-            + Text("测量表 1 与此不符：表中的数据与显示的 Uoc、R0 不是按同一组参数算的，请先按“则有”，再按“测量”。"));
+            + Text(QT_TRANSLATE_NOOP("Verification", "测量表 1 与此不符：表中的数据与显示的 Uoc、R0 不是按同一组参数算的，请先按“则有”，再按“测量”。")));
     return lines;
 }
 
@@ -304,7 +305,7 @@ std::vector<QString> Thevenin(ShownTexts const& t, Presses const& presses)
     auto const network = TableOf(t, IDC_Ua, IDC_Ia, IDC_Pa);
     auto const equivalent = TableOf(t, IDC_Ub, IDC_Ib, IDC_Pb);
     if (!Measured(network) || !Measured(equivalent))
-        return { Text("两张测量表尚未都测量：按两个“测量”后即可比较原网络与戴维南等效电路。") };
+        return { Text(QT_TRANSLATE_NOOP("Verification", "两张测量表尚未都测量：按两个“测量”后即可比较原网络与戴维南等效电路。")) };
     std::vector<QString> lines;
     double const R1 = ValueOf(t, IDC_R1), R2 = ValueOf(t, IDC_R2), R3 = ValueOf(t, IDC_R3), R4 = ValueOf(t, IDC_R4),
                  R5 = ValueOf(t, IDC_R5), U1 = ValueOf(t, IDC_U1);
@@ -312,26 +313,26 @@ std::vector<QString> Thevenin(ShownTexts const& t, Presses const& presses)
     std::vector<Input> const networkInputs { { IDC_R1, "R1", "Ω" }, { IDC_R2, "R2", "Ω" }, { IDC_R3, "R3", "Ω" },
         { IDC_R4, "R4", "Ω" }, { IDC_R5, "R5", "Ω" }, { IDC_U1, "U1", "V" } };
     Input const uoc { IDC_UOC, "Uoc", "V" }, isc { IDC_ISC, "Isc", "A" }, ro { IDC_RO, "R0", "Ω" };
-    QString const compute = Text("则有"), measure = Text("测量");
+    QString const compute = Text(QT_TRANSLATE_NOOP("Verification", "则有")), measure = Text(QT_TRANSLATE_NOOP("Verification", "测量"));
 
     auto const now = ComputeTheveninEquivalent(R1, R2, R3, R4, R5, U1);
     if (!ShowSameNumber(now.Uoc, Uoc) || !ShowSameNumber(now.Isc, Isc) || !ShowSameNumber(now.Ro, Ro))
-        lines.push_back(OutOfDate(Text("Uoc、Isc 和 R0"), { IDC_UOC, IDC_ISC, IDC_RO }, { IDC_COMPUTE }, networkInputs, t,
+        lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "Uoc、Isc 和 R0")), { IDC_UOC, IDC_ISC, IDC_RO }, { IDC_COMPUTE }, networkInputs, t,
             presses, compute));
     if (!ShowsTable(network, MeasureNetworkTable(R1, R2, R3, R4, R5, U1, Uoc, Isc))) {
         auto inputs = networkInputs;
         inputs.insert(inputs.end(), { uoc, isc });
-        lines.push_back(OutOfDate(Text("测量表 1"), CellsOf({ IDC_Ua, IDC_Ia, IDC_Pa }), { IDC_MEASURE_NETWORK }, inputs,
+        lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "测量表 1")), CellsOf({ IDC_Ua, IDC_Ia, IDC_Pa }), { IDC_MEASURE_NETWORK }, inputs,
             t, presses, measure));
     }
     if (!ShowsTable(equivalent, MeasureEquivalentTable(Uoc, Isc, Ro)))
-        lines.push_back(OutOfDate(Text("测量表 2"), CellsOf({ IDC_Ub, IDC_Ib, IDC_Pb }), { IDC_MEASURE_EQUIVALENT },
+        lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "测量表 2")), CellsOf({ IDC_Ub, IDC_Ib, IDC_Pb }), { IDC_MEASURE_EQUIVALENT },
             { uoc, isc, ro }, t, presses, measure));
 
     auto const d = CompareTables(network, equivalent);
-    lines.push_back(Text("测量表 1（原网络）与测量表 2（戴维南等效电路）同一负载下之差的最大值："));
+    lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "测量表 1（原网络）与测量表 2（戴维南等效电路）同一负载下之差的最大值：")));
     lines.push_back(QStringLiteral("    ")
-        + Text("U：%1（RL = %2 Ω）；I：%3（RL = %4 Ω）；P：%5（RL = %6 Ω）")
+        + Text(QT_TRANSLATE_NOOP("Verification", "U：%1（RL = %2 Ω）；I：%3（RL = %4 Ω）；P：%5（RL = %6 Ω）"))
               .arg(Si(d.U.largest, "V"), Load(d.U.column), Si(d.I.largest / 1000, "A"), Load(d.I.column),
                   Si(d.P.largest, "W"), Load(d.P.column)));
     auto const largest = [](std::array<double, kLoadSteps> const& row) {
@@ -343,8 +344,8 @@ std::vector<QString> Thevenin(ShownTexts const& t, Presses const& presses)
     bool const agree = d.U.largest <= kRoundingShare * largest(network.U)
         && d.I.largest <= kRoundingShare * largest(network.I) && d.P.largest <= kRoundingShare * largest(network.P);
     lines.push_back(QStringLiteral("    ")
-        + (agree ? Text("每行之差都不超过该行最大值的 10^(−12)，两表在舍入误差之内一致，验证了戴维南定理。")
-                 : Text("两表不一致：请用同一组参数先按“则有”，再按两个“测量”。")));
+        + (agree ? Text(QT_TRANSLATE_NOOP("Verification", "每行之差都不超过该行最大值的 10^(−12)，两表在舍入误差之内一致，验证了戴维南定理。"))
+                 : Text(QT_TRANSLATE_NOOP("Verification", "两表不一致：请用同一组参数先按“则有”，再按两个“测量”。"))));
     auto const power = LargestPower(network, Uoc, Ro);
     lines.insert(lines.end(), power.begin(), power.end());
     return lines;
@@ -356,7 +357,7 @@ std::vector<QString> TimeConstants(std::vector<ReportCurve> const& curves, QStri
     for (auto const& shown : curves) {
         auto const* scale = shown.curve.UsableScale();
         if (!scale || !scale->step || !scale->timeConstant) {
-            lines.push_back(Text("%1：参数不能给出有效的时间常数，无法验证。").arg(shown.caption));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1：参数不能给出有效的时间常数，无法验证。")).arg(shown.caption));
             continue;
         }
         double const tau = *scale->timeConstant;
@@ -364,22 +365,22 @@ std::vector<QString> TimeConstants(std::vector<ReportCurve> const& curves, QStri
         for (auto const& value : shown.curve.values)
             samples.push_back(value ? scale->ValueOf(*value) : NAN);
         double const atTau = SampleAtTime(samples, scale->perSample, tau);
-        QString line = Text("%1：时间常数 τ = %2").arg(shown.caption, Si(tau, "s"));
+        QString line = Text(QT_TRANSLATE_NOOP("Verification", "%1：时间常数 τ = %2")).arg(shown.caption, Si(tau, "s"));
         if (!std::isfinite(atTau)) {
-            lines.push_back(line + Text("，超出曲线的时间范围，无法在曲线上读出。"));
+            lines.push_back(line + Text(QT_TRANSLATE_NOOP("Verification", "，超出曲线的时间范围，无法在曲线上读出。")));
             continue;
         }
         auto const check = CheckTimeConstant(scale->step->initial, scale->step->final, atTau);
         QString const symbol = QString::fromStdString(scale->symbol);
         if (std::isnan(check.share)) {
-            lines.push_back(line + Text("；%1 没有变化（初值等于终值），无从验证。").arg(symbol));
+            lines.push_back(line + Text(QT_TRANSLATE_NOOP("Verification", "；%1 没有变化（初值等于终值），无从验证。")).arg(symbol));
             continue;
         }
         std::string const u = scale->unit;
-        line += Text("；t = τ 时曲线上 %1 = %2，").arg(symbol, Si(atTau, u.c_str()));
-        line += check.decay ? Text("为初值 %1 的 %2（理论 %3）。")
+        line += Text(QT_TRANSLATE_NOOP("Verification", "；t = τ 时曲线上 %1 = %2，")).arg(symbol, Si(atTau, u.c_str()));
+        line += check.decay ? Text(QT_TRANSLATE_NOOP("Verification", "为初值 %1 的 %2（理论 %3）。"))
                                   .arg(Si(scale->step->initial, u.c_str()), Percent(check.share), Percent(check.expectedShare))
-                            : Text("已完成从 %1 到 %2 的阶跃的 %3（理论 %4）。")
+                            : Text(QT_TRANSLATE_NOOP("Verification", "已完成从 %1 到 %2 的阶跃的 %3（理论 %4）。"))
                                   .arg(Si(scale->step->initial, u.c_str()), Si(scale->step->final, u.c_str()),
                                       Percent(check.share), Percent(check.expectedShare));
         lines.push_back(line);
@@ -401,31 +402,31 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
     Input const r { IDC_R, "R", "Ω" }, l { IDC_L, "L", "H" }, c { IDC_C, "C", "F" }, us { IDC_US, "Us", "V" },
         omega0 { IDC_OMEGA0, "ω0", "rad/s" };
     if (!(R > 0 && L > 0 && C > 0) || !std::isfinite(R) || !std::isfinite(L) || !std::isfinite(C) || !std::isfinite(Us))
-        return { Text("电阻 R、电感 L 和电容 C 须为正的有限数，电路才有谐振，无法验证。") };
+        return { Text(QT_TRANSLATE_NOOP("Verification", "电阻 R、电感 L 和电容 C 须为正的有限数，电路才有谐振，无法验证。")) };
     std::vector<QString> lines;
     auto const now = ComputeResonance(R, L, C);
     bool const omega0Current = ShowSameNumber(now.omega0, omega0Shown), QCurrent = ShowSameNumber(now.Q, QShown);
-    QString const resonance = Text("谐振角频率 ω0 = 1/√(LC) = %1，品质因数 Q = √(L/C)/R = %2")
+    QString const resonance = Text(QT_TRANSLATE_NOOP("Verification", "谐振角频率 ω0 = 1/√(LC) = %1，品质因数 Q = √(L/C)/R = %2"))
                                   .arg(Si(now.omega0, "rad/s"), QString::number(now.Q, 'g', 6));
     if (omega0Current && QCurrent) {
-        lines.push_back(resonance + Text("，与显示的 ω0、Q 的 15 位有效数字相同。"));
+        lines.push_back(resonance + Text(QT_TRANSLATE_NOOP("Verification", "，与显示的 ω0、Q 的 15 位有效数字相同。")));
     } else {
-        lines.push_back(resonance + QStringLiteral("。"));
-        QString const what = !omega0Current && !QCurrent ? Text("ω0 和 Q") : !omega0Current ? Text("ω0") : Text("Q");
+        lines.push_back(resonance + Text(QT_TRANSLATE_NOOP("Verification", "。")));
+        QString const what = !omega0Current && !QCurrent ? Text(QT_TRANSLATE_NOOP("Verification", "ω0 和 Q")) : !omega0Current ? Text("ω0") : Text("Q");
         lines.push_back(QStringLiteral("    ")
-            + OutOfDate(what, { IDC_OMEGA0, IDC_Q }, { IDC_COMPUTE_RESONANCE }, { r, l, c }, t, presses, Text("则有")));
+            + OutOfDate(what, { IDC_OMEGA0, IDC_Q }, { IDC_COMPUTE_RESONANCE }, { r, l, c }, t, presses, Text(QT_TRANSLATE_NOOP("Verification", "则有"))));
     }
 
     auto const half = HalfPowerFrequencies(now.omega0, now.Q);
-    lines.push_back(Text("半功率点 ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 和 %2，带宽 Δω = ω2 − ω1 = ω0/Q = %3。")
+    lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "半功率点 ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 和 %2，带宽 Δω = ω2 − ω1 = ω0/Q = %3。"))
                         .arg(Si(half.lower, "rad/s"), Si(half.upper, "rad/s"),
                             Si(HalfPowerBandwidth(now.omega0, now.Q), "rad/s")));
     double const Imax = ResonanceCurrent(R, Us);
     if (Imax != 0) {
         double const lower = ComputeSeriesCurrent(R, L, C, Us, half.lower), upper = ComputeSeriesCurrent(R, L, C, Us, half.upper);
         lines.push_back(QStringLiteral("    ")
-            + Text("在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，"
-                   "即 1/√2，对任何 Q 都如此。")
+            + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，"
+                   "即 1/√2，对任何 Q 都如此。"))
                   .arg(Si(lower, "A"), Si(upper, "A"), Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2)));
     }
 
@@ -433,16 +434,16 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
     double const pressedNow = ComputeSeriesCurrent(R, L, C, Us, omega0Shown);
     if (!ShowSameNumber(pressedNow, ImaxShown)) {
         lines.push_back(OutOfDate(QStringLiteral("Imax"), { IDC_IMAX }, { IDC_COMPUTE_IMAX }, { r, l, c, us, omega0 }, t,
-            presses, Text("则电流最大值")));
+            presses, Text(QT_TRANSLATE_NOOP("Verification", "则电流最大值"))));
     } else if (std::fabs(ImaxShown - Imax) <= kRoundingShare * std::fabs(Imax)) {
-        lines.push_back(Text("谐振时电抗相消，只有 R 限制电流：Us/R = %1，与显示的 Imax 之差不超过其 10^(−12)。")
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "谐振时电抗相消，只有 R 限制电流：Us/R = %1，与显示的 Imax 之差不超过其 10^(−12)。"))
                             .arg(Si(Imax, "A")));
     } else if (!omega0Current) {
-        lines.push_back(Text("显示的 Imax = %1 是在显示的 ω0 = %2 处算的，而当前 L、C 的谐振角频率是 %3，"
-                             "所以它不是谐振电流 Us/R = %4：请先按“则有”，再按“则电流最大值”。")
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "显示的 Imax = %1 是在显示的 ω0 = %2 处算的，而当前 L、C 的谐振角频率是 %3，"
+                             "所以它不是谐振电流 Us/R = %4：请先按“则有”，再按“则电流最大值”。"))
                             .arg(Si(ImaxShown, "A"), Si(omega0Shown, "rad/s"), Si(now.omega0, "rad/s"), Si(Imax, "A")));
     } else {
-        lines.push_back(Text("显示的 Imax = %1 与谐振电流 Us/R = %2 相差 %3：在显示的 15 位 ω0 处电抗没有完全相消。")
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "显示的 Imax = %1 与谐振电流 Us/R = %2 相差 %3：在显示的 15 位 ω0 处电抗没有完全相消。"))
                             .arg(Si(ImaxShown, "A"), Si(Imax, "A"), Percent((ImaxShown - Imax) / Imax, 3)));
     }
     return lines;
@@ -487,11 +488,11 @@ QString PeakRatio(ShownTexts const& t, std::vector<ReportCurve> const& curves, b
     auto const peaks = FirstTwoPeaks(samples);
     // Half a plot unit is less than a pixel: a smaller peak cannot be read.
     if (!peaks || !(peaks->second >= 0.5 * scale->siPerUnit))
-        return Text("%1：读不出两个同向峰值（第二个峰值不到半个绘图单位），相邻峰值之比理论上为 %2。")
+        return Text(QT_TRANSLATE_NOOP("Verification", "%1：读不出两个同向峰值（第二个峰值不到半个绘图单位），相邻峰值之比理论上为 %2。"))
             .arg(report->caption, theory);
     double const ratio = peaks->second / peaks->first;
-    return Text("%1：相邻两个同向峰值 t = %2 时为 %3，t = %4 时为 %5，相隔 %6（2π/ωd = %7）；"
-                "两峰之比 %8，理论 %9，相差 %10。")
+    return Text(QT_TRANSLATE_NOOP("Verification", "%1：相邻两个同向峰值 t = %2 时为 %3，t = %4 时为 %5，相隔 %6（2π/ωd = %7）；"
+                "两峰之比 %8，理论 %9，相差 %10。"))
         .arg(report->caption, Si(peaks->firstAt * scale->perSample, "s"), Si(peaks->first, unit.c_str()),
             Si(peaks->secondAt * scale->perSample, "s"), Si(peaks->second, unit.c_str()),
             Si((peaks->secondAt - peaks->firstAt) * scale->perSample, "s"), Si(2 * std::numbers::pi / *shown.omegaD, "s"),
@@ -507,7 +508,7 @@ std::vector<QString> SecondOrder(ShownTexts const& t, std::vector<ReportCurve> c
 {
     using namespace second_order;
     if (curves.empty())
-        return { Text("尚未画出曲线：按“GO”画出后即可验证。") };
+        return { Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“GO”画出后即可验证。")) };
     SecondOrderCircuit circuit;
     circuit.L = ValueOf(t, IDC_L);
     circuit.C = ValueOf(t, IDC_C);
@@ -532,46 +533,46 @@ std::vector<QString> SecondOrder(ShownTexts const& t, std::vector<ReportCurve> c
     std::vector<QString> lines;
     auto const why = CheckCircuit(circuit);
     auto const natural = ComputeNaturalFrequencies(circuit);
-    bool const current = !why && Shown(t, IDC_RESPONSE) == QString::fromUtf8(DampingName(natural.damping))
+    bool const current = !why && Shown(t, IDC_RESPONSE) == ResourceText(DampingName(natural.damping))
         && ShowSameNumber(natural.alpha, ValueOf(t, IDC_ALPHA)) && ShowSameNumber(natural.omega0, ValueOf(t, IDC_OMEGA0));
     if (!current) {
-        lines.push_back(OutOfDate(Text("结果和曲线"), { IDC_RESPONSE, IDC_ALPHA, IDC_OMEGA0 },
+        lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "结果和曲线")), { IDC_RESPONSE, IDC_ALPHA, IDC_OMEGA0 },
             { IDC_GO_OVERDAMPED, IDC_GO_CRITICAL, IDC_GO_UNDERDAMPED, IDC_GO_UNDAMPED }, inputs, t, presses,
             QStringLiteral("GO")));
         if (why)
-            lines.push_back(QStringLiteral("    ") + Text("当前的数值给不出响应：%1").arg(QString::fromStdString(*why)));
+            lines.push_back(QStringLiteral("    ") + Text(QT_TRANSLATE_NOOP("Verification", "当前的数值给不出响应：%1")).arg(QString::fromStdString(*why)));
     } else {
         auto const number = [](double value) { return QString::number(value, 'g', 6); };
-        QString const alpha = circuit.kind == SecondOrderCircuitKind::LosslessDischarge ? Text("无电阻，α = 0")
+        QString const alpha = circuit.kind == SecondOrderCircuitKind::LosslessDischarge ? Text(QT_TRANSLATE_NOOP("Verification", "无电阻，α = 0"))
             : parallel                                                                  ? Text("α = G/(2C)")
                                                                                         : Text("α = R/(2L)");
-        lines.push_back(Text("衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。")
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。"))
                             .arg(alpha, number(natural.alpha), number(natural.omega0)));
         QString const lossTerm = parallel ? Text("G = %1 S").arg(Digits(loss)) : Text("R = %1 Ω").arg(Digits(loss));
-        QString const criticalTerm = parallel ? Text("临界电导 Gc = 2√(C/L) = %1 S").arg(Digits(natural.critical))
-                                              : Text("临界电阻 Rc = 2√(L/C) = %1 Ω").arg(Digits(natural.critical));
+        QString const criticalTerm = parallel ? Text(QT_TRANSLATE_NOOP("Verification", "临界电导 Gc = 2√(C/L) = %1 S")).arg(Digits(natural.critical))
+                                              : Text(QT_TRANSLATE_NOOP("Verification", "临界电阻 Rc = 2√(L/C) = %1 Ω")).arg(Digits(natural.critical));
         switch (natural.damping) {
         case Damping::Critical:
-            lines.push_back(Text("%1，%2，两者的 15 位有效数字相同（α = ω0），响应为临界阻尼。").arg(lossTerm, criticalTerm));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1，%2，两者的 15 位有效数字相同（α = ω0），响应为临界阻尼。")).arg(lossTerm, criticalTerm));
             break;
         case Damping::Overdamped:
-            lines.push_back(Text("%1，大于%2（α > ω0），响应为过阻尼。").arg(lossTerm, criticalTerm));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1，大于%2（α > ω0），响应为过阻尼。")).arg(lossTerm, criticalTerm));
             break;
         case Damping::Underdamped:
-            lines.push_back(Text("%1，小于%2（α < ω0），响应为欠阻尼。").arg(lossTerm, criticalTerm));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1，小于%2（α < ω0），响应为欠阻尼。")).arg(lossTerm, criticalTerm));
             break;
         case Damping::Undamped:
             lines.push_back(circuit.kind != SecondOrderCircuitKind::LosslessDischarge
-                    ? Text("%1，α = 0，响应为无阻尼等幅振荡。").arg(lossTerm)
-                    : Text("电路中没有电阻，α = 0，响应为无阻尼等幅振荡。"));
+                    ? Text(QT_TRANSLATE_NOOP("Verification", "%1，α = 0，响应为无阻尼等幅振荡。")).arg(lossTerm)
+                    : Text(QT_TRANSLATE_NOOP("Verification", "电路中没有电阻，α = 0，响应为无阻尼等幅振荡。")));
             break;
         }
         if (natural.omegaD)
-            lines.push_back(Text("振荡角频率 ωd = √(ω0² − α²) = %1 rad/s。").arg(number(*natural.omegaD)));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "振荡角频率 ωd = √(ω0² − α²) = %1 rad/s。")).arg(number(*natural.omegaD)));
         else if (natural.damping == Damping::Critical && natural.s1)
-            lines.push_back(Text("二重固有频率 s1 = s2 = −α = %1 1/s。").arg(number(*natural.s1)));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "二重固有频率 s1 = s2 = −α = %1 1/s。")).arg(number(*natural.s1)));
         else if (natural.s1 && natural.s2)
-            lines.push_back(Text("两个固有频率 s1 = %1 1/s，s2 = %2 1/s。").arg(number(*natural.s1), number(*natural.s2)));
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "两个固有频率 s1 = %1 1/s，s2 = %2 1/s。")).arg(number(*natural.s1), number(*natural.s2)));
     }
     if (t.count(IDC_OMEGAD)) {
         QString const peaks = PeakRatio(t, curves, parallel);
@@ -642,9 +643,9 @@ std::vector<QString> VerificationLines(int templateId, ShownTexts const& texts, 
     case thevenin::IDD_THEVENIN:
         return Thevenin(texts, presses);
     case first_order::IDD_FIRST_ORDER:
-        return TimeConstants(curves, Text("尚未画出曲线：按“GO”画出后即可验证时间常数。"));
+        return TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“GO”画出后即可验证时间常数。")));
     case impulse::IDD_IMPULSE:
-        return TimeConstants(curves, Text("尚未画出曲线：按“仿真”画出后即可验证时间常数。"));
+        return TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“仿真”画出后即可验证时间常数。")));
     case resonance::IDD_RESONANCE:
         return SeriesResonance(texts, presses);
     case second_order::IDD_SECOND_ORDER:

@@ -22,4 +22,7 @@ inline constexpr int ID_EXPERIMENT_IMPULSE = 32776;      // CMyDlg6
 // 文件 → 学生信息: who hands the lab report in.
 inline constexpr int ID_STUDENT_INFO = 32777;
 
+// 帮助 → 语言 / Language: the interface's language from the next start.
+inline constexpr int ID_LANGUAGE = 32778;
+
 inline constexpr int IDD_ABOUTBOX = 100;

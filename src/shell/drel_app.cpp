@@ -1,6 +1,8 @@
 #include "shell/drel_app.h"
 
+#include "platform/interface_language.h"
 #include "resources/resources.h"
+#include "shell/command_ids.h"
 #include "shell/about_dlg.h"
 #include "shell/drel_doc.h"
 #include "shell/drel_view.h"
@@ -10,6 +12,7 @@ namespace {
 
 MessageMapEntry const kEntries[] = {
     OnCommand(ID_APP_ABOUT, &CdrelApp::OnAppAbout),
+    OnCommand(ID_LANGUAGE, &CdrelApp::OnLanguage),
     OnCommand(ID_FILE_NEW, &CWinApp::OnFileNew),
     OnCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen),
     OnCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
@@ -23,9 +26,23 @@ CdrelApp::CdrelApp() { RegisterResources(DrelResources()); }
 
 CdrelApp::~CdrelApp() = default;
 
+namespace {
+
+QString const kProfileKey = QStringLiteral("应用程序向导生成的本地应用程序");
+QString const kLanguageSection = QStringLiteral("Settings");
+QString const kLanguageEntry = QStringLiteral("Language");
+
+}
+
+QLocale CdrelApp::InterfaceLocale()
+{
+    SetRegistryKey(kProfileKey);
+    return ::InterfaceLocale(LanguageChoiceFromName(UserProfile().GetString(kLanguageSection, kLanguageEntry)));
+}
+
 bool CdrelApp::InitInstance()
 {
-    SetRegistryKey(QStringLiteral("应用程序向导生成的本地应用程序"));
+    SetRegistryKey(kProfileKey);
     LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, &CdrelDoc::runtimeClass, &CMainFrame::runtimeClass, &CdrelView::runtimeClass));
@@ -45,4 +62,15 @@ void CdrelApp::OnAppAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CdrelApp::OnLanguage()
+{
+    auto const current = LanguageChoiceFromName(UserProfile().GetString(kLanguageSection, kLanguageEntry));
+    auto const chosen = AskLanguageChoice(MainWnd() ? MainWnd()->Widget() : nullptr, current);
+    if (!chosen || *chosen == current)
+        return;
+    // The profile is written when drel ends; the next start reads the choice
+    // before any window is made, so every text comes in one language.
+    UserProfile().WriteString(kLanguageSection, kLanguageEntry, LanguageChoiceName(*chosen));
 }

@@ -10,9 +10,12 @@ public:
     ~CdrelApp() override;
 
     bool InitInstance() override;
+    QLocale InterfaceLocale() override;
 
     static MessageMap const messageMap;
     MessageMap const* GetMessageMap() const override { return &messageMap; }
 
     void OnAppAbout();
+    // 帮助 → 语言 / Language: keeps the chosen language for the next start.
+    void OnLanguage();
 };

@@ -20,9 +20,9 @@ MessageMapEntry const kEntries[] = {
     OnClicked(IDC_GO_STEP_RESPONSE, &CMyDlg4::OnPlotStepResponse),
 };
 
-constexpr char const* kCapacitorCurrentCaption = "电容C电流变化曲线";
-constexpr char const* kCapacitorVoltageCaption = "电容C电压变化曲线";
-constexpr char const* kInductorCurrentCaption = "电感L电流变化曲线";
+constexpr char const* kCapacitorCurrentCaption = QT_TRANSLATE_NOOP("Resources", "电容C电流变化曲线");
+constexpr char const* kCapacitorVoltageCaption = QT_TRANSLATE_NOOP("Resources", "电容C电压变化曲线");
+constexpr char const* kInductorCurrentCaption = QT_TRANSLATE_NOOP("Resources", "电感L电流变化曲线");
 
 using Placement = PlotRequest::Placement;
 

@@ -1,4 +1,5 @@
 #include "experiments/first_order/first_order_physics.h"
+#include "platform/text_marks.h"
 
 #include <cmath>
 
@@ -13,38 +14,38 @@ namespace {
 
 Refusal NoResistanceNegative(const FirstOrderCircuit& c)
 {
-    return FirstRefusal({ MustNotBeNegative({ "电阻R1", c.R1 }), MustNotBeNegative({ "电阻R2", c.R2 }),
-        MustNotBeNegative({ "电阻R3", c.R3 }) });
+    return FirstRefusal({ MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R1"), c.R1 }), MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R2"), c.R2 }),
+        MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R3"), c.R3 }) });
 }
 
 // R1 and R2 both zero short-circuit the source before the switching.
 Refusal SourceNotShorted(const FirstOrderCircuit& c)
 {
     if (c.R1 == 0 && c.R2 == 0)
-        return "电阻R1和R2不能同时为零。";
+        return QT_TRANSLATE_NOOP("Physics", "电阻R1和R2不能同时为零。");
     return std::nullopt;
 }
 
 // The circuit of one resistance R1 and a capacitor: the full and step responses.
 Refusal CheckR1C(const FirstOrderCircuit& c, std::initializer_list<double> sources)
 {
-    return FirstRefusal({ MustBeFinite(sources), MustBeFinite({ c.R1, c.C }), MustBePositive({ { "电容C", c.C } }),
-        MustNotBeNegative({ "电阻R1", c.R1 }), MustBePositive({ { "电阻R1", c.R1 } }) });
+    return FirstRefusal({ MustBeFinite(sources), MustBeFinite({ c.R1, c.C }), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电容C"), c.C } }),
+        MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R1"), c.R1 }), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电阻R1"), c.R1 } }) });
 }
 
 }
 
 Refusal CheckZeroInputCapacitorCurrent(const FirstOrderCircuit& c)
 {
-    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { "电容C", c.C } }),
-        NoResistanceNegative(c), MustBePositive({ { "电阻R3", c.R3 } }), SourceNotShorted(c) });
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电容C"), c.C } }),
+        NoResistanceNegative(c), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电阻R3"), c.R3 } }), SourceNotShorted(c) });
 }
 
 Refusal CheckZeroInputInductorCurrent(const FirstOrderCircuit& c)
 {
-    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.L }), MustBePositive({ { "电感L", c.L } }),
-        MustNotBeNegative({ "电阻R1", c.R1 }), MustNotBeNegative({ "电阻R2", c.R2 }),
-        MustBePositive({ { "电阻R1", c.R1 } }) });
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.L }), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电感L"), c.L } }),
+        MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R1"), c.R1 }), MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R2"), c.R2 }),
+        MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电阻R1"), c.R1 } }) });
 }
 
 // The capacitor charges through R3 and R1 parallel R2: with R3 zero, a zero R1
@@ -52,9 +53,9 @@ Refusal CheckZeroInputInductorCurrent(const FirstOrderCircuit& c)
 Refusal CheckZeroState(const FirstOrderCircuit& c)
 {
     Refusal const timeConstant = c.R3 == 0 && (c.R1 == 0 || c.R2 == 0)
-        ? Refusal("电阻R3为零时，R1和R2都必须大于零。")
+        ? Refusal(QT_TRANSLATE_NOOP("Physics", "电阻R3为零时，R1和R2都必须大于零。"))
         : std::nullopt;
-    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { "电容C", c.C } }),
+    return FirstRefusal({ MustBeFinite({ c.Us, c.R1, c.R2, c.R3, c.C }), MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电容C"), c.C } }),
         NoResistanceNegative(c), SourceNotShorted(c), timeConstant });
 }
 
@@ -106,7 +107,7 @@ double StepResponseCurve(const FirstOrderCircuit& c, int n)
 CurveScale ZeroInputCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const initialVoltage = c.Us * c.R1 / (c.R1 + c.R2);
-    auto scale = FixedHeightTimeCurveScale("i_C", "A", "电容电流", -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
+    auto scale = FixedHeightTimeCurveScale("i_C", "A", QT_TRANSLATE_NOOP("Physics", "电容电流"), -21, "i_C(0+)", -initialVoltage / c.R3, c.R3 * c.C);
     scale.step = CurveScale::Step { scale.reference->value, 0 };
     return scale;
 }
@@ -115,7 +116,7 @@ CurveScale ZeroInputCapacitorCurrentScale(const FirstOrderCircuit& c)
 // decays through R1 alone, with the time constant L / R1.
 CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 {
-    auto scale = FixedHeightTimeCurveScale("i_L", "A", "电感电流", 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
+    auto scale = FixedHeightTimeCurveScale("i_L", "A", QT_TRANSLATE_NOOP("Physics", "电感电流"), 15, "i_L(0+)", c.Us / (c.R1 + c.R2), c.L / c.R1);
     scale.step = CurveScale::Step { scale.reference->value, 0 };
     return scale;
 }
@@ -126,7 +127,7 @@ CurveScale ZeroInputInductorCurrentScale(const FirstOrderCircuit& c)
 CurveScale ZeroStateCapacitorCurrentScale(const FirstOrderCircuit& c)
 {
     double const current = c.Us * c.R2 / (c.R1 * c.R2 + (c.R1 + c.R2) * c.R3);
-    auto scale = FixedHeightTimeCurveScale("i_C", "A", "电容电流", 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
+    auto scale = FixedHeightTimeCurveScale("i_C", "A", QT_TRANSLATE_NOOP("Physics", "电容电流"), 15, "i_C(0+)", current, ZeroStateTimeConstant(c));
     scale.step = CurveScale::Step { current, 0 };
     return scale;
 }
@@ -134,21 +135,21 @@ CurveScale ZeroStateCapacitorCurrentScale(const FirstOrderCircuit& c)
 CurveScale ZeroStateCapacitorVoltageScale(const FirstOrderCircuit& c)
 {
     double const finalVoltage = c.Us * c.R2 / (c.R1 + c.R2);
-    auto scale = FixedHeightTimeCurveScale("u_C", "V", "电容电压", 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
+    auto scale = FixedHeightTimeCurveScale("u_C", "V", QT_TRANSLATE_NOOP("Physics", "电容电压"), 15, "u_C(∞)", finalVoltage, ZeroStateTimeConstant(c));
     scale.step = CurveScale::Step { 0, finalVoltage };
     return scale;
 }
 
 CurveScale FullResponseScale(const FirstOrderCircuit& c)
 {
-    auto scale = TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 10.0, c.R1 * c.C);
+    auto scale = TimeCurveScale("u_C", "V", QT_TRANSLATE_NOOP("Physics", "电容电压"), 15, 1 / 10.0, c.R1 * c.C);
     scale.step = CurveScale::Step { c.Us1, c.Us2 };
     return scale;
 }
 
 CurveScale StepResponseScale(const FirstOrderCircuit& c)
 {
-    auto scale = TimeCurveScale("u_C", "V", "电容电压", 15, 1 / 3.16, c.C * c.R1);
+    auto scale = TimeCurveScale("u_C", "V", QT_TRANSLATE_NOOP("Physics", "电容电压"), 15, 1 / 3.16, c.C * c.R1);
     scale.reference = CurveScale::Reference { "Us", c.Us };
     scale.step = CurveScale::Step { 0, c.Us };
     return scale;

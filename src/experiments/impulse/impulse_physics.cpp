@@ -1,4 +1,5 @@
 #include "experiments/impulse/impulse_physics.h"
+#include "platform/text_marks.h"
 
 #include <cmath>
 
@@ -6,8 +7,8 @@ Refusal CheckImpulseCircuit(double R, double L)
 {
     return FirstRefusal({
         MustBeFinite({ R, L }),
-        MustNotBeNegative({ "电阻R", R }),
-        MustBePositive({ { "电阻R", R }, { "电感L", L } }),
+        MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R"), R }),
+        MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电阻R"), R }, { QT_TRANSLATE_NOOP("Physics", "电感L"), L } }),
     });
 }
 
@@ -28,14 +29,14 @@ double InductorVoltageCurve(double T, int n)
 
 CurveScale ImpulseCurrentScale(double R, double L)
 {
-    auto scale = FixedHeightTimeCurveScale("i", "A", "回路电流", 15, "i(0+)", 1 / L, L / R);
+    auto scale = FixedHeightTimeCurveScale("i", "A", QT_TRANSLATE_NOOP("Physics", "回路电流"), 15, "i(0+)", 1 / L, L / R);
     scale.step = CurveScale::Step { 1 / L, 0 };
     return scale;
 }
 
 CurveScale InductorVoltageScale(double R, double L)
 {
-    auto scale = FixedHeightTimeCurveScale("u_L", "V", "电感电压", -21, "u_L(0+)", -R / L, L / R);
+    auto scale = FixedHeightTimeCurveScale("u_L", "V", QT_TRANSLATE_NOOP("Physics", "电感电压"), -21, "u_L(0+)", -R / L, L / R);
     scale.step = CurveScale::Step { -R / L, 0 };
     return scale;
 }

@@ -1,4 +1,5 @@
 #include "experiments/resonance/resonance_physics.h"
+#include "platform/text_marks.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, doub
     scale.omega0 = omega0;
     scale.symbol = "I";
     scale.unit = "A";
-    scale.name = "回路电流";
+    scale.name = QT_TRANSLATE_NOOP("Physics", "回路电流");
     scale.zeroLine = 15;
     scale.siPerUnit = maximum / 200;
     scale.reference = CurveScale::Reference { "Imax", maximum };

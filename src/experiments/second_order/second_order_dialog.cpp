@@ -6,6 +6,9 @@
 #include "experiments/circuit_checks.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
+#include "platform/physics_text.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -50,11 +53,11 @@ CircuitChoice const& ChoiceOf(Kind kind)
     return kChoices[0];
 }
 
-FittedQuantity const kVoltage { "u_C", "V", "电容电压" };
+FittedQuantity const kVoltage { "u_C", "V", QT_TRANSLATE_NOOP("Physics", "电容电压") };
 
 FittedQuantity CurrentOf(Kind kind)
 {
-    return kind == Kind::ParallelStep ? FittedQuantity { "i_L", "A", "电感电流" } : FittedQuantity { "i", "A", "电流" };
+    return kind == Kind::ParallelStep ? FittedQuantity { "i_L", "A", QT_TRANSLATE_NOOP("Physics", "电感电流") } : FittedQuantity { "i", "A", QT_TRANSLATE_NOOP("Physics", "电流") };
 }
 
 // A grid cell's value as the axes label it: "2 V", "500 µs".
@@ -64,19 +67,25 @@ std::string CellText(double step, char const* unit)
     return labels.labels.front() + " " + labels.unit;
 }
 
-// "电容电压 u_C（每格 2 V，5 ms）"
+// "电容电压 u_C（每格 2 V，5 ms）", in the interface's language.
 std::string Caption(PlottedCurve const& curve)
 {
     auto const* scale = curve.UsableScale();
     if (!scale)
         return {};
+    auto const text = [](char const* source, std::string const& a, std::string const& b, std::string const& c,
+                          std::string const& d) {
+        return QCoreApplication::translate("SecondOrderDialog", source)
+            .arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c),
+                QString::fromStdString(d))
+            .toStdString();
+    };
     std::string const cell = CellText(scale->siPerUnit * kPlotGridStep, scale->unit.c_str());
-    if (auto const& x = scale->abscissaQuantity) {
-        return "状态轨迹 " + scale->symbol + "–" + x->symbol + "（每格 " + cell + "，"
-            + CellText(x->siPerUnit * kPlotGridStep, x->unit.c_str()) + "）";
-    }
-    return scale->name + " " + scale->symbol + "（每格 " + cell + "，" + CellText(scale->perSample * kPlotGridStep, "s")
-        + "）";
+    if (auto const& x = scale->abscissaQuantity)
+        return text(QT_TRANSLATE_NOOP("SecondOrderDialog", "状态轨迹 %1–%2（每格 %3，%4）"), scale->symbol, x->symbol, cell,
+            CellText(x->siPerUnit * kPlotGridStep, x->unit.c_str()));
+    return text(QT_TRANSLATE_NOOP("SecondOrderDialog", "%1 %2（每格 %3，%4）"), PhysicsText(scale->name).toStdString(),
+        scale->symbol, cell, CellText(scale->perSample * kPlotGridStep, "s"));
 }
 
 }
@@ -218,17 +227,17 @@ void CMyDlg5::ShowFieldsOf(Kind kind)
     show(IDC_G, parallel);
     show(IDC_LOSS_LABEL, !lossless);
     show(IDC_LOSS_UNIT, !lossless);
-    GetDlgItem(IDC_LOSS_LABEL)->SetWindowText(parallel ? "电导G=" : "电阻R=");
-    GetDlgItem(IDC_LOSS_UNIT)->SetWindowText(parallel ? "西" : "欧");
+    GetDlgItem(IDC_LOSS_LABEL)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "电导G=") : QT_TRANSLATE_NOOP("Resources", "电阻R="));
+    GetDlgItem(IDC_LOSS_UNIT)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "西") : QT_TRANSLATE_NOOP("Resources", "欧"));
     show(IDC_US, kind == Kind::SeriesDischarge || kind == Kind::SeriesStep);
     show(IDC_IS, parallel);
     show(IDC_U0, lossless);
-    GetDlgItem(IDC_SOURCE_LABEL)->SetWindowText(parallel ? "电流iS=" : lossless ? "电压U0=" : "电压Us=");
-    GetDlgItem(IDC_SOURCE_UNIT)->SetWindowText(parallel ? "安" : "伏");
+    GetDlgItem(IDC_SOURCE_LABEL)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "电流iS=") : lossless ? QT_TRANSLATE_NOOP("Resources", "电压U0=") : QT_TRANSLATE_NOOP("Resources", "电压Us="));
+    GetDlgItem(IDC_SOURCE_UNIT)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "安") : QT_TRANSLATE_NOOP("Resources", "伏"));
     show(IDC_RC, !parallel);
     show(IDC_GC, parallel);
-    GetDlgItem(IDC_CRITICAL_LABEL)->SetWindowText(parallel ? "临界电导=" : "临界电阻=");
-    GetDlgItem(IDC_CRITICAL_UNIT)->SetWindowText(parallel ? "西" : "欧");
+    GetDlgItem(IDC_CRITICAL_LABEL)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "临界电导=") : QT_TRANSLATE_NOOP("Resources", "临界电阻="));
+    GetDlgItem(IDC_CRITICAL_UNIT)->SetWindowText(parallel ? QT_TRANSLATE_NOOP("Resources", "西") : QT_TRANSLATE_NOOP("Resources", "欧"));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "experiments/second_order/second_order_physics.h"
+#include "platform/text_marks.h"
 
 #include "experiments/circuit_checks.h"
 #include "platform/number_text.h"
@@ -38,15 +39,15 @@ char const* DampingName(Damping damping)
 {
     switch (damping) {
     case Damping::Overdamped:
-        return "过阻尼";
+        return QT_TRANSLATE_NOOP("Resources", "过阻尼");
     case Damping::Critical:
-        return "临界阻尼";
+        return QT_TRANSLATE_NOOP("Resources", "临界阻尼");
     case Damping::Underdamped:
-        return "欠阻尼";
+        return QT_TRANSLATE_NOOP("Resources", "欠阻尼");
     case Damping::Undamped:
         break;
     }
-    return "无阻尼等幅振荡";
+    return QT_TRANSLATE_NOOP("Resources", "无阻尼等幅振荡");
 }
 
 NaturalFrequencies ComputeNaturalFrequencies(SecondOrderCircuit const& c)
@@ -123,8 +124,8 @@ std::optional<std::string> CheckCircuit(SecondOrderCircuit const& c)
     double const loss = usesLoss ? (series ? c.R : c.G) : 0.0;
     return FirstRefusal({
         MustBeFinite({ c.L, c.C, c.source, loss }),
-        MustBePositive({ { "电感L", c.L }, { "电容C", c.C } }),
-        MustNotBeNegative({ series ? "电阻R" : "电导G", loss }),
+        MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电感L"), c.L }, { QT_TRANSLATE_NOOP("Physics", "电容C"), c.C } }),
+        MustNotBeNegative({ series ? QT_TRANSLATE_NOOP("Physics", "电阻R") : QT_TRANSLATE_NOOP("Physics", "电导G"), loss }),
     });
 }
 

@@ -11,7 +11,7 @@ inline constexpr int IDD_EXPERIMENT_HEIGHT = 310;
 
 // The note that gives a negative current its meaning; the report prints it
 // with the circuit.
-inline constexpr char kHeaderNoteText[] = "备注：电流正方向为箭头所示";
+inline constexpr char kHeaderNoteText[] = QT_TRANSLATE_NOOP("Resources", "备注：电流正方向为箭头所示");
 
 constexpr ControlTemplate HeaderNote()
 {
@@ -29,7 +29,7 @@ constexpr ControlTemplate HeaderTitle(char const* title)
 constexpr ControlTemplate HeaderEscapeHint()
 {
     using namespace ControlStyle;
-    return { kNoId, ControlKind::Static, "按ESC键退出", 353, 7, 70, 16, Center | CenterImage | ClientEdge };
+    return { kNoId, ControlKind::Static, QT_TRANSLATE_NOOP("Resources", "按ESC键退出"), 353, 7, 70, 16, Center | CenterImage | ClientEdge };
 }
 
 // A plain left-aligned label, 8 units high unless said otherwise.

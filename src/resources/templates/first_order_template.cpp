@@ -34,11 +34,11 @@ constexpr ControlTemplate kControls[] = {
     HeaderEscapeHint(),
     HeaderTitle(kFirstOrderTitle),
 
-    { kNoId, GroupBox, "请选择实验电路", 209, 24, 194, 73 },
-    { IDC_ZERO_INPUT, RadioButton, "一阶电路零输入响应", 221, 36, 88, 10 },
-    { IDC_ZERO_STATE, RadioButton, "一阶电路零状态响应", 221, 50, 88, 10 },
-    { IDC_FULL_RESPONSE, RadioButton, "一阶电路全响应", 221, 64, 72, 10 },
-    { IDC_STEP_RESPONSE, RadioButton, "一阶电路阶跃响应", 221, 78, 80, 10 },
+    { kNoId, GroupBox, QT_TRANSLATE_NOOP("Resources", "请选择实验电路"), 209, 24, 194, 73 },
+    { IDC_ZERO_INPUT, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零输入响应"), 221, 36, 88, 10 },
+    { IDC_ZERO_STATE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零状态响应"), 221, 50, 88, 10 },
+    { IDC_FULL_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路全响应"), 221, 64, 72, 10 },
+    { IDC_STEP_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路阶跃响应"), 221, 78, 80, 10 },
 
     { IDC_CIRCUIT_PICTURE, Static, nullptr, 7, 28, 202, 137, Border },
     { IDC_LEFT_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
@@ -47,19 +47,19 @@ constexpr ControlTemplate kControls[] = {
     { IDC_LEFT_CAPTION, Edit, nullptr, 75, 169, 75, 14, TabStop | ResultOnly },
     { IDC_RIGHT_CAPTION, Edit, nullptr, 288, 169, 78, 15, TabStop | ResultOnly },
 
-    Go(IDC_GO_ZERO_INPUT_CAPACITOR, 312, 38, "零输入响应 电容电流 i_C"),
-    Go(IDC_GO_ZERO_STATE_CURRENT, 311, 52, "零状态响应 电容电流 i_C"),
-    Go(IDC_GO_FULL_RESPONSE, 312, 66, "全响应 电容电压 u_C"),
-    Go(IDC_GO_STEP_RESPONSE, 312, 78, "阶跃响应 电容电压 u_C"),
+    Go(IDC_GO_ZERO_INPUT_CAPACITOR, 312, 38, QT_TRANSLATE_NOOP("Resources", "零输入响应 电容电流 i_C")),
+    Go(IDC_GO_ZERO_STATE_CURRENT, 311, 52, QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电流 i_C")),
+    Go(IDC_GO_FULL_RESPONSE, 312, 66, QT_TRANSLATE_NOOP("Resources", "全响应 电容电压 u_C")),
+    Go(IDC_GO_STEP_RESPONSE, 312, 78, QT_TRANSLATE_NOOP("Resources", "阶跃响应 电容电压 u_C")),
 
-    BoxLabel("电感L（H）", 224, 100, 41, None),
-    BoxLabel("电容C（F）", 327, 101, 44),
-    BoxLabel("R1（欧）", 224, 113, 41),
-    BoxLabel("R2（欧）", 224, 127, 41),
-    BoxLabel("R3（欧）", 224, 139, 41),
-    BoxLabel("Us（伏）", 329, 113, 41),
-    BoxLabel("Us1（伏）", 329, 127, 41),
-    BoxLabel("Us2（伏）", 329, 139, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "电感L（H）"), 224, 100, 41, None),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "电容C（F）"), 327, 101, 44),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "R1（欧）"), 224, 113, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "R2（欧）"), 224, 127, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "R3（欧）"), 224, 139, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "Us（伏）"), 329, 113, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "Us1（伏）"), 329, 127, 41),
+    BoxLabel(QT_TRANSLATE_NOOP("Resources", "Us2（伏）"), 329, 139, 41),
 
     Field(IDC_L, 273, 100),
     Field(IDC_R1, 273, 113),
@@ -70,8 +70,8 @@ constexpr ControlTemplate kControls[] = {
     Field(IDC_US1, 373, 127),
     Field(IDC_US2, 373, 139),
 
-    Go(IDC_GO_ZERO_INPUT_INDUCTOR, 361, 39, "零输入响应 电感电流 i_L"),
-    Go(IDC_GO_ZERO_STATE_VOLTAGE, 362, 52, "零状态响应 电容电压 u_C"),
+    Go(IDC_GO_ZERO_INPUT_INDUCTOR, 361, 39, QT_TRANSLATE_NOOP("Resources", "零输入响应 电感电流 i_L")),
+    Go(IDC_GO_ZERO_STATE_VOLTAGE, 362, 52, QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电压 u_C")),
 };
 
 // Six buttons "GO", each plotting one quantity of one circuit.
@@ -82,12 +82,12 @@ constexpr int kZeroStateVoltage[] = { IDC_GO_ZERO_STATE_VOLTAGE };
 constexpr int kFullResponse[] = { IDC_GO_FULL_RESPONSE };
 constexpr int kStepResponse[] = { IDC_GO_STEP_RESPONSE };
 constexpr ControlGroupTemplate kGroups[] = {
-    { "零输入响应 电容电流", kZeroInputCapacitor },
-    { "零输入响应 电感电流", kZeroInputInductor },
-    { "零状态响应 电容电流", kZeroStateCurrent },
-    { "零状态响应 电容电压", kZeroStateVoltage },
-    { "全响应 电容电压", kFullResponse },
-    { "阶跃响应 电容电压", kStepResponse },
+    { QT_TRANSLATE_NOOP("Resources", "零输入响应 电容电流"), kZeroInputCapacitor },
+    { QT_TRANSLATE_NOOP("Resources", "零输入响应 电感电流"), kZeroInputInductor },
+    { QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电流"), kZeroStateCurrent },
+    { QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电压"), kZeroStateVoltage },
+    { QT_TRANSLATE_NOOP("Resources", "全响应 电容电压"), kFullResponse },
+    { QT_TRANSLATE_NOOP("Resources", "阶跃响应 电容电压"), kStepResponse },
 };
 
 }

@@ -37,9 +37,9 @@ constexpr ControlTemplate Cell(RowIds const& row, int k, int y)
 }
 
 constexpr char kConclusion[] =
-    "实验结论：如左边表格数据，按照戴维南等效出来的电路与原电路得出来的数据是一样的，在实际实验中由于电流表"
+    QT_TRANSLATE_NOOP("Resources", "实验结论：如左边表格数据，按照戴维南等效出来的电路与原电路得出来的数据是一样的，在实际实验中由于电流表"
     "与电压表的内阻存在所以数据会稍微有误差，在本仿真实验中，由于程序设计中电流表电阻视为0而电压表电阻视为"
-    "无穷所以得出来的数据是一模一样的，但程序内部是按照节点法计算过程的，得出结果与理论相符合，证明了戴维南定理。";
+    "无穷所以得出来的数据是一模一样的，但程序内部是按照节点法计算过程的，得出结果与理论相符合，证明了戴维南定理。");
 
 constexpr ControlTemplate kControls[] = {
     HeaderNote(),
@@ -54,31 +54,31 @@ constexpr ControlTemplate kControls[] = {
     Label("R1=", 229, 49, 15),
     Label("R2=", 229, 65, 15),
     Label("R3=", 229, 84, 15),
-    Label("欧", 283, 49, 9),
-    Label("欧", 283, 65, 9),
-    Label("欧", 283, 84, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 283, 49, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 283, 65, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 283, 84, 9),
     Field(IDC_R4, 245, 98),
     Field(IDC_R5, 245, 115),
     Label("R4=", 229, 98, 15),
     Label("R5=", 229, 117, 15),
-    Label("欧", 283, 101, 9),
-    Label("欧", 283, 116, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 283, 101, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 283, 116, 9),
     Field(IDC_U1, 245, 132),
     Label("U1=", 229, 134, 15),
-    Label("伏", 283, 136, 9),
-    Label("输入参数", 241, 31, 33),
+    Label(QT_TRANSLATE_NOOP("Resources", "伏"), 283, 136, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "输入参数"), 241, 31, 33),
 
     // The equivalent source.
-    { IDC_COMPUTE, PushButton, "则有", 305, 81, 33, 15, TabStop },
+    { IDC_COMPUTE, PushButton, QT_TRANSLATE_NOOP("Resources", "则有"), 305, 81, 33, 15, TabStop },
     Field(IDC_UOC, 361, 62),
     Field(IDC_ISC, 361, 78),
     Label("Uoc=", 343, 65, 18),
     Label("Isc=", 343, 81, 16),
-    Label("伏", 399, 65, 9),
-    Label("安", 399, 81, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "伏"), 399, 65, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "安"), 399, 81, 9),
     Label("Ro=", 343, 100, 15),
-    Label("欧", 399, 100, 9),
-    Label("按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。", 17, 170, 232),
+    Label(QT_TRANSLATE_NOOP("Resources", "欧"), 399, 100, 9),
+    Label(QT_TRANSLATE_NOOP("Resources", "按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。"), 17, 170, 232),
 
     // Table a without its short-circuit column.
     Label(kLoadHeading, 45, kHeaderYa, 20),
@@ -116,7 +116,7 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Pa, 7, kRowYa[2]),
 
     // Table b's instruction and row labels.
-    Label("按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。", 7, 235, 272),
+    Label(QT_TRANSLATE_NOOP("Resources", "按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。"), 7, 235, 272),
     Label(kLoadHeading, 47, 248, 20),
     Label("U(v)", 47, kRowYb[0], 20),
     Label("I(mA)", 47, kRowYb[1], 20),
@@ -164,15 +164,15 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ib[0], kTableBShortCellX, kRowYb[1]),
     Cell(IDC_Pb[0], kTableBShortCellX, kRowYb[2]),
 
-    { IDC_MEASURE_NETWORK, PushButton, "测量", 14, 198, 30, 11, TabStop },
-    { IDC_MEASURE_EQUIVALENT, PushButton, "测量", 15, 265, 30, 11, TabStop },
+    { IDC_MEASURE_NETWORK, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 14, 198, 30, 11, TabStop },
+    { IDC_MEASURE_EQUIVALENT, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 15, 265, 30, 11, TabStop },
     { kNoId, Static, kConclusion, 281, 185, 131, 85, Border },
 };
 
 // The two tables and their buttons "测量" are alike: each is named with its figure.
 constexpr ControlContext kContexts[] = {
-    { 7, 168, 275, 62, "图(a)" },
-    { 7, 233, 275, 70, "图(b)" },
+    { 7, 168, 275, 62, QT_TRANSLATE_NOOP("Resources", "图(a)") },
+    { 7, 233, 275, 70, QT_TRANSLATE_NOOP("Resources", "图(b)") },
 };
 
 // The tables' cells row by row: U, I and P at each load.
@@ -190,8 +190,8 @@ constexpr auto kNetworkCells = TableCells(IDC_Ua, IDC_Ia, IDC_Pa);
 constexpr auto kEquivalentCells = TableCells(IDC_Ub, IDC_Ib, IDC_Pb);
 
 constexpr TableTemplate kTables[] = {
-    { "测量表 1", kLoadHeading, kLoadSteps, kNetworkCells, IDC_MEASURE_NETWORK },
-    { "测量表 2", kLoadHeading, kLoadSteps, kEquivalentCells, IDC_MEASURE_EQUIVALENT },
+    { QT_TRANSLATE_NOOP("Resources", "测量表 1"), kLoadHeading, kLoadSteps, kNetworkCells, IDC_MEASURE_NETWORK },
+    { QT_TRANSLATE_NOOP("Resources", "测量表 2"), kLoadHeading, kLoadSteps, kEquivalentCells, IDC_MEASURE_EQUIVALENT },
 };
 
 }

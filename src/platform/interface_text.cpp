@@ -1,0 +1,42 @@
+#include "platform/interface_text.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+bool g_sourceTexts = false;
+
+constexpr char kSourceProperty[] = "drelSourceText";
+
+}
+
+QString ResourceText(char const* text)
+{
+    if (!text)
+        return {};
+    if (g_sourceTexts)
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(kResourceContext, text);
+}
+
+SourceTexts::SourceTexts()
+    : m_previous(g_sourceTexts)
+{
+    g_sourceTexts = true;
+}
+
+SourceTexts::~SourceTexts() { g_sourceTexts = m_previous; }
+
+bool SourceTextsWanted() { return g_sourceTexts; }
+
+void KeepSourceText(QWidget& widget, QString const& source) { widget.setProperty(kSourceProperty, source); }
+
+QString SourceTextOf(QWidget const& widget, QString const& shown)
+{
+    if (!g_sourceTexts)
+        return shown;
+    auto const source = widget.property(kSourceProperty);
+    return source.isValid() ? source.toString() : shown;
+}

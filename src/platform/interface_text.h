@@ -1,0 +1,39 @@
+#pragma once
+
+// The texts written as data (dialog templates, menus, the experiments'
+// titles, picture descriptions) are Simplified Chinese sources marked with
+// QT_TRANSLATE_NOOP("Resources", ...); they show in the interface's language
+// through ResourceText. A measurement record names its columns in the source
+// texts whatever the language, so that a record written under one language
+// reads under the other: it takes the names while a SourceTexts object lives.
+
+#include <QString>
+
+class QWidget;
+
+inline constexpr char kResourceContext[] = "Resources";
+
+// text in the interface's language; the source itself while a SourceTexts
+// lives, or when no translation is installed. Empty for null.
+QString ResourceText(char const* text);
+
+// While one lives, ResourceText and SourceTextOf give the source texts.
+class SourceTexts {
+public:
+    SourceTexts();
+    ~SourceTexts();
+    SourceTexts(SourceTexts const&) = delete;
+    SourceTexts& operator=(SourceTexts const&) = delete;
+
+private:
+    bool m_previous;
+};
+
+bool SourceTextsWanted();
+
+// Gives a widget the resource text source (translated) and remembers the
+// source beside it.
+void KeepSourceText(QWidget& widget, QString const& source);
+// The text widget shows, or, while a SourceTexts lives, the source it was
+// given (shown when it has none).
+QString SourceTextOf(QWidget const& widget, QString const& shown);
