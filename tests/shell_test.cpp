@@ -39,7 +39,7 @@ QAction* ActionFor(QMenu* menu, int id)
 
 using Shell = RunningShell;
 
-TEST_F(Shell, StartsUntitledWithThreeMenus)
+TEST_F(Shell, StartsUntitledWithFourMenus)
 {
     auto* frame = Start();
     ASSERT_TRUE(frame);
@@ -53,7 +53,10 @@ TEST_F(Shell, StartsUntitledWithThreeMenus)
     EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");
     EXPECT_EQ(frame->Menu(1)->title(), "编辑(&E)");
     EXPECT_EQ(frame->Menu(2)->title(), "实验列表");
-    EXPECT_EQ(frame->Menu(3), nullptr);
+    // 帮助 holds the language choice, named in both languages.
+    EXPECT_EQ(frame->Menu(3)->title(), "帮助(&H)");
+    EXPECT_EQ(ItemTexts(frame->Menu(3)), QStringList({ "语言 / Language(&L)..." }));
+    EXPECT_EQ(frame->Menu(4), nullptr);
 }
 
 TEST_F(Shell, EditCommandsAreDisabledAndTheirKeysDoNothing)

@@ -336,6 +336,14 @@
         <source>说明与结论</source>
         <translation>Notes and conclusions</translation>
     </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>Button</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementRecord</name>
@@ -618,27 +626,27 @@ The %2 existing rows are not deleted but renamed to:
     <name>Resources</name>
     <message>
         <source>实验一 KL定律的验证</source>
-        <translation>Experiment 1: Kirchhoff&apos;s Laws</translation>
+        <translation>Exp. 1: Kirchhoff&apos;s Laws</translation>
     </message>
     <message>
         <source>实验二 戴维南定理的验证</source>
-        <translation>Experiment 2: Thévenin&apos;s Theorem</translation>
+        <translation>Exp. 2: Thévenin&apos;s Theorem</translation>
     </message>
     <message>
         <source>实验三 一阶电路的响应</source>
-        <translation>Experiment 3: First-Order Circuit Responses</translation>
+        <translation>Exp. 3: 1st-Order Circuits</translation>
     </message>
     <message>
         <source>实验四 二阶电路的响应</source>
-        <translation>Experiment 4: Second-Order Circuit Responses</translation>
+        <translation>Exp. 4: 2nd-Order Circuits</translation>
     </message>
     <message>
         <source>实验五 串联谐振电路</source>
-        <translation>Experiment 5: Series Resonance</translation>
+        <translation>Exp. 5: Series Resonance</translation>
     </message>
     <message>
         <source>实验六 冲激响应</source>
-        <translation>Experiment 6: Impulse Response</translation>
+        <translation>Exp. 6: Impulse Response</translation>
     </message>
     <message>
         <source>电路图：电路(a)</source>
@@ -830,7 +838,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>备注：电流正方向为箭头所示</source>
-        <translation>Note: arrows show the positive current direction</translation>
+        <translation>Note: arrows show positive current</translation>
     </message>
     <message>
         <source>按ESC键退出</source>
@@ -842,19 +850,19 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>一阶电路零输入响应</source>
-        <translation>Zero-input response</translation>
+        <translation>Zero-input</translation>
     </message>
     <message>
         <source>一阶电路零状态响应</source>
-        <translation>Zero-state response</translation>
+        <translation>Zero-state</translation>
     </message>
     <message>
         <source>一阶电路全响应</source>
-        <translation>Complete response</translation>
+        <translation>Complete</translation>
     </message>
     <message>
         <source>一阶电路阶跃响应</source>
-        <translation>Step response</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>零输入响应 电容电流 i_C</source>
@@ -938,19 +946,19 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>电流随时间变化曲线</source>
-        <translation>Current against time</translation>
+        <translation>Current vs. time</translation>
     </message>
     <message>
         <source>电感上电压随时间变化曲线</source>
-        <translation>Inductor voltage against time</translation>
+        <translation>Inductor voltage vs. time</translation>
     </message>
     <message>
         <source>在电子电路中还经常遇到冲激函数。冲激函数可用于描述某些物理现象。这些现象所涉及的物理量作用时间极短，数值极大而效果有限。例如力学中瞬间作用的冲击力，作用力极大，作用时间极短，而冲量为有限值。又如，电路中电容电压发生突变时，所需的电流极大，作用时间极短，而给予电容的电荷为有限值。引入冲击响应的主要原因是为了提供一种求解任意输入作用下电路响应的方法。</source>
-        <translation>Impulse functions are common in electronic circuits. They describe physical events that act for a very short time with a very large magnitude but a finite effect: a blow in mechanics, a huge force acting for an instant with a finite impulse; or, in a circuit, the very large current that flows for a very short time when a capacitor voltage jumps, giving the capacitor a finite charge. The impulse response is introduced chiefly because it gives a way to find a circuit&apos;s response to any input.</translation>
+        <translation>Impulse functions describe events that act for a very short time with a very large magnitude but a finite effect: a blow in mechanics, or the large, brief current that charges a capacitor when its voltage jumps. The impulse response gives a way to find a circuit&apos;s response to any input.</translation>
     </message>
     <message>
         <source>请输入参数</source>
-        <translation>Enter the values</translation>
+        <translation>Inputs</translation>
     </message>
     <message>
         <source>电阻R（欧）</source>
@@ -1014,7 +1022,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>请在下面填入参数</source>
-        <translation>Enter the values below</translation>
+        <translation>Enter values below</translation>
     </message>
     <message>
         <source>电路(a)</source>
@@ -1090,7 +1098,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>二阶电路临界</source>
-        <translation>Critically damped</translation>
+        <translation>Critical</translation>
     </message>
     <message>
         <source>二阶电路欠阻尼</source>
@@ -1098,7 +1106,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>无阻尼等幅振荡</source>
-        <translation>Undamped oscillation</translation>
+        <translation>Undamped</translation>
     </message>
     <message>
         <source>电导G=</source>
@@ -1134,7 +1142,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>响应：</source>
-        <translation>Response:</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>响应类型</source>
@@ -1150,11 +1158,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>状态轨迹</source>
-        <translation>State trajectory</translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>这些信息印在每份实验报告的标题下。</source>
-        <translation>These details are printed under the title of every lab report.</translation>
+        <translation>Printed under the title of every lab report.</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -1162,7 +1170,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>学号</source>
-        <translation>Student number</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>班级</source>
@@ -1178,7 +1186,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>实验结论：如左边表格数据，按照戴维南等效出来的电路与原电路得出来的数据是一样的，在实际实验中由于电流表与电压表的内阻存在所以数据会稍微有误差，在本仿真实验中，由于程序设计中电流表电阻视为0而电压表电阻视为无穷所以得出来的数据是一模一样的，但程序内部是按照节点法计算过程的，得出结果与理论相符合，证明了戴维南定理。</source>
-        <translation>Conclusion: as the table on the left shows, the Thévenin equivalent circuit gives the same values as the original circuit. In a real lab the internal resistance of the ammeter and the voltmeter makes the values differ slightly; in this simulation the ammeter&apos;s resistance is taken as 0 and the voltmeter&apos;s as infinite, so the values are identical. The program computes them by the node method, and the results agree with theory, confirming Thévenin&apos;s theorem.</translation>
+        <translation>Conclusion: the tables show that the Thévenin equivalent gives the same values as the network. In a real lab the meters&apos; internal resistance causes small errors; here the ammeter is ideal (0 Ω) and the voltmeter ideal (∞), so the values agree exactly, confirming Thévenin&apos;s theorem.</translation>
     </message>
     <message>
         <source>输入参数</source>
@@ -1186,11 +1194,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。</source>
-        <translation>Connect the variable resistor RL as in figure a, vary RL and measure the external characteristic of the active two-terminal network.</translation>
+        <translation>Figure a: vary RL and measure the network.</translation>
     </message>
     <message>
         <source>按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。</source>
-        <translation>Build the circuit of figure b, vary RL and measure the external characteristic of the network, verifying Thévenin&apos;s theorem.</translation>
+        <translation>Figure b: vary RL and verify Thévenin&apos;s theorem.</translation>
     </message>
     <message>
         <source>测量</source>
@@ -1239,6 +1247,30 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>欠阻尼</source>
         <translation>Underdamped</translation>
+    </message>
+    <message>
+        <source>节点0</source>
+        <translation>node 0</translation>
+    </message>
+    <message>
+        <source>节点1</source>
+        <translation>node 1</translation>
+    </message>
+    <message>
+        <source>节点2</source>
+        <translation>node 2</translation>
+    </message>
+    <message>
+        <source>节点3</source>
+        <translation>node 3</translation>
+    </message>
+    <message>
+        <source>戴维南</source>
+        <translation>Thévenin</translation>
+    </message>
+    <message>
+        <source>等效电路</source>
+        <translation>equivalent</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ QString ResourceText(char const* text)
     return QCoreApplication::translate(kResourceContext, text);
 }
 
+std::string ResourceTextUtf8(char const* text) { return ResourceText(text).toStdString(); }
+
 SourceTexts::SourceTexts()
     : m_previous(g_sourceTexts)
 {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 inline constexpr char kResourceContext[] = "Resources";
@@ -16,6 +18,10 @@ inline constexpr char kResourceContext[] = "Resources";
 // text in the interface's language; the source itself while a SourceTexts
 // lives, or when no translation is installed. Empty for null.
 QString ResourceText(char const* text);
+
+// The same as UTF-8, for a field a dialog writes a resource text into (a
+// field shows what it is given, untranslated).
+std::string ResourceTextUtf8(char const* text);
 
 // While one lives, ResourceText and SourceTextOf give the source texts.
 class SourceTexts {

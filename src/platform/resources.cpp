@@ -1,12 +1,15 @@
 #include "platform/resources.h"
 
+#include "platform/interface_text.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
@@ -20,6 +23,26 @@ namespace {
 ResourceTable g_resources;
 
 QString BitmapPath(int id) { return QStringLiteral(":/pictures/%1.svg").arg(id); }
+
+// A picture's SVG with its words (">节点1<") in the interface's language; its
+// symbols stay as they are.
+QByteArray PictureSvg(int id)
+{
+    QFile file(BitmapPath(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString svg = QString::fromUtf8(file.readAll());
+    static QRegularExpression const words(QStringLiteral(">([^<]*[\\x{4e00}-\\x{9fff}][^<]*)<"));
+    QString translated;
+    qsizetype done = 0;
+    for (auto const& match : words.globalMatch(svg)) {
+        translated += svg.mid(done, match.capturedStart(1) - done);
+        translated += ResourceText(match.captured(1).toUtf8().constData()).toHtmlEscaped();
+        done = match.capturedEnd(1);
+    }
+    translated += svg.mid(done);
+    return translated.toUtf8();
+}
 
 // An icon drawn from an SVG file when a size of it is asked for, as Qt's SVG
 // icon engine draws it: the picture at its own proportions within the size,
@@ -90,7 +113,7 @@ QImage const& RenderedBitmap(int id, qreal devicePixelRatio)
     if (auto const it = rendered.find(key); it != rendered.end())
         return it->second;
     QImage image;
-    QSvgRenderer renderer(BitmapPath(id));
+    QSvgRenderer renderer(PictureSvg(id));
     if (renderer.isValid()) {
         auto const size = renderer.defaultSize();
         image = QImage((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -145,7 +168,7 @@ QSize BitmapSize(int id)
 
 bool RenderBitmap(int id, QPainter& painter, QRectF const& target)
 {
-    QSvgRenderer renderer(BitmapPath(id));
+    QSvgRenderer renderer(PictureSvg(id));
     if (!renderer.isValid())
         return false;
     renderer.render(&painter, target);

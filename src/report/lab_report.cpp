@@ -63,6 +63,36 @@ QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, P
     return CurveCaption(curve, fallback);
 }
 
+namespace {
+
+// The record names its columns in the source texts, whatever the language
+// it was written under; the report names them as the dialog does now.
+QStringList ShownRecordHeader(CDialog const& dialog, QStringList header)
+{
+    auto const fields = ShownFields(dialog);
+    QStringList const shown = RecordColumns(fields);
+    QStringList const source = [&dialog] {
+        SourceTexts const sourceTexts;
+        return RecordColumns(ShownFields(dialog));
+    }();
+    for (auto& name : header) {
+        auto const at = source.indexOf(name);
+        if (at >= 0 && at < shown.size())
+            name = shown[at];
+        else
+            name = QCoreApplication::translate("LabReport", name.toUtf8().constData());
+    }
+    return header;
+}
+
+// The record's own columns, translated as the report shows them.
+[[maybe_unused]] constexpr char const* kRecordColumns[] = {
+    QT_TRANSLATE_NOOP("LabReport", "时间"),
+    QT_TRANSLATE_NOOP("LabReport", "按钮"),
+};
+
+}
+
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 {
     LabReport report;
@@ -111,7 +141,7 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
     report.paragraphs = ShownParagraphs(dialog);
 
     auto const& record = RecordOf(experiment);
-    report.recordHeader = record.HeaderLine();
+    report.recordHeader = ShownRecordHeader(dialog, record.HeaderLine());
     auto excerpt = RowsOfDay(record, report.made.date());
     report.recordTotal = excerpt.lines.size();
     auto const shown = std::min(excerpt.lines.size(), kMostRecordRowsInReport);

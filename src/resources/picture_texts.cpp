@@ -52,6 +52,16 @@ constexpr PictureText kTexts[] = {
         QT_TRANSLATE_NOOP("Resources", "冲激电压源 δ(t)（上正下负）、电阻 R 与电感 L 串联成一个回路，电感电压 u_L 上正下负。图中没有开关和电流箭头，未标数值。") },
 };
 
+// The words drawn inside the pictures, translated as the pictures are drawn.
+[[maybe_unused]] constexpr char const* kPictureWords[] = {
+    QT_TRANSLATE_NOOP("Resources", "节点0"),
+    QT_TRANSLATE_NOOP("Resources", "节点1"),
+    QT_TRANSLATE_NOOP("Resources", "节点2"),
+    QT_TRANSLATE_NOOP("Resources", "节点3"),
+    QT_TRANSLATE_NOOP("Resources", "戴维南"),
+    QT_TRANSLATE_NOOP("Resources", "等效电路"),
+};
+
 }
 
 std::span<PictureText const> const kPictureTexts = kTexts;

@@ -49,6 +49,18 @@ EXPERIMENTS = [
 ]
 UNIT_LABELS = {"欧", "伏", "安", "法", "亨", "HZ", "rad/s"}
 
+# The same under an English locale (--language en).
+ENGLISH_EXPERIMENTS = [
+    (1, "Exp. 1: Kirchhoff's Laws"),
+    (2, "Exp. 2: Thévenin's Theorem"),
+    (3, "Exp. 3: 1st-Order Circuits"),
+    (4, "Exp. 4: 2nd-Order Circuits"),
+    (5, "Exp. 5: Series Resonance"),
+    (6, "Exp. 6: Impulse Response"),
+]
+ENGLISH_UNIT_LABELS = {"Ω", "V", "A", "F", "H", "HZ", "rad/s"}
+LOCALES = {"zh": "C.UTF-8", "en": "en_US.UTF-8"}
+
 failures = []
 
 
@@ -71,7 +83,7 @@ def poll(condition, timeout, interval=0.05):
 class Session:
     """Xvfb, openbox, a session bus, the AT-SPI bus and drel."""
 
-    def __init__(self, program):
+    def __init__(self, program, locale="C.UTF-8"):
         self.folder = tempfile.mkdtemp(prefix="drel-a11y-")
         self.processes = []
         for sub in ("config", "data", "runtime"):
@@ -84,7 +96,7 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
             "XDG_DATA_HOME": os.path.join(self.folder, "data"),
             "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
-            "LANG": "C.UTF-8",
+            "LANG": locale,
             "LC_ALL": "",
             "LANGUAGE": "",
         })
@@ -380,6 +392,22 @@ def check_names(pyatspi, dialog, title):
     return len(names), checked
 
 
+def has_chinese(text):
+    return any("\u3000" <= c <= "\u303f" or "\u4e00" <= c <= "\u9fff" or "\uff00" <= c <= "\uffef" for c in text)
+
+
+def check_english(pyatspi, dialog, title):
+    """Under English every name and description a screen reader says is English."""
+    spoken = 0
+    for node in walk(dialog):
+        for what, text in (("name", node.name), ("description", node.description)):
+            if text:
+                spoken += 1
+                if has_chinese(text):
+                    fail("%s: a %s's %s is %r" % (title, node.getRoleName(), what, text))
+    return spoken
+
+
 def check_resonance_plot(session, pyatspi, app, dialog, title):
     from gi.repository import GLib
     changes = []
@@ -421,10 +449,15 @@ def check_resonance_plot(session, pyatspi, app, dialog, title):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--language", choices=sorted(LOCALES), default="zh")
     parser.add_argument("checks", nargs="+", choices=["text", "names", "plot"])
     arguments = parser.parse_args()
+    english = arguments.language == "en"
+    if english:
+        UNIT_LABELS.clear()
+        UNIT_LABELS.update(ENGLISH_UNIT_LABELS)
 
-    session = Session(arguments.program)
+    session = Session(arguments.program, LOCALES[arguments.language])
     try:
         pyatspi = atspi()
         app = application(pyatspi)
@@ -437,7 +470,7 @@ def main():
         if frame is None:
             fail("no main window")
             return 1
-        for position, title in EXPERIMENTS:
+        for position, title in (ENGLISH_EXPERIMENTS if english else EXPERIMENTS):
             if "plot" in arguments.checks and position != 5 and arguments.checks == ["plot"]:
                 continue
             dialog = open_experiment(session, pyatspi, app, position, title)
@@ -446,6 +479,9 @@ def main():
             if "names" in arguments.checks:
                 controls, units = check_names(pyatspi, dialog, title)
                 print("%s: %d focusable controls, %d units beside fields" % (title, controls, units), flush=True)
+                if english:
+                    print("%s: %d English names and descriptions" % (title, check_english(pyatspi, dialog, title)),
+                          flush=True)
             if "text" in arguments.checks:
                 queries = check_text_queries(pyatspi, dialog, title)
                 print("%s: %d text queries" % (title, queries), flush=True)

@@ -1,6 +1,7 @@
 #include "experiments/first_order/first_order_dialog.h"
 
 #include "drawing/circuit_picture.h"
+#include "platform/interface_text.h"
 #include "platform/panel.h"
 
 using namespace first_order;
@@ -59,7 +60,7 @@ void CMyDlg4::ShowCircuit(unsigned picture, char const* leftCaption)
         GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
     }
     ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, picture);
-    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(leftCaption);
+    GetDlgItem(IDC_LEFT_CAPTION)->SetWindowText(ResourceTextUtf8(leftCaption));
 }
 
 // Only the zero-input button reads the fields before painting; it writes
@@ -103,7 +104,7 @@ void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
     if (!Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale,
             CheckZeroInputCapacitorCurrent))
         return;
-    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kInductorCurrentCaption);
+    GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(ResourceTextUtf8(kInductorCurrentCaption));
     UpdateData(false);
 }
 
@@ -121,7 +122,7 @@ void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
     UpdateData(true);
     if (Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale,
             CheckZeroState))
-        GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(kCapacitorVoltageCaption);
+        GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(ResourceTextUtf8(kCapacitorVoltageCaption));
 }
 
 void CMyDlg4::OnPlotZeroStateCapacitorVoltage()

@@ -4,6 +4,7 @@
 #include "drawing/circuit_picture.h"
 #include "drawing/scaled_axes.h"
 #include "experiments/circuit_checks.h"
+#include "platform/interface_text.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
 #include "platform/physics_text.h"
@@ -248,7 +249,7 @@ std::string Number(double value) { return FormatNumber(value); }
 
 void CMyDlg5::ShowResults(NaturalFrequencies const& natural)
 {
-    GetDlgItem(IDC_RESPONSE)->SetWindowText(DampingName(natural.damping));
+    GetDlgItem(IDC_RESPONSE)->SetWindowText(ResourceTextUtf8(DampingName(natural.damping)));
     GetDlgItem(IDC_ALPHA)->SetWindowText(Number(natural.alpha));
     GetDlgItem(IDC_OMEGA0)->SetWindowText(Number(natural.omega0));
     GetDlgItem(m_fieldsOf == Kind::ParallelStep ? IDC_GC : IDC_RC)->SetWindowText(Number(natural.critical));
