@@ -150,6 +150,8 @@ TEST(EnglishTexts, RefusalsBuiltFromNamesReadAsSentences)
         "Resistance R1, resistance R2 and capacitance C must be greater than zero.");
     EXPECT_EQ(RefusalText("电阻R1和R2不能同时为零。"), "Resistances R1 and R2 cannot both be zero.");
     EXPECT_EQ(PhysicsText("电容电压"), "Capacitor voltage");
+    // The status bar's word comes from the string table.
+    EXPECT_EQ(LoadString(57345), "Ready");
 }
 
 TEST(EnglishTexts, ARefusedPressSaysWhyInEnglish)

@@ -1277,11 +1277,11 @@ The %2 existing rows are not deleted but renamed to:
     <name>SecondOrderDialog</name>
     <message>
         <source>状态轨迹 %1–%2（每格 %3，%4）</source>
-        <translation>State trajectory %1–%2 (per division %3, %4)</translation>
+        <translation>Trajectory %1–%2 (%3, %4 per div.)</translation>
     </message>
     <message>
         <source>%1 %2（每格 %3，%4）</source>
-        <translation>%1 %2 (per division %3, %4)</translation>
+        <translation>%1 %2 (%3, %4 per div.)</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,11 @@ QString LoadString(int id)
     auto const it = std::ranges::find(g_resources.strings, id, &StringResource::id);
     // The framework's own strings (its messages, the file prompts' titles)
     // come in the user's language where a translation is installed.
-    return it == g_resources.strings.end() ? QString() : FrameworkText(it->text);
+    if (it == g_resources.strings.end())
+        return {};
+    // The program's own strings ("就绪") are resource texts.
+    QString const framework = FrameworkText(it->text);
+    return framework == QString::fromUtf8(it->text) ? ResourceText(it->text) : framework;
 }
 
 PictureText const* FindPictureText(int id)
