@@ -1082,7 +1082,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>有效值Us=</source>
-        <translation>Us (RMS)=</translation>
+        <translation>RMS Us=</translation>
     </message>
     <message>
         <source>则电流最大值=</source>

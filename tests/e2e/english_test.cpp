@@ -25,6 +25,9 @@ struct EnglishExperiment {
     // What the copied measurement record says of the press; null for a
     // radio button, which the record does not count as a press.
     char const* recorded;
+    // Typed before the click into the field focused at opening and the
+    // fields after it, by Tab.
+    std::vector<std::string> typed {};
 };
 
 EnglishExperiment const kExperiments[] = {
@@ -33,7 +36,7 @@ EnglishExperiment const kExperiments[] = {
     { "FirstOrder", 3, { 221, 36, 88, 10 }, { 7, 28, 202, 137 }, nullptr },
     { "SecondOrder", 4, { 249, 73, 72, 10 }, { 7, 28, 202, 137 }, nullptr },
     { "Resonance", 5, { 7, 167, 44, 15 }, { 7, 185, 205, 118 }, "Simulate" },
-    { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 }, "Simulate" },
+    { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 }, "Simulate", { "1000", "1" } },
 };
 
 void PrintTo(EnglishExperiment const& experiment, std::ostream* out) { *out << experiment.name; }
@@ -73,6 +76,12 @@ TEST_P(EnglishExperimentOnScreen, OpensAnswersAClickAndRecordsThePressInEnglish)
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
     ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
+    for (std::size_t i = 0; i < experiment.typed.size(); ++i) {
+        server.Key({ i == 0 ? "ctrl+a" : "Tab" });
+        if (i > 0)
+            server.Key({ "ctrl+a" });
+        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", experiment.typed[i] }).Succeeded());
+    }
     server.ClickControl(*dialog, experiment.button);
     bool changed = false;
     for (int attempt = 0; attempt < 40 && !changed; ++attempt) {
