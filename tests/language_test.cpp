@@ -16,6 +16,7 @@
 #include "experiment_dialogs.h"
 #include "report/experiments.h"
 #include "report_test_support.h"
+#include "shell/drel_app.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,24 @@ TEST(LanguageChoice, KeptInTheProfileByNameAndTheDesktopsOtherwise)
     // A chosen language wins over the desktop's.
     EXPECT_NE(InstallProgramTranslations(InterfaceLocale(LanguageChoice::English)), nullptr);
     EXPECT_EQ(InstallProgramTranslations(InterfaceLocale(LanguageChoice::Chinese)), nullptr);
+}
+
+// The choice made in 帮助 → 语言 / Language is read from the profile at the
+// next start, before any window exists.
+TEST(LanguageChoice, TheProfilesChoiceDecidesTheNextStart)
+{
+    auto const keep = [](QString const& name) {
+        CdrelApp app;
+        app.InterfaceLocale();
+        app.UserProfile().WriteString(QStringLiteral("Settings"), QStringLiteral("Language"), name);
+        ASSERT_TRUE(app.UserProfile().Sync());
+    };
+    keep(QStringLiteral("en"));
+    EXPECT_EQ(CdrelApp().InterfaceLocale().language(), QLocale::English);
+    keep(QStringLiteral("zh"));
+    EXPECT_EQ(CdrelApp().InterfaceLocale().language(), QLocale::Chinese);
+    keep(QString());
+    EXPECT_EQ(CdrelApp().InterfaceLocale(), QLocale::system());
 }
 
 // ---- Every text in its box --------------------------------------------------

@@ -77,6 +77,7 @@ std::optional<LanguageChoice> AskLanguageChoice(QWidget* parent, LanguageChoice 
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("语言 / Language"));
     auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* heading = new QLabel(QCoreApplication::translate("InterfaceLanguage", "drel 使用的语言："), &dialog);
     layout->addWidget(heading);
     auto* group = new QButtonGroup(&dialog);
