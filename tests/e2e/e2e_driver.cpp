@@ -105,6 +105,23 @@ Rect DialogUnitsToPixels(Rect const& units)
     return { across(units.x), down(units.y), across(units.width), down(units.height) };
 }
 
+QImage Part(QImage const& image, Rect const& units)
+{
+    auto const pixels = DialogUnitsToPixels(units);
+    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void TypeIntoFields(XServer const& server, std::vector<std::string> const& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            server.Key({ "Tab" });
+        server.Key({ "ctrl+a" });
+        // "--": a text such as "-5" is no option of xdotool's.
+        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", texts[i] }).Succeeded());
+    }
+}
+
 // ---- ChildProcess ----------------------------------------------------------
 
 ChildProcess::ChildProcess(std::vector<std::string> const& argv, std::vector<std::string> const& environment,

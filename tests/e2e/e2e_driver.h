@@ -67,6 +67,15 @@ struct Rect {
 // the framework's own mapping).
 Rect DialogUnitsToPixels(Rect const& units);
 
+// That template rectangle of a grab of a dialog's client area.
+QImage Part(QImage const& image, Rect const& units);
+
+class XServer;
+// Each text replaces the whole of its field: the first the field focused at
+// opening, each next one the field Tab reaches from there. A failure to type
+// is a fatal test failure.
+void TypeIntoFields(XServer const& server, std::vector<std::string> const& texts);
+
 // A file's whole contents, "" if it cannot be read.
 std::string ReadWholeFile(std::filesystem::path const& path);
 

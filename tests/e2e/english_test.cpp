@@ -41,12 +41,6 @@ EnglishExperiment const kExperiments[] = {
 
 void PrintTo(EnglishExperiment const& experiment, std::ostream* out) { *out << experiment.name; }
 
-QImage Part(QImage const& image, Rect const& units)
-{
-    auto const pixels = DialogUnitsToPixels(units);
-    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
-}
-
 bool HasChinese(std::string const& utf8)
 {
     auto const text = QString::fromStdString(utf8);
@@ -76,12 +70,7 @@ TEST_P(EnglishExperimentOnScreen, OpensAnswersAClickAndRecordsThePressInEnglish)
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
     ASSERT_FALSE(before.isNull()) << "cannot read the dialog back from the screen";
-    for (std::size_t i = 0; i < experiment.typed.size(); ++i) {
-        server.Key({ i == 0 ? "ctrl+a" : "Tab" });
-        if (i > 0)
-            server.Key({ "ctrl+a" });
-        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", experiment.typed[i] }).Succeeded());
-    }
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, experiment.typed));
     server.ClickControl(*dialog, experiment.button);
     bool changed = false;
     for (int attempt = 0; attempt < 40 && !changed; ++attempt) {
@@ -120,8 +109,7 @@ TEST(EnglishRefusal, ANegativeResistanceIsRefusedInEnglish)
     Drel drel(server, student, {}, kEnglish);
     auto const dialog = drel.StartInExperiment(6);
     ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
-    server.Key({ "ctrl+a" });
-    ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", "-5" }).Succeeded());
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { "-5" }));
     server.ClickControl(*dialog, { 161, 169, 39, 14 }); // "Simulate" of the current
     auto const box = server.WaitForWindow("drel");
     ASSERT_TRUE(box) << "no message: " << drel.Describe();

@@ -39,12 +39,6 @@ Experiment const kExperiments[] = {
 
 void PrintTo(Experiment const& experiment, std::ostream* out) { *out << experiment.name; }
 
-QImage Part(QImage const& image, Rect const& units)
-{
-    auto const pixels = DialogUnitsToPixels(units);
-    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
-}
-
 bool IsDark(QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
 
 bool IsPlotGrey(QRgb pixel)
@@ -82,19 +76,6 @@ bool ShowsACurve(QImage const& panel)
                 return true;
     }
     return false;
-}
-
-// Each text replaces the whole of its field: the first the field focused at
-// opening, each next one the field Tab reaches from there.
-void TypeIntoFields(XServer const& server, std::vector<std::string> const& texts)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            server.Key({ "Tab" });
-        server.Key({ "ctrl+a" });
-        // "--": a text such as "-5" is no option of xdotool's.
-        ASSERT_TRUE(server.Run({ "xdotool", "type", "--delay", "20", "--", texts[i] }).Succeeded());
-    }
 }
 
 class ExperimentOnScreen : public testing::TestWithParam<Experiment> { };

@@ -28,12 +28,6 @@ constexpr Rect kResonanceSimulate { 7, 167, 44, 15 };    // "仿真"
 constexpr Rect kKirchhoffComputeA { 136, 168, 64, 15 };  // "计算结果" of circuit a
 constexpr Rect kSecondOrderVoltagePanel { 7, 185, 205, 118 };
 
-QImage Part(QImage const& image, Rect const& units)
-{
-    auto const pixels = DialogUnitsToPixels(units);
-    return image.copy(pixels.x, pixels.y, pixels.width, pixels.height);
-}
-
 // What the part of the dialog shows once it differs from `before`.
 QImage ChangedPart(XServer const& server, WindowId dialog, Rect const& units, QImage const& before)
 {
