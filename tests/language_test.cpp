@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QProcess>
@@ -184,6 +185,23 @@ TEST(EnglishTexts, ARefusedPressSaysWhyInEnglish)
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.requests[0].text, "Resistance R cannot be negative.");
     dialog.EndDialog(IDCANCEL);
+}
+
+// A student carries a report on a USB stick or mails it to a Windows machine:
+// the proposed name holds no character those file systems refuse, in either
+// language (the English titles have "Exp. 1: …").
+TEST(EnglishTexts, ProposedFileNamesTravelToOtherFileSystems)
+{
+    auto const translator = English();
+    CWinApp app;
+    app.SetRegistryKey(QStringLiteral("drel language test"));
+    QRegularExpression const refused(QStringLiteral("[:*?\"<>|\\\\]"));
+    for (auto const& experiment : AllExperiments()) {
+        QString const name = QFileInfo(ProposedFileName(experiment, QStringLiteral("pdf"), QStringLiteral("ReportFolder"))).fileName();
+        EXPECT_FALSE(name.contains(refused)) << name.toStdString();
+        EXPECT_FALSE(name.contains(QStringLiteral("  "))) << name.toStdString();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Exp. "))) << name.toStdString();
+    }
 }
 
 // ---- The record and the report under English ---------------------------------

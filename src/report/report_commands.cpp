@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -293,7 +294,11 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
         folder = profile->GetString(kSettings, kind);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = DocumentsFolder();
-    QString const stem = ResourceText(experiment.title) + QLatin1Char(' ')
+    // The file may travel to a USB stick or another system: no character
+    // their file systems refuse ("Exp. 1: …" becomes "Exp. 1 …").
+    static QRegularExpression const refused(QStringLiteral("\\s*[:*?\"<>|/\\\\]+\\s*"));
+    QString const title = ResourceText(experiment.title).replace(refused, QStringLiteral(" ")).trimmed();
+    QString const stem = title + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     return FreeFileName(folder, stem, ending);
 }
