@@ -4,8 +4,8 @@
 #include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
 #include "platform/panel.h"
+#include "report/dialog_contents.h"
 
 #include <cmath>
 #include <limits>

@@ -13,7 +13,7 @@
 // readers or an export shows the values that were drawn, never values
 // recomputed from fields edited since.
 
-#include "platform/curve_scale.h"
+#include "core/curve_scale.h"
 #include "platform/wnd.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 //
 // Plain strings and doubles, no window: the physics files call them.
 
-#include "platform/curve_scale.h"
+#include "core/curve_scale.h"
 
 #include <initializer_list>
 #include <optional>

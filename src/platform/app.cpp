@@ -5,10 +5,10 @@
 #include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
+#include "report/output_files.h"
 
 #include <QApplication>
 #include <QLocale>

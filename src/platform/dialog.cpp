@@ -1,12 +1,12 @@
 #include "platform/dialog.h"
 
+#include "core/number_text.h"
 #include "platform/app.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"
-#include "platform/message_box.h"
 #include "platform/edit_control.h"
-#include "platform/number_text.h"
+#include "platform/message_box.h"
 #include "platform/resources.h"
 
 #include <QAbstractButton>

@@ -3,11 +3,11 @@
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
-#include "platform/vector_output.h"
+#include "report/output_files.h"
+#include "report/vector_output.h"
 
 #include <QFileInfo>
 #include <QFrame>

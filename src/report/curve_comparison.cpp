@@ -1,6 +1,6 @@
 #include "report/curve_comparison.h"
 
-#include "platform/number_text.h"
+#include "core/number_text.h"
 #include "report/experiments.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "report/curve_plot.h"
 
 #include "drawing/axis_ticks.h"
-#include "platform/page_flow.h"
+#include "report/page_flow.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

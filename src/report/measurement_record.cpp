@@ -1,9 +1,9 @@
 #include "report/measurement_record.h"
 
-#include "platform/dialog_contents.h"
-#include "platform/output_files.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/output_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

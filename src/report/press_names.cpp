@@ -1,8 +1,8 @@
 #include "report/press_names.h"
 
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
 #include "platform/resources.h"
+#include "report/dialog_contents.h"
 
 #include <QCoreApplication>
 

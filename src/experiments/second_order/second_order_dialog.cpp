@@ -1,10 +1,10 @@
 #include "experiments/second_order/second_order_dialog.h"
 
+#include "core/number_text.h"
 #include "drawing/axis_ticks.h"
 #include "drawing/circuit_picture.h"
 #include "drawing/scaled_axes.h"
 #include "experiments/circuit_checks.h"
-#include "platform/number_text.h"
 #include "platform/panel.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "experiments/second_order/second_order_physics.h"
 
+#include "core/number_text.h"
 #include "experiments/circuit_checks.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/page_flow.h"
+#include "report/page_flow.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "platform/vector_output.h"
+#include "report/vector_output.h"
 
 #include "platform/message_box.h"
 #include "platform/translations.h"

@@ -1,9 +1,9 @@
-#include "platform/dialog_contents.h"
+#include "report/dialog_contents.h"
 
-#include "screen_reader/accessible_names.h"
 #include "platform/dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/resources.h"
+#include "screen_reader/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "platform/output_files.h"
+#include "report/output_files.h"
 
 #include "platform/message_box.h"
-#include "platform/vector_output.h"
+#include "report/vector_output.h"
 
 #include <QApplication>
 #include <QClipboard>
