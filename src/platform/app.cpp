@@ -8,7 +8,6 @@
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
-#include "report/output_files.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,7 +18,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,18 @@ bool CWinApp::HasHandler(Notification notification, int id) const
     return CCmdTarget::HasHandler(notification, id);
 }
 
+namespace {
+
+std::vector<std::function<void()>>& ExitTasks()
+{
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
+
+}
+
+void AddExitTask(std::function<void()> task) { ExitTasks().push_back(std::move(task)); }
+
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->MainWnd() : nullptr; }
@@ -103,9 +117,8 @@ void CWinApp::LoadStdProfileSettings(int recentFiles)
 
 int CWinApp::ExitInstance()
 {
-    // Rows the student recorded a moment ago reach the disk before the
-    // program ends, not only a moment later.
-    SyncPendingFiles();
+    for (auto const& task : ExitTasks())
+        task();
     if (m_profile.IsSet()) {
         m_recentFiles.WriteList(m_profile);
         if (m_previewPages != 0)

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -80,6 +81,10 @@ private:
     bool m_profileFailureReported { false };
     bool m_shellCommandDone { false };
 };
+
+// Work that must be done before the program ends, run by ExitInstance() in
+// the order added, before the profile is written.
+void AddExitTask(std::function<void()> task);
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();

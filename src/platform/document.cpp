@@ -1,13 +1,13 @@
 #include "platform/document.h"
 
 #include "platform/app.h"
+#include "platform/file_errors.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
+#include "platform/printing.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
-#include "report/output_files.h"
-#include "report/vector_output.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -60,28 +60,6 @@ bool SaveWholeFile(QString const& path, QByteArray const& contents)
     return false;
 }
 
-QString WhyNotWritable(QString const& path, QString const& fallback)
-{
-    QFileInfo const file(path);
-    if (file.isDir())
-        return qt_error_string(EISDIR);
-    if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return qt_error_string(errno);
-    QString const reason = WhyNoFileIn(file.absolutePath());
-    return reason.isEmpty() ? fallback : reason;
-}
-
-QString WhyNoFileIn(QString const& folder)
-{
-    QByteArray probe = QFile::encodeName(folder) + "/.drel-XXXXXX";
-    int const fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0)
-        return qt_error_string(errno);
-    ::close(fd);
-    ::unlink(probe.constData());
-    return {};
-}
-
 int OpenRegularFile(QString const& path, FileAccess access, QString& error)
 {
     // O_NONBLOCK: opening a pipe without a writer returns at once; the check

@@ -260,7 +260,14 @@ LabReportObserver& TheObserver()
 
 }
 
-void InstallLabReport() { AddDialogObserver(TheObserver()); }
+void InstallLabReport()
+{
+    AddDialogObserver(TheObserver());
+    // Rows the student recorded a moment ago reach the disk before the
+    // program ends, not only a moment later.
+    static bool const syncAtExit = (AddExitTask([] { SyncPendingFiles(); }), true);
+    (void)syncAtExit;
+}
 
 void UninstallLabReport() { RemoveDialogObserver(TheObserver()); }
 
