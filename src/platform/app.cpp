@@ -103,6 +103,28 @@ CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->MainWnd() : nullptr; }
 
+CFrameWnd* AfxGetMainFrame() { return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->Frame() : nullptr; }
+
+CCmdTarget* AfxGetAppCommands() { return g_app; }
+
+QString AfxGetAppTitle() { return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->GetDocString(0) : QString(); }
+
+CRecentFileList* AfxGetRecentFiles() { return g_app ? &g_app->RecentFiles() : nullptr; }
+
+void AfxAddToRecentFileList(QString const& path)
+{
+    if (g_app)
+        g_app->AddToRecentFileList(path);
+}
+
+QPrinter* AfxGetPrinter() { return g_app ? &g_app->Printer() : nullptr; }
+
+void AfxExitApp()
+{
+    if (g_app)
+        g_app->OnAppExit();
+}
+
 CWnd* CWinApp::MainWnd() const { return m_docTemplate ? m_docTemplate->Frame() : nullptr; }
 
 void CWinApp::SetRegistryKey(QString const& key) { m_profile.SetKey(key, LoadString(AFX_IDS_APP_TITLE)); }

@@ -7,6 +7,7 @@
 // which writes the profile back -> CloseWindows(), which ends every window
 // while Qt's application object still exists.
 
+#include "platform/app_services.h"
 #include "platform/command.h"
 #include "platform/document.h"
 #include "platform/profile.h"
@@ -87,7 +88,6 @@ private:
 void AddExitTask(std::function<void()> task);
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 
 // Runs the program: checks for a display, creates the Qt application with
 // locale-independent numbers and Qt's own dialogs in the user's language,

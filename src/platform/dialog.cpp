@@ -1,7 +1,7 @@
 #include "platform/dialog.h"
 
 #include "core/number_text.h"
-#include "platform/app.h"
+#include "platform/app_services.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"

@@ -3,7 +3,7 @@
 // The one builder that turns a control template into a Qt widget.
 
 #include "platform/dialog_template.h"
-#include "platform/panel.h"
+#include "platform/panel_readout.h"
 
 #include <QEvent>
 #include <QFont>

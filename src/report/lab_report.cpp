@@ -3,6 +3,7 @@
 #include "drawing/circuit_picture.h"
 #include "drawing/plot_curve.h"
 #include "platform/dialog.h"
+#include "platform/dialog_captions.h"
 #include "platform/dialog_template.h"
 #include "platform/resources.h"
 #include "report/curve_comparison.h"

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "drawing/axis_ticks.h"
 #include "drawing/circuit_picture.h"
+#include "drawing/plot_curve.h"
 #include "drawing/scaled_axes.h"
 #include "experiments/circuit_checks.h"
 #include "platform/panel.h"
