@@ -365,11 +365,6 @@ void ShowComparison(CDialog& dialog, ExperimentInfo const& experiment)
         ShowPlotWindow(dialog, WindowContent(dialog, experiment));
 }
 
-void DrawComparison(QPainter& painter, QSizeF size, ExperimentInfo const& experiment, std::size_t plot)
-{
-    ImagePainting(experiment, plot)(painter, size);
-}
-
 QImage ComparisonImage(ExperimentInfo const& experiment, std::size_t plot)
 {
     QSize const size = ImageSize(experiment, plot);

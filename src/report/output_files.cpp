@@ -60,6 +60,16 @@ bool SaveWholeFile(QString const& path, QByteArray const& contents)
     return false;
 }
 
+QString FreeFileName(QString const& wanted, QString const& ending)
+{
+    QString const dotted = QLatin1Char('.') + ending;
+    QString const stem = wanted.endsWith(dotted) ? wanted.chopped(dotted.size()) : wanted;
+    QString name = wanted;
+    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
+        name = stem + QStringLiteral(" (%1)").arg(copy) + dotted;
+    return name;
+}
+
 int OpenRegularFile(QString const& path, FileAccess access, QString& error)
 {
     // O_NONBLOCK: opening a pipe without a writer returns at once; the check

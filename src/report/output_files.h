@@ -14,6 +14,12 @@
 // the system's reason ("No space left on device", "Permission denied").
 bool SaveWholeFile(QString const& path, QByteArray const& contents);
 
+// wanted when no file (nor a link) has that name, else wanted with " (2)",
+// " (3)", ... put before its ending, the first that is free: two exports
+// within a minute must not propose the same file, and a record kept aside
+// never replaces another.
+QString FreeFileName(QString const& wanted, QString const& ending);
+
 // Opens a file only if it is a regular one: a pipe, a device or a socket
 // could make open() or read() wait for ever. Never waits. Read only, or
 // read-write appending and created when missing. The descriptor (close-on-exec),

@@ -47,11 +47,10 @@ QKeySequence const kCopyRecordKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 // clipped by the control.
 constexpr CRect kPictureShown { 0, 0, kCircuitPictureWidth, kCircuitPictureHeight };
 
-Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
 
 void RememberFolder(QString const& kind, QString const& path)
 {
-    if (auto* profile = UserProfile())
+    if (auto* profile = RunningProfile())
         profile->WriteString(kSettings, kind, QFileInfo(path).absolutePath());
 }
 
@@ -134,7 +133,7 @@ MeasurementRecord& CheckedRecord(ExperimentInfo const& experiment)
             MessageIcon::Exclamation);
     }
     if (record.DamagedRows() > record.DamagedRowsSaid()) {
-        record.DamagedRowsSaid() = record.DamagedRows();
+        record.SetDamagedRowsSaid(record.DamagedRows());
         AfxMessageBox(QStringLiteral("测量记录 %1 中有 %2 行不完整（写入时程序被结束、断电或磁盘已满），"
                                      "这些行已略去；其余记录完好。")
                           .arg(QDir::toNativeSeparators(record.Path()))
@@ -273,29 +272,19 @@ void UninstallLabReport() { RemoveDialogObserver(TheObserver()); }
 
 namespace {
 
-// Only a name that is not taken yet: two exports within a minute must not
-// propose the same file.
-QString FreeFileName(QString const& folder, QString const& stem, QString const& ending)
-{
-    QDir const dir(folder);
-    QString name = dir.filePath(stem + QLatin1Char('.') + ending);
-    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
-        name = dir.filePath(QStringLiteral("%1 (%2).%3").arg(stem).arg(copy).arg(ending));
-    return name;
-}
 
 }
 
 QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind)
 {
     QString folder;
-    if (auto* profile = UserProfile())
+    if (auto* profile = RunningProfile())
         folder = profile->GetString(kSettings, kind);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = DocumentsFolder();
     QString const stem = QString::fromUtf8(experiment.title) + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    return FreeFileName(folder, stem, ending);
+    return FreeFileName(QDir(folder).filePath(stem + QLatin1Char('.') + ending), ending);
 }
 
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)
