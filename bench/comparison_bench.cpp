@@ -16,13 +16,13 @@
 
 #include "bench_timing.h"
 
+#include "core/number_text.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
-#include "platform/number_text.h"
 #include "platform/resources.h"
-#include "platform/plot_window.h"
 #include "report/comparison_window.h"
 #include "report/experiments.h"
+#include "report/plot_window.h"
 #include "report/report_commands.h"
 #include "resources/resources.h"
 

@@ -12,8 +12,8 @@
 // digits; it also accepts forms the field rejects ("inf", "0x10", "nan"),
 // which is why it only ever sees the number cut out here.
 
+#include "core/number_text.h"
 #include "fuzz_check.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
 #include <bit>

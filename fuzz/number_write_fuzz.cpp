@@ -8,8 +8,8 @@
 // which glibc rounds correctly, and the value read back with strtod of that
 // text.
 
+#include "core/number_text.h"
 #include "fuzz_check.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,14 +4,14 @@
 #include "experiment_dialogs.h"
 #include "report_test_support.h"
 
+#include "core/number_text.h"
 #include "drawing/plot_curve.h"
-#include "platform/number_text.h"
-#include "platform/plot_window.h"
-#include "platform/vector_output.h"
 #include "report/comparison_window.h"
 #include "report/csv.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
+#include "report/plot_window.h"
+#include "report/vector_output.h"
 
 #include <QApplication>
 #include <QClipboard>

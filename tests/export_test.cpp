@@ -4,6 +4,7 @@
 #include "report_test_support.h"
 #include "svg_shapes.h"
 
+#include "core/number_text.h"
 #include "drawing/plot_curve.h"
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -11,9 +12,8 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
 #include "platform/dialog_builder.h"
-#include "platform/dialog_contents.h"
-#include "platform/number_text.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 
 #include <QAction>

@@ -8,8 +8,8 @@
 #include "drawing/plot_curve.h"
 #include "experiment_dialogs.h"
 #include "platform/dialog_builder.h"
-#include "platform/dialog_contents.h"
 #include "platform/panel.h"
+#include "report/dialog_contents.h"
 #include "report_test_support.h"
 #include "test_support.h"
 

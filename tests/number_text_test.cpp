@@ -1,7 +1,7 @@
 // Number text of the fields: the writing and reading rules, with the examples
 // students meet (results of 0/0 and 1/0 included).
 
-#include "platform/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

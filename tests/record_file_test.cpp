@@ -8,11 +8,11 @@
 
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
-#include "platform/dialog_contents.h"
-#include "platform/output_files.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
+#include "report/output_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -10,8 +10,8 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
-#include "platform/dialog_contents.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 
 #include <QApplication>

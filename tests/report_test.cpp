@@ -4,13 +4,13 @@
 #include "experiment_dialogs.h"
 #include "report_test_support.h"
 
+#include "core/number_text.h"
 #include "platform/app.h"
-#include "platform/dialog_contents.h"
-#include "platform/vector_output.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
-#include "platform/number_text.h"
 #include "report/student_info.h"
+#include "report/vector_output.h"
 
 #include <QDateTime>
 #include <QFile>

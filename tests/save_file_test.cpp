@@ -9,8 +9,8 @@
 
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
-#include "platform/output_files.h"
 #include "report/experiments.h"
+#include "report/output_files.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // circuit's values, the four "GO" buttons choose and plot, and no drawing
 // object is left behind.
 
+#include "core/number_text.h"
 #include "drawing/plot_curve.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/gdi.h"
-#include "platform/number_text.h"
 #include "platform/panel.h"
 #include "test_support.h"
 

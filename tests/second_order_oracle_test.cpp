@@ -8,9 +8,9 @@
 // ngspice is one of the set-up's packages; without it (a machine set up by
 // hand) the tests say so and skip.
 
+#include "core/number_text.h"
 #include "drawing/scaled_axes.h"
 #include "experiments/second_order/second_order_physics.h"
-#include "platform/number_text.h"
 
 #include <gtest/gtest.h>
 

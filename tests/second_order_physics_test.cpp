@@ -5,9 +5,9 @@
 // two-exponential and damped-sine closed forms, and the peak ratio read off
 // the computed curve.
 
-#include "experiments/second_order/second_order_physics.h"
+#include "core/number_text.h"
 #include "drawing/scaled_axes.h"
-#include "platform/number_text.h"
+#include "experiments/second_order/second_order_physics.h"
 
 #include <gtest/gtest.h>
 

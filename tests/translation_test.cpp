@@ -4,9 +4,9 @@
 // runs this once under LANG=zh_CN.UTF-8 and once under LANG=C.UTF-8;
 // DREL_EXPECTED_LANGUAGE says which.
 
+#include "core/number_text.h"
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "platform/message_box.h"
-#include "platform/number_text.h"
 #include "platform/translations.h"
 #include "test_support.h"
 

@@ -7,13 +7,13 @@
 
 #include "report_test_support.h"
 
+#include "core/number_text.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "experiments/thevenin/thevenin_physics.h"
-#include "platform/dialog_contents.h"
-#include "platform/number_text.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/verification.h"

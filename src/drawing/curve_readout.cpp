@@ -1,6 +1,6 @@
 #include "drawing/curve_readout.h"
 
-#include "platform/physics_text.h"
+#include "drawing/physics_text.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // summary a screen reader gives, and numbers with SI prefixes. One
 // implementation for every curve; the meaning comes from its CurveScale.
 
-#include "drawing/plot_curve.h"
+#include "drawing/plotted_curve.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 // where it lies. The framework gives each static control an untyped slot;
 // this is the one place that knows what the drawing layer puts there.
 
-#include "drawing/plot_curve.h"
+#include "drawing/plotted_curve.h"
 
 #include <memory>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
+#include "platform/dialog_captions.h"
 #include "platform/panel.h"
-#include "platform/physics_text.h"
+#include "drawing/physics_text.h"
 
 #include <cmath>
 #include <limits>
@@ -85,19 +85,6 @@ void Remember(CDialog const& dialog, CWnd* panel, std::shared_ptr<PanelPlot cons
         panel, caption, scale ? PhysicsText(scale->name).toStdString() + " " + scale->symbol : std::string());
 }
 
-}
-
-std::optional<int> PlotLayout::SampleAt(double deviceX) const
-{
-    if (unitsX <= 0)
-        return std::nullopt;
-    // Where samples are denser than columns (0.81 pixels per unit on the
-    // screen) a column shows the sample whose x rounds to it.
-    double const panelX = (deviceX - originX) / unitsX;
-    double const n = std::floor(panelX - kPlotFrameLeft + 0.5);
-    if (!(n >= 0 && n <= kLastSample))
-        return std::nullopt;
-    return static_cast<int>(n);
 }
 
 namespace {

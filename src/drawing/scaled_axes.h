@@ -12,7 +12,7 @@
 // PlotFittedCurve (plot_curve.h) shows it on a panel.
 
 #include "drawing/axis_ticks.h"
-#include "drawing/plot_curve.h"
+#include "drawing/plotted_curve.h"
 
 #include <vector>
 

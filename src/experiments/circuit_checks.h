@@ -8,8 +8,8 @@
 //
 // Plain strings and doubles, no window: the physics files call them.
 
-#include "platform/curve_scale.h"
-#include "platform/text_marks.h"
+#include "core/curve_scale.h"
+#include "core/text_marks.h"
 
 #include <initializer_list>
 #include <optional>

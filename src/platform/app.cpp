@@ -5,7 +5,6 @@
 #include "platform/exit_signals.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/interface_language.h"
@@ -20,7 +19,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,9 +88,43 @@ bool CWinApp::HasHandler(Notification notification, int id) const
     return CCmdTarget::HasHandler(notification, id);
 }
 
+namespace {
+
+std::vector<std::function<void()>>& ExitTasks()
+{
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
+
+}
+
+void AddExitTask(std::function<void()> task) { ExitTasks().push_back(std::move(task)); }
+
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->MainWnd() : nullptr; }
+
+CFrameWnd* AfxGetMainFrame() { return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->Frame() : nullptr; }
+
+CCmdTarget* AfxGetAppCommands() { return g_app; }
+
+QString AfxGetAppTitle() { return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->GetDocString(0) : QString(); }
+
+CRecentFileList* AfxGetRecentFiles() { return g_app ? &g_app->RecentFiles() : nullptr; }
+
+void AfxAddToRecentFileList(QString const& path)
+{
+    if (g_app)
+        g_app->AddToRecentFileList(path);
+}
+
+QPrinter* AfxGetPrinter() { return g_app ? &g_app->Printer() : nullptr; }
+
+void AfxExitApp()
+{
+    if (g_app)
+        g_app->OnAppExit();
+}
 
 CWnd* CWinApp::MainWnd() const { return m_docTemplate ? m_docTemplate->Frame() : nullptr; }
 
@@ -106,9 +142,8 @@ void CWinApp::LoadStdProfileSettings(int recentFiles)
 
 int CWinApp::ExitInstance()
 {
-    // Rows the student recorded a moment ago reach the disk before the
-    // program ends, not only a moment later.
-    SyncPendingFiles();
+    for (auto const& task : ExitTasks())
+        task();
     if (m_profile.IsSet()) {
         m_recentFiles.WriteList(m_profile);
         if (m_previewPages != 0)

@@ -7,6 +7,7 @@
 // which writes the profile back -> CloseWindows(), which ends every window
 // while Qt's application object still exists.
 
+#include "platform/app_services.h"
 #include "platform/command.h"
 #include "platform/document.h"
 #include "platform/profile.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,8 +87,11 @@ private:
     bool m_shellCommandDone { false };
 };
 
+// Work that must be done before the program ends, run by ExitInstance() in
+// the order added, before the profile is written.
+void AddExitTask(std::function<void()> task);
+
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 
 // Runs the program: checks for a display, creates the Qt application with
 // locale-independent numbers and Qt's own dialogs in the user's language,

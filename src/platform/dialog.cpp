@@ -1,15 +1,13 @@
 #include "platform/dialog.h"
 
+#include "core/number_text.h"
+#include "platform/app_services.h"
 #include "platform/interface_text.h"
-#include "platform/physics_text.h"
-#include "platform/accessible_names.h"
-#include "platform/app.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"
+#include "platform/edit_control.h"
 #include "platform/message_box.h"
-#include "platform/number_edit.h"
-#include "platform/number_text.h"
 #include "platform/resources.h"
 
 #include <QAbstractButton>
@@ -135,7 +133,6 @@ void CDialog::Build()
                 [this, id] { OnNotification(Notification::Changed, id); });
         }
     }
-    DescribeForScreenReaders(*dialogTemplate, m_controlWidgets);
     GroupRadioButtons(m_controlWidgets);
     NotifyDialogBuilt(*this);
 }
@@ -249,9 +246,9 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return false;
 }
 
-void CDialog::RefuseValues(std::string const& why)
+void CDialog::RefuseValues(QString const& why)
 {
-    AfxMessageBox(RefusalText(why), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+    AfxMessageBox(why, MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
 }
 
 namespace {
@@ -305,13 +302,12 @@ void CDialog::OnNotification(Notification notification, int id)
     if (notification == Notification::Clicked) {
         m_readingFailure.reset();
         m_pressMessages.clear();
-        PressAnnouncement const announcement(*this);
+        NotifyButtonAboutToBeHandled(*this, id);
         ScopedMessageListener const listener([this](MessageRequest const& request) {
             if (request.owner == this && !m_readingMessage)
                 m_pressMessages.push_back(request.text);
         });
         if (OnCmdMsg(notification, id)) {
-            announcement.Announce(id);
             NotifyButtonHandled(*this, id);
             return;
         }

@@ -77,7 +77,7 @@ public:
     // Tells the student, in a message over the dialog, why the values of the
     // fields give no result (a sentence of the experiment's own); the handler
     // then draws and writes nothing of them, so the fields keep their texts.
-    void RefuseValues(std::string const& why);
+    void RefuseValues(QString const& why);
     // What the handler of the button press being handled told the student
     // over this dialog, but for the reading pass's message: why it refused
     // the values ("电阻R不能为负。").

@@ -4,7 +4,7 @@
 // positions and sizes in dialog units, and built by one generic builder. The
 // order of the table is the creation order, which is also the tab order.
 
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
 #include <cstdint>
 #include <span>

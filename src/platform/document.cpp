@@ -1,13 +1,13 @@
 #include "platform/document.h"
 
-#include "platform/app.h"
+#include "platform/app_services.h"
+#include "platform/file_errors.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
+#include "platform/printing.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
-#include "platform/vector_output.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -32,8 +32,8 @@ MessageMapEntry const kDocumentEntries[] = {
 
 void UpdateMainTitle()
 {
-    if (auto* app = AfxGetApp(); app && app->DocTemplate() && app->DocTemplate()->Frame())
-        app->DocTemplate()->Frame()->UpdateTitle();
+    if (auto* frame = AfxGetMainFrame())
+        frame->UpdateTitle();
 }
 
 }
@@ -109,8 +109,8 @@ void CDocument::SetTitle(QString const& title)
 void CDocument::SetPathName(QString const& path, bool addToRecentFiles)
 {
     m_path = QFileInfo(path).absoluteFilePath();
-    if (addToRecentFiles && AfxGetApp())
-        AfxGetApp()->AddToRecentFileList(m_path);
+    if (addToRecentFiles)
+        AfxAddToRecentFileList(m_path);
     SetTitle(QFileInfo(path).fileName());
 }
 
@@ -226,7 +226,7 @@ bool CView::PrintPages(QPrinter& printer, CPrintInfo* info)
 void CView::OnFilePrint()
 {
     CPrintInfo info;
-    info.printer = &AfxGetApp()->Printer();
+    info.printer = AfxGetPrinter();
     if (OnPreparePrinting(&info))
         PrintPages(*info.printer, &info);
 }
@@ -236,7 +236,7 @@ void CView::OnFilePrintDirect() { PrintDirect(); }
 bool CView::PrintDirect()
 {
     CPrintInfo info;
-    info.printer = &AfxGetApp()->Printer();
+    info.printer = AfxGetPrinter();
     info.direct = true;
     return OnPreparePrinting(&info) && PrintPages(*info.printer, &info);
 }
@@ -244,7 +244,7 @@ bool CView::PrintDirect()
 void CView::OnFilePrintPreview()
 {
     CPrintInfo info;
-    info.printer = &AfxGetApp()->Printer();
+    info.printer = AfxGetPrinter();
     info.preview = true;
     if (!OnPreparePrinting(&info))
         return;

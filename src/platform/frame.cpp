@@ -1,8 +1,9 @@
 #include "platform/frame.h"
 
+#include "platform/app_services.h"
 #include "platform/interface_text.h"
-#include "platform/app.h"
 #include "platform/document.h"
+#include "platform/profile.h"
 #include "platform/resources.h"
 #include "platform/startup_trace.h"
 
@@ -132,8 +133,7 @@ void CFrameWnd::UpdateTitle()
 {
     if (!m_window || !m_document)
         return;
-    auto* app = AfxGetApp();
-    QString const appTitle = app && app->DocTemplate() ? app->DocTemplate()->GetDocString(0) : QString();
+    QString const appTitle = AfxGetAppTitle();
     m_window->setWindowTitle(m_document->GetTitle() + QStringLiteral(" - ") + appTitle);
 }
 
@@ -141,15 +141,15 @@ void CFrameWnd::UpdateRecentFileMenu()
 {
     if (!m_fileMenu || !m_recentPlaceholder)
         return;
-    auto* app = AfxGetApp();
-    auto const entries = app ? app->RecentFiles().Entries() : QStringList();
+    auto* recentFiles = AfxGetRecentFiles();
+    auto const entries = recentFiles ? recentFiles->Entries() : QStringList();
     m_recentPlaceholder->setVisible(entries.isEmpty());
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < static_cast<int>(m_recentItems.size()); ++i) {
         QAction* item = m_recentItems[i];
         bool const used = i < entries.size();
         item->setVisible(used);
-        item->setText(used ? app->RecentFiles().MenuText(i) : QString());
+        item->setText(used ? recentFiles->MenuText(i) : QString());
         item->setToolTip(used ? entries[i] : QString());
         item->setEnabled(used && IsCommandEnabled(item->data().toInt()));
     }
@@ -170,19 +170,18 @@ bool CFrameWnd::OnCmdMsg(Notification notification, int id)
         return true;
     if (CCmdTarget::OnCmdMsg(notification, id))
         return true;
-    return AfxGetApp() && AfxGetApp()->OnCmdMsg(notification, id);
+    return AfxGetAppCommands() && AfxGetAppCommands()->OnCmdMsg(notification, id);
 }
 
 bool CFrameWnd::HasHandler(Notification notification, int id) const
 {
     return (m_view && m_view->HasHandler(notification, id)) || (m_document && m_document->HasHandler(notification, id))
-        || CCmdTarget::HasHandler(notification, id) || (AfxGetApp() && AfxGetApp()->HasHandler(notification, id));
+        || CCmdTarget::HasHandler(notification, id) || (AfxGetAppCommands() && AfxGetAppCommands()->HasHandler(notification, id));
 }
 
 bool CFrameWnd::IsCommandEnabled(int id) const { return HasHandler(Notification::Command, id); }
 
 void CFrameWnd::OnClose()
 {
-    if (auto* app = AfxGetApp())
-        app->OnAppExit();
+    AfxExitApp();
 }

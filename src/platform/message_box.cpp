@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 
-#include "platform/app.h"
+#include "platform/app_services.h"
 #include "platform/resources.h"
 #include "platform/wnd.h"
 

@@ -7,22 +7,14 @@
 // the cursor line is painted over the panel's picture, never into it, so the
 // picture is exactly as before once the mouse has left.
 
+#include "platform/panel_readout.h"
+
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class CWnd;
-
-struct PanelReadout {
-    int cursorX {};   // the cursor line's column, in the client area's pixels
-    std::string text; // the tooltip
-};
-
-// Called with the mouse's position in the client area's pixels; nothing
-// means no readout there (no cursor line, no tooltip).
-using PanelReadoutFunction = std::function<std::optional<PanelReadout>(int x, int y)>;
 
 // Each does nothing on a window that is not a static control.
 void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout);

@@ -2,8 +2,8 @@
 
 #include "platform/dc.h"
 #include "platform/dialog_builder.h"
+#include "platform/edit_control.h"
 #include "platform/interface_text.h"
-#include "platform/number_edit.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -3,19 +3,19 @@
 #include "drawing/curve_readout.h"
 #include "drawing/panel_state.h"
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
 #include "platform/dialog_template.h"
 #include "platform/interface_text.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
-#include "platform/page_flow.h"
-#include "platform/plot_window.h"
-#include "platform/vector_output.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
+#include "report/output_files.h"
+#include "report/page_flow.h"
+#include "report/plot_window.h"
 #include "report/press_names.h"
 #include "report/report_commands.h"
+#include "report/vector_output.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -367,11 +367,6 @@ void ShowComparison(CDialog& dialog, ExperimentInfo const& experiment)
 {
     if (ComparisonOf(experiment).CurveCount() > 0)
         ShowPlotWindow(dialog, WindowContent(dialog, experiment));
-}
-
-void DrawComparison(QPainter& painter, QSizeF size, ExperimentInfo const& experiment, std::size_t plot)
-{
-    ImagePainting(experiment, plot)(painter, size);
 }
 
 QImage ComparisonImage(ExperimentInfo const& experiment, std::size_t plot)

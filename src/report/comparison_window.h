@@ -41,6 +41,3 @@ void CopyComparisonData(ExperimentInfo const& experiment, std::size_t plot);
 void ExportComparisonData(ExperimentInfo const& experiment, std::size_t plot);
 // Removes every kept curve after asking; true when they went.
 bool ClearComparison(ExperimentInfo const& experiment);
-
-// Draws one plot with its caption into an area (the window, an image).
-void DrawComparison(QPainter& painter, QSizeF size, ExperimentInfo const& experiment, std::size_t plot);

@@ -1,7 +1,7 @@
 #include "report/curve_comparison.h"
 
-#include "platform/number_text.h"
-#include "platform/physics_text.h"
+#include "core/number_text.h"
+#include "drawing/physics_text.h"
 #include "report/experiments.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "report/curve_data.h"
 
+#include "core/number_text.h"
 #include "drawing/plot_curve.h"
-#include "platform/number_text.h"
 #include "report/csv.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "report/curve_plot.h"
 
 #include "drawing/axis_ticks.h"
-#include "platform/page_flow.h"
-#include "platform/physics_text.h"
+#include "drawing/physics_text.h"
+#include "report/page_flow.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 #include "report/measurement_record.h"
 
-#include "platform/dialog_contents.h"
-#include "platform/output_files.h"
 #include "report/csv.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/output_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -143,14 +143,6 @@ QString WhyNoFolder(QString const& folder)
     return reason.isEmpty() ? Text(QT_TRANSLATE_NOOP("MeasurementRecord", "原因不明")) : reason;
 }
 
-QString FreeName(QString const& wanted)
-{
-    QString const stem = wanted.endsWith(QStringLiteral(".csv")) ? wanted.chopped(4) : wanted;
-    QString name = wanted;
-    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
-        name = stem + QStringLiteral(" (%1).csv").arg(copy);
-    return name;
-}
 
 }
 
@@ -447,7 +439,7 @@ RecordOutcome MeasurementRecord::Clear(QString const& keptPath)
 
 RecordOutcome MeasurementRecord::KeepAside(QString keptPath)
 {
-    keptPath = FreeName(keptPath);
+    keptPath = FreeFileName(keptPath, QStringLiteral("csv"));
     QFile file(m_path);
     if (!file.rename(keptPath))
         return { false, Text(QT_TRANSLATE_NOOP("MeasurementRecord", "未能改名为 %1（%2）")).arg(QDir::toNativeSeparators(keptPath), file.errorString()),
@@ -460,8 +452,9 @@ QString MeasurementRecord::ProposedKeptPath() const
 {
     QFileInfo const file(m_path);
     QDateTime const written = file.exists() ? file.lastModified() : QDateTime::currentDateTime();
-    return FreeName(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char(' ')
-        + written.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".csv"));
+    return FreeFileName(file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char(' ')
+            + written.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".csv"),
+        QStringLiteral("csv"));
 }
 
 QStringList MeasurementRecord::HeaderLine() const

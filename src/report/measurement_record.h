@@ -107,7 +107,8 @@ public:
 
     // How many damaged lines of the file now at the path the student has
     // been told of (by the commands); none yet for a new file.
-    int& DamagedRowsSaid() { return m_damagedSaid; }
+    int DamagedRowsSaid() const { return m_damagedSaid; }
+    void SetDamagedRowsSaid(int rows) { m_damagedSaid = rows; }
 
 private:
     struct Identity {

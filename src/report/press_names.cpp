@@ -1,9 +1,9 @@
 #include "report/press_names.h"
 
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
 #include "platform/interface_text.h"
 #include "platform/resources.h"
+#include "report/dialog_contents.h"
 
 #include <QCoreApplication>
 

@@ -5,20 +5,20 @@
 #include "platform/app.h"
 #include "platform/context_menu.h"
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
 #include "platform/dialog_observer.h"
 #include "platform/interface_text.h"
 #include "platform/message_box.h"
-#include "platform/output_files.h"
-#include "platform/vector_output.h"
 #include "report/comparison_window.h"
 #include "report/curve_data.h"
 #include "report/curve_plot.h"
+#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
+#include "report/output_files.h"
 #include "report/press_names.h"
 #include "report/student_info.h"
+#include "report/vector_output.h"
 #include "report/verification.h"
 
 #include <QCoreApplication>
@@ -49,11 +49,10 @@ QKeySequence const kCopyRecordKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 // clipped by the control.
 constexpr CRect kPictureShown { 0, 0, kCircuitPictureWidth, kCircuitPictureHeight };
 
-Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
 
 void RememberFolder(QString const& kind, QString const& path)
 {
-    if (auto* profile = UserProfile())
+    if (auto* profile = RunningProfile())
         profile->WriteString(kSettings, kind, QFileInfo(path).absolutePath());
 }
 
@@ -136,7 +135,7 @@ MeasurementRecord& CheckedRecord(ExperimentInfo const& experiment)
             MessageIcon::Exclamation);
     }
     if (record.DamagedRows() > record.DamagedRowsSaid()) {
-        record.DamagedRowsSaid() = record.DamagedRows();
+        record.SetDamagedRowsSaid(record.DamagedRows());
         AfxMessageBox(QCoreApplication::translate("ReportCommands", "测量记录 %1 中有 %2 行不完整（写入时程序被结束、断电或磁盘已满），"
                                      "这些行已略去；其余记录完好。")
                           .arg(QDir::toNativeSeparators(record.Path()))
@@ -268,29 +267,26 @@ LabReportObserver& TheObserver()
 
 }
 
-void InstallLabReport() { AddDialogObserver(TheObserver()); }
+void InstallLabReport()
+{
+    AddDialogObserver(TheObserver());
+    // Rows the student recorded a moment ago reach the disk before the
+    // program ends, not only a moment later.
+    static bool const syncAtExit = (AddExitTask([] { SyncPendingFiles(); }), true);
+    (void)syncAtExit;
+}
 
 void UninstallLabReport() { RemoveDialogObserver(TheObserver()); }
 
 namespace {
 
-// Only a name that is not taken yet: two exports within a minute must not
-// propose the same file.
-QString FreeFileName(QString const& folder, QString const& stem, QString const& ending)
-{
-    QDir const dir(folder);
-    QString name = dir.filePath(stem + QLatin1Char('.') + ending);
-    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
-        name = dir.filePath(QStringLiteral("%1 (%2).%3").arg(stem).arg(copy).arg(ending));
-    return name;
-}
 
 }
 
 QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind)
 {
     QString folder;
-    if (auto* profile = UserProfile())
+    if (auto* profile = RunningProfile())
         folder = profile->GetString(kSettings, kind);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = DocumentsFolder();
@@ -300,7 +296,7 @@ QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending
     QString const title = ResourceText(experiment.title).replace(refused, QStringLiteral(" ")).trimmed();
     QString const stem = title + QLatin1Char(' ')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    return FreeFileName(folder, stem, ending);
+    return FreeFileName(QDir(folder).filePath(stem + QLatin1Char('.') + ending), ending);
 }
 
 void ExportReport(CDialog& dialog, ExperimentInfo const& experiment)

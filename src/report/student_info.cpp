@@ -11,8 +11,6 @@ QString const kName = QStringLiteral("Name");
 QString const kNumber = QStringLiteral("Number");
 QString const kClass = QStringLiteral("Class");
 
-Profile* UserProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
-
 ScopedStudentInfoResponder::Responder& InstalledResponder()
 {
     static ScopedStudentInfoResponder::Responder responder;
@@ -51,9 +49,11 @@ QString Limited(QString text)
 
 }
 
+Profile* RunningProfile() { return AfxGetApp() ? &AfxGetApp()->UserProfile() : nullptr; }
+
 StudentInfo LoadStudentInfo()
 {
-    auto* profile = UserProfile();
+    auto* profile = RunningProfile();
     if (!profile || !profile->IsSet())
         return {};
     return { Limited(profile->GetString(kSection, kName)), Limited(profile->GetString(kSection, kNumber)),
@@ -62,7 +62,7 @@ StudentInfo LoadStudentInfo()
 
 void SaveStudentInfo(StudentInfo const& info)
 {
-    auto* profile = UserProfile();
+    auto* profile = RunningProfile();
     if (!profile || !profile->IsSet())
         return;
     profile->WriteString(kSection, kName, info.name);
@@ -119,7 +119,7 @@ bool EditStudentInfo(CWnd* parent)
 void AskForStudentInfoOnce(CWnd* parent)
 {
     // Without a profile (no running program) nothing entered could be kept.
-    auto* profile = UserProfile();
+    auto* profile = RunningProfile();
     if (Asked() || !profile || !profile->IsSet() || !LoadStudentInfo().IsEmpty())
         return;
     EditStudentInfo(parent);

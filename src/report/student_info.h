@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class Profile;
+
 inline constexpr int IDD_STUDENT_INFO = 136;
 
 namespace student_info {
@@ -33,6 +35,10 @@ struct StudentInfo {
 
     bool IsEmpty() const { return name.isEmpty() && number.isEmpty() && className.isEmpty(); }
 };
+
+// The application's user profile, where the student's name and the report
+// settings are kept; nullptr without an application.
+Profile* RunningProfile();
 
 // From the profile of the running program, each field cut to
 // kStudentInfoLength; empty without one.

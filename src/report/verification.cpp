@@ -1,5 +1,6 @@
 #include "report/verification.h"
 
+#include "core/number_text.h"
 #include "drawing/curve_readout.h"
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -14,8 +15,7 @@
 #include "experiments/time_constant_check.h"
 #include "platform/interface_text.h"
 #include "platform/dialog.h"
-#include "platform/dialog_contents.h"
-#include "platform/number_text.h"
+#include "report/dialog_contents.h"
 #include "report/lab_report.h"
 
 #include <QCoreApplication>

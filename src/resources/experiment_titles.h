@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
 // Each experiment's title, written once: the menu "实验列表", the header of
 // its dialog and its lab report all show it.

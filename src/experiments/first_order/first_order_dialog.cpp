@@ -1,6 +1,7 @@
 #include "experiments/first_order/first_order_dialog.h"
 
 #include "drawing/circuit_picture.h"
+#include "drawing/physics_text.h"
 #include "platform/interface_text.h"
 #include "platform/panel.h"
 
@@ -88,7 +89,7 @@ bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Che
     auto plotScale = scale(circuit);
     if (auto const refusal = FirstRefusal({ check(circuit), MustBeDrawable(IsDrawableTimeCurve(plotScale)) })) {
         ClearPanel(GetDlgItem(panel));
-        RefuseValues(*refusal);
+        RefuseValues(RefusalText(*refusal));
         return false;
     }
     PlotCurve(*this,

@@ -1,5 +1,5 @@
 #include "experiments/first_order/first_order_physics.h"
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 // Beside each curve, its scale: what the curve's units stand for in the
 // circuit of its picture, from the same inputs.
 
+#include "core/curve_scale.h"
 #include "experiments/circuit_checks.h"
-#include "platform/curve_scale.h"
 
 struct FirstOrderCircuit {
     double L {}, C {}, R1 {}, R2 {}, R3 {}, Us {}, Us1 {}, Us2 {};

@@ -1,5 +1,6 @@
 #include "experiments/impulse/impulse_dialog.h"
 
+#include "drawing/physics_text.h"
 #include "drawing/plot_curve.h"
 #include "experiments/impulse/impulse_physics.h"
 #include "platform/panel.h"
@@ -38,7 +39,7 @@ void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(
     if (auto const refusal
         = FirstRefusal({ CheckImpulseCircuit(m_R, m_L), MustBeDrawable(IsDrawableTimeCurve(scale)) })) {
         ClearPanel(GetDlgItem(panel));
-        RefuseValues(*refusal);
+        RefuseValues(RefusalText(*refusal));
         return;
     }
     double const T = ImpulseTimeScale(m_R, m_L);

@@ -1,5 +1,5 @@
 #include "experiments/impulse/impulse_physics.h"
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // fixed at 200 units whatever R and L are. Sample n (0 to 334) stands for the
 // time n / 30000 s after the impulse and is drawn at x = 15 + n.
 
+#include "core/curve_scale.h"
 #include "experiments/circuit_checks.h"
-#include "platform/curve_scale.h"
 
 // Why R and L make no impulse response, in the student's words: R and L must
 // be finite and greater than zero (R = 0 would leave the current flowing for

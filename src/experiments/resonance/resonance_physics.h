@@ -4,7 +4,7 @@
 // inductor L, the capacitor C and the resistor R. Nothing here knows about a
 // window; the dialog binds these functions to its fields and its curve panel.
 
-#include "platform/curve_scale.h"
+#include "core/curve_scale.h"
 
 // Magnitude of the loop's impedance at the angular frequency omega. The
 // reactances of L and C have opposite signs, so they cancel at resonance and

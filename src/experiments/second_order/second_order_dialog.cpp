@@ -1,13 +1,14 @@
 #include "experiments/second_order/second_order_dialog.h"
 
+#include "core/number_text.h"
 #include "drawing/axis_ticks.h"
 #include "drawing/circuit_picture.h"
+#include "drawing/physics_text.h"
+#include "drawing/plot_curve.h"
 #include "drawing/scaled_axes.h"
 #include "experiments/circuit_checks.h"
 #include "platform/interface_text.h"
-#include "platform/number_text.h"
 #include "platform/panel.h"
-#include "platform/physics_text.h"
 
 #include <QCoreApplication>
 
@@ -194,7 +195,7 @@ void CMyDlg5::Go(Kind kind)
     if (refusal) {
         ClearResults();
         ClearCurves();
-        RefuseValues(*refusal);
+        RefuseValues(RefusalText(*refusal));
         return;
     }
     ShowResults(ComputeNaturalFrequencies(circuit));

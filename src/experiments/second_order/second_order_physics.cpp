@@ -1,8 +1,8 @@
 #include "experiments/second_order/second_order_physics.h"
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
+#include "core/number_text.h"
 #include "experiments/circuit_checks.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // than its line anywhere; a paragraph, a run of items or a table row that
 // reaches the foot of a page goes on at the top of the next.
 
-#include "platform/vector_output.h"
+#include "report/vector_output.h"
 
 #include <QFont>
 #include <QHash>
@@ -70,10 +70,6 @@ public:
     void Items(QStringList const& items, TextStyle style, double indent = 0, double after = 2);
     // A drawing run through a device context in target (points), clipped to it.
     void Drawing(QRectF target, DeviceDrawing const& draw);
-    // Where a point given in a drawing's device units lies on the page.
-    QPointF PointFromDevice(QPointF device) const;
-    // Text in a box, placed by Qt's alignment and text flags.
-    void Label(QRectF box, int flags, QString const& text, TextStyle style);
     QString const& FontFamily() const { return m_fontFamily; }
     // The page's painter, in points from the top-left corner of the printable area.
     QPainter& Painter() { return m_canvas.Painter(); }

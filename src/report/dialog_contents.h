@@ -50,9 +50,6 @@ std::vector<QString> ShownParagraphs(CDialog const& dialog);
 // placeholders (empty bordered statics) and static pictures, in template order.
 std::vector<ControlTemplate const*> CurvePanelControls(CDialog const& dialog);
 std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog);
-// The fixed label right above a control (a curve panel's caption), empty when
-// none; a field above it does not count.
-QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control);
 
 // The control as it is on screen now, at the screen's pixel density; any
 // control of the dialog's template, with an identifier or without.

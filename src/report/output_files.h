@@ -3,6 +3,8 @@
 // Files, folders and the clipboard for what leaves the program: exported
 // reports, images, data and the measurement records.
 
+#include "platform/file_errors.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -12,14 +14,11 @@
 // the system's reason ("No space left on device", "Permission denied").
 bool SaveWholeFile(QString const& path, QByteArray const& contents);
 
-// Why no file can be written at path, in the system's words; fallback when
-// the system finds nothing against it.
-QString WhyNotWritable(QString const& path, QString const& fallback);
-
-// What the system says when a file is made in folder: why it cannot be
-// ("Permission denied", "No space left on device", "No such file or
-// directory"), or empty when it can. Leaves nothing behind.
-QString WhyNoFileIn(QString const& folder);
+// wanted when no file (nor a link) has that name, else wanted with " (2)",
+// " (3)", ... put before its ending, the first that is free: two exports
+// within a minute must not propose the same file, and a record kept aside
+// never replaces another.
+QString FreeFileName(QString const& wanted, QString const& ending);
 
 // Opens a file only if it is a regular one: a pipe, a device or a socket
 // could make open() or read() wait for ever. Never waits. Read only, or

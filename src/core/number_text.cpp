@@ -1,4 +1,4 @@
-#include "platform/number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <bit>

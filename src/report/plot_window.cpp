@@ -1,4 +1,4 @@
-#include "platform/plot_window.h"
+#include "report/plot_window.h"
 
 #include "platform/dialog.h"
 

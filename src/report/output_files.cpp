@@ -1,7 +1,7 @@
-#include "platform/output_files.h"
+#include "report/output_files.h"
 
 #include "platform/message_box.h"
-#include "platform/vector_output.h"
+#include "report/vector_output.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -61,26 +61,14 @@ bool SaveWholeFile(QString const& path, QByteArray const& contents)
     return false;
 }
 
-QString WhyNotWritable(QString const& path, QString const& fallback)
+QString FreeFileName(QString const& wanted, QString const& ending)
 {
-    QFileInfo const file(path);
-    if (file.isDir())
-        return qt_error_string(EISDIR);
-    if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return qt_error_string(errno);
-    QString const reason = WhyNoFileIn(file.absolutePath());
-    return reason.isEmpty() ? fallback : reason;
-}
-
-QString WhyNoFileIn(QString const& folder)
-{
-    QByteArray probe = QFile::encodeName(folder) + "/.drel-XXXXXX";
-    int const fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0)
-        return qt_error_string(errno);
-    ::close(fd);
-    ::unlink(probe.constData());
-    return {};
+    QString const dotted = QLatin1Char('.') + ending;
+    QString const stem = wanted.endsWith(dotted) ? wanted.chopped(dotted.size()) : wanted;
+    QString name = wanted;
+    for (int copy = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++copy)
+        name = stem + QStringLiteral(" (%1)").arg(copy) + dotted;
+    return name;
 }
 
 int OpenRegularFile(QString const& path, FileAccess access, QString& error)

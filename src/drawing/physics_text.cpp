@@ -1,6 +1,6 @@
-#include "platform/physics_text.h"
+#include "drawing/physics_text.h"
 
-#include "platform/text_marks.h"
+#include "core/text_marks.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,18 +1,14 @@
 #pragma once
 
-// Drawing code run on other devices than the screen: an SVG generator, an
-// image at a chosen density, the pages of a PDF or of a printer. The drawing
-// code gets a device context (CDC::ForDevice) and its target rectangle in
-// that device's units, so the panel, the SVG, the PDF and the printer all run
-// the same recipe.
+// Drawing code run on the pages of a printer or of a PDF: the page canvas and
+// the print calls. The drawing code gets a device context (CDC::ForDevice)
+// and its target rectangle in that device's units, so the panel, the files
+// and the printer all run the same recipe.
 
 #include "platform/wnd.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <QRectF>
-#include <QSize>
-#include <QString>
+#include <QSizeF>
 
 #include <functional>
 
@@ -23,19 +19,8 @@ class QPrinter;
 
 using DeviceDrawing = std::function<void(CDC& dc, CRect target)>;
 
-// An SVG of size pixels at the screen's 96 dpi, drawn as vectors.
-QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw);
-// An image of size x scale pixels on white, at 96 x scale dpi, so the drawing
-// keeps its proportions at scale times the detail.
-QImage RenderImage(QSize size, int scale, DeviceDrawing const& draw);
-QByteArray EncodePng(QImage const& image);
-
-// The same for drawing code that paints with a QPainter in its own units:
-// size in pixels at 96 dpi, the painter scaled so that one unit is one of
-// those pixels whatever the image's density.
-using Painting = std::function<void(QPainter& painter, QSizeF size)>;
-QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint);
-QImage RenderImage(QSize size, int scale, Painting const& paint);
+// A rectangle in a device's units, rounded to its pixels.
+CRect DeviceRectOf(QRectF const& rect);
 
 // The pages of a report being written. The painter works in points (1/72
 // inch) from the top-left corner of the page's printable area.
@@ -60,11 +45,8 @@ private:
 
 using PageComposer = std::function<void(PageCanvas&)>;
 
-// A4 portrait, 15 mm margins; fonts are embedded. Text in cjkFamily copies
-// and searches as the ideographs it shows. A non-empty author fills the
-// document's author field.
-QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily,
-    QString const& author = {});
+using PageComposer = std::function<void(PageCanvas&)>;
+
 enum class PrintOutcome { Printed, NotStarted, StoppedEarly };
 // Prints on the printer as it is set up and says nothing; false when nothing
 // could be printed.

@@ -1,4 +1,4 @@
-#include "platform/page_flow.h"
+#include "report/page_flow.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -108,19 +108,6 @@ void PageFlow::Text(QString const& text, TextStyle style, double indent, double 
 }
 
 void PageFlow::Drawing(QRectF target, DeviceDrawing const& draw) { m_canvas.DrawThroughDC(target, draw); }
-
-QPointF PageFlow::PointFromDevice(QPointF device) const
-{
-    return m_canvas.Painter().transform().inverted().map(device);
-}
-
-void PageFlow::Label(QRectF box, int flags, QString const& text, TextStyle style)
-{
-    auto& painter = m_canvas.Painter();
-    painter.setPen(Qt::black);
-    painter.setFont(PageFont(m_fontFamily, style));
-    painter.drawText(box, flags, text);
-}
 
 double PageFlow::TextWidth(QString const& text, TextStyle style) const
 {

@@ -1,10 +1,11 @@
-#include "platform/dialog_contents.h"
+#include "report/dialog_contents.h"
 
 #include "platform/interface_text.h"
-#include "platform/accessible_names.h"
 #include "platform/dialog.h"
 #include "platform/dialog_builder.h"
+#include "platform/dialog_captions.h"
 #include "platform/resources.h"
+#include "screen_reader/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -26,26 +27,6 @@ bool IsParagraph(ControlTemplate const& control)
     return control.kind == ControlKind::Static && control.text && *control.text && IsParagraphText(control);
 }
 
-
-// The label or field a sighted student reads as a control's caption: it
-// overlaps the control's columns and ends at most 10 units above it.
-ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls, ControlTemplate const& control)
-{
-    ControlTemplate const* nearest = nullptr;
-    int nearestGap = 11;
-    for (auto const& other : controls) {
-        bool const text = (other.kind == ControlKind::Static && !IsPictureControl(other)) || other.kind == ControlKind::Edit;
-        if (!text || &other == &control)
-            continue;
-        bool const overlaps = other.x < control.x + control.cx && control.x < other.x + other.cx;
-        int const gap = control.y - (other.y + other.cy);
-        if (overlaps && gap >= 0 && gap < nearestGap) {
-            nearest = &other;
-            nearestGap = gap;
-        }
-    }
-    return nearest;
-}
 
 bool IsPanelCaption(std::span<ControlTemplate const> controls, ControlTemplate const& field)
 {
@@ -143,17 +124,6 @@ std::vector<ControlTemplate const*> PictureControls(CDialog const& dialog)
         if (IsPictureControl(control))
             pictures.push_back(&control);
     return pictures;
-}
-
-QString CaptionAbove(CDialog const& dialog, ControlTemplate const& control)
-{
-    // A field above a panel holds whatever was typed into it or set for
-    // another curve: only a fixed label names what the panel shows.
-    auto const* caption = CaptionControl(Controls(dialog), control);
-    if (!caption || caption->kind != ControlKind::Static)
-        return {};
-    auto* label = dynamic_cast<StaticControl*>(dialog.ControlWidget(*caption));
-    return label ? label->Text() : QString {};
 }
 
 QImage GrabControl(CDialog const& dialog, ControlTemplate const& control)

@@ -1,7 +1,4 @@
-#include "platform/vector_output.h"
-
-#include "platform/message_box.h"
-#include "platform/translations.h"
+#include "report/vector_output.h"
 
 #include "platform/dc.h"
 
@@ -11,9 +8,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -23,14 +17,7 @@ namespace {
 
 constexpr int kScreenDpi = 96;
 
-CRect DeviceRect(QRectF const& rect)
-{
-    auto const round = [](double v) { return static_cast<int>(std::lround(v)); };
-    return { round(rect.left()), round(rect.top()), round(rect.right()), round(rect.bottom()) };
 }
-
-}
-
 
 QByteArray RenderSvg(QSize size, QString const& title, Painting const& paint)
 {
@@ -102,40 +89,6 @@ QByteArray EncodePng(QImage const& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
-}
-
-PageCanvas::PageCanvas(QPainter& painter, QPagedPaintDevice& device)
-    : m_painter(painter)
-    , m_device(device)
-{
-    SetUpPoints();
-}
-
-void PageCanvas::SetUpPoints()
-{
-    m_painter.resetTransform();
-    double const perPoint = m_device.logicalDpiY() / 72.0;
-    m_painter.scale(m_device.logicalDpiX() / 72.0, perPoint);
-    m_size = QSizeF(m_device.width() * 72.0 / m_device.logicalDpiX(), m_device.height() * 72.0 / m_device.logicalDpiY());
-}
-
-void PageCanvas::NewPage()
-{
-    m_device.newPage();
-    SetUpPoints();
-}
-
-void PageCanvas::DrawThroughDC(QRectF target, DeviceDrawing const& draw)
-{
-    // The device context speaks the device's own units: the rectangle goes
-    // from points to those, and the painter's point scaling is set aside.
-    QRectF const device = m_painter.transform().mapRect(target);
-    m_painter.save();
-    m_painter.resetTransform();
-    m_painter.setClipRect(device);
-    auto dc = CDC::ForDevice(&m_painter);
-    draw(*dc, DeviceRect(device));
-    m_painter.restore();
 }
 
 namespace {
@@ -227,55 +180,4 @@ QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString 
             pdf.replace(at, 8, "/Author ");
     }
     return pdf;
-}
-
-PrintOutcome PrintComposed(QPrinter& printer, PageComposer const& compose)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return PrintOutcome::NotStarted;
-    PageCanvas canvas(painter, printer);
-    compose(canvas);
-    // end() sends the job; a printer that fails here has printed nothing.
-    return painter.end() ? PrintOutcome::Printed : PrintOutcome::StoppedEarly;
-}
-
-bool PrintPages(QPrinter& printer, PageComposer const& compose)
-{
-    return PrintComposed(printer, compose) == PrintOutcome::Printed;
-}
-
-void SayPrintOutcome(PrintOutcome outcome)
-{
-    switch (outcome) {
-    case PrintOutcome::NotStarted:
-        AfxMessageBox(FrameworkText("The printer could not be started."), MessageIcon::Exclamation);
-        break;
-    case PrintOutcome::StoppedEarly:
-        AfxMessageBox(FrameworkText("The document could not be printed: the printer stopped before the end."),
-            MessageIcon::Exclamation);
-        break;
-    case PrintOutcome::Printed: break;
-    }
-}
-
-void PrintWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
-{
-    QPrintDialog dialog(&printer, parent ? parent->Widget() : nullptr);
-    if (dialog.exec() == QDialog::Accepted)
-        SayPrintOutcome(PrintComposed(printer, compose));
-}
-
-void PreviewWithDialog(QPrinter& printer, CWnd* parent, PageComposer const& compose)
-{
-    QPrintPreviewDialog preview(&printer, parent ? parent->Widget() : nullptr);
-    // The preview paints again on every change of its settings: one message
-    // per failure is enough, after the preview closes.
-    PrintOutcome failed = PrintOutcome::Printed;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&compose, &failed](QPrinter* target) {
-        if (auto const outcome = PrintComposed(*target, compose); outcome != PrintOutcome::Printed)
-            failed = outcome;
-    });
-    preview.exec();
-    SayPrintOutcome(failed);
 }
