@@ -41,11 +41,11 @@
 #include "report/csv.h"
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
-#include "report/output_files.h"
+#include "report/rendering.h"
 #include "report/report_commands.h"
-#include "report/vector_output.h"
 #include "resources/resources.h"
 
 #include <QAbstractButton>

@@ -11,7 +11,7 @@
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/plot_window.h"
-#include "report/vector_output.h"
+#include "report/rendering.h"
 
 #include <QApplication>
 #include <QClipboard>

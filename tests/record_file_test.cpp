@@ -11,8 +11,8 @@
 #include "report/csv.h"
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
-#include "report/output_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

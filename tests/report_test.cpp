@@ -9,8 +9,8 @@
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
+#include "report/rendering.h"
 #include "report/student_info.h"
-#include "report/vector_output.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
 #include "report/experiments.h"
-#include "report/output_files.h"
+#include "report/files_and_clipboard.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,13 +9,13 @@
 #include "report/csv.h"
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
-#include "report/output_files.h"
 #include "report/page_flow.h"
 #include "report/plot_window.h"
 #include "report/press_names.h"
+#include "report/rendering.h"
 #include "report/report_commands.h"
-#include "report/vector_output.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 #include "report/csv.h"
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
-#include "report/output_files.h"
+#include "report/files_and_clipboard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -10,7 +10,7 @@
 // than its line anywhere; a paragraph, a run of items or a table row that
 // reaches the foot of a page goes on at the top of the next.
 
-#include "report/vector_output.h"
+#include "report/rendering.h"
 
 #include <QFont>
 #include <QHash>

@@ -13,12 +13,12 @@
 #include "report/curve_plot.h"
 #include "report/dialog_contents.h"
 #include "report/experiments.h"
+#include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
-#include "report/output_files.h"
 #include "report/press_names.h"
+#include "report/rendering.h"
 #include "report/student_info.h"
-#include "report/vector_output.h"
 #include "report/verification.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "report/vector_output.h"
+#include "report/rendering.h"
 
 #include "platform/dc.h"
 

@@ -1,7 +1,7 @@
-#include "report/output_files.h"
+#include "report/files_and_clipboard.h"
 
 #include "platform/message_box.h"
-#include "report/vector_output.h"
+#include "report/rendering.h"
 
 #include <QCoreApplication>
 #include <QApplication>
