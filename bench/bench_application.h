@@ -3,13 +3,14 @@
 // What the in-process benchmarks on Qt's offscreen platform set up before
 // they measure: the time limit, the platform (unless QT_QPA_PLATFORM names
 // another), a home of their own, Qt's application object, the number locale
-// and drel's resources (bench_guard.h).
+// drel's resources and the screen readers' names (bench_guard.h).
 
 #include "bench_guard.h"
 
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "resources/resources.h"
+#include "screen_reader/screen_reader.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ public:
     {
         InitializeNumberLocale();
         RegisterResources(DrelResources());
+        InstallScreenReaderSupport();
     }
 
     std::string const& Home() const { return m_home.Path(); }

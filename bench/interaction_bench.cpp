@@ -40,6 +40,7 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "screen_reader/screen_reader.h"
 #include "shell/command_ids.h"
 #include "shell/drel_app.h"
 
@@ -489,6 +490,7 @@ int main(int argc, char** argv)
 
     PaintClock clock(argc, argv);
     InitializeNumberLocale();
+    InstallScreenReaderSupport();
     // As the program's entry sets it up.
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(QApplication::font().pointSize());

@@ -1,8 +1,10 @@
 // Test main for everything that needs a Qt application: the offscreen
-// platform, a private settings folder, C number locale and drel's resources.
+// platform, a private settings folder, C number locale, drel's resources and
+// the screen readers' names, as the program has them.
 
 #include "platform/app.h"
 #include "resources/resources.h"
+#include "screen_reader/screen_reader.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     InitializeNumberLocale();
     RegisterResources(DrelResources());
+    InstallScreenReaderSupport();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,7 @@
 
 #include "experiments/thevenin/thevenin_dialog.h"
 
-#include "platform/number_edit.h"
+#include "platform/edit_control.h"
 #include "test_support.h"
 
 #include <QAccessible>

@@ -1,12 +1,11 @@
 #include "platform/dialog.h"
 
-#include "platform/accessible_names.h"
 #include "platform/app.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_observer.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
-#include "platform/number_edit.h"
+#include "platform/edit_control.h"
 #include "platform/number_text.h"
 #include "platform/resources.h"
 
@@ -107,9 +106,6 @@ void CDialog::Build()
         flags |= Qt::WindowMinimizeButtonHint;
     m_window->setWindowFlags(flags);
     m_window->setWindowTitle(QString::fromUtf8(dialogTemplate->caption));
-    // Screen readers announce the experiment, not the caption "Dialog".
-    if (dialogTemplate->title)
-        m_window->setAccessibleName(QString::fromUtf8(dialogTemplate->title));
     // No icon of its own: it shows the application's (see CFrameWnd::LoadFrame).
     m_window->setFixedSize(MapDialogSize(dialogTemplate->cx, dialogTemplate->cy));
     auto const font = DialogFont(dialogTemplate->fontPoints);
@@ -133,7 +129,6 @@ void CDialog::Build()
                 [this, id] { OnNotification(Notification::Changed, id); });
         }
     }
-    DescribeForScreenReaders(*dialogTemplate, m_controlWidgets);
     GroupRadioButtons(m_controlWidgets);
     NotifyDialogBuilt(*this);
 }
@@ -303,13 +298,12 @@ void CDialog::OnNotification(Notification notification, int id)
     if (notification == Notification::Clicked) {
         m_readingFailure.reset();
         m_pressMessages.clear();
-        PressAnnouncement const announcement(*this);
+        NotifyButtonAboutToBeHandled(*this, id);
         ScopedMessageListener const listener([this](MessageRequest const& request) {
             if (request.owner == this && !m_readingMessage)
                 m_pressMessages.push_back(request.text);
         });
         if (OnCmdMsg(notification, id)) {
-            announcement.Announce(id);
             NotifyButtonHandled(*this, id);
             return;
         }

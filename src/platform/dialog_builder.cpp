@@ -1,8 +1,7 @@
 #include "platform/dialog_builder.h"
 
-#include "platform/accessible_names.h"
 #include "platform/dialog_units.h"
-#include "platform/number_edit.h"
+#include "platform/edit_control.h"
 #include "platform/resources.h"
 
 #include <QApplication>
@@ -116,11 +115,10 @@ void StaticControl::Clear()
     update();
 }
 
-void StaticControl::Describe(QString const& description)
+void StaticControl::KeepBuiltDescription()
 {
     if (!m_builtDescription)
         m_builtDescription = accessibleDescription();
-    DescribePanel(this, description);
 }
 
 void StaticControl::SetStaticPicture(bool picture)

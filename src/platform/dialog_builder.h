@@ -61,8 +61,9 @@ public:
     QString ReadoutText() const;
     // What the drawing code keeps with this control.
     std::any& Record() { return m_record; }
-    // Tells screen readers what the drawing shows.
-    void Describe(QString const& description);
+    // Keeps the description the control was built with, which Clear() gives
+    // back, before a drawing describes it anew.
+    void KeepBuiltDescription();
 
     // Whether the readout's tooltip is on the screen, and where.
     std::optional<QRect> ReadoutTipGeometry() const;

@@ -1,6 +1,6 @@
 #include "platform/dialog_contents.h"
 
-#include "platform/accessible_names.h"
+#include "screen_reader/accessible_names.h"
 #include "platform/dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/resources.h"

@@ -32,6 +32,12 @@ void NotifyDialogBuilt(CDialog& dialog)
         Observers()[i]->DialogBuilt(dialog);
 }
 
+void NotifyButtonAboutToBeHandled(CDialog& dialog, int id)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->ButtonAboutToBeHandled(dialog, id);
+}
+
 void NotifyButtonHandled(CDialog& dialog, int id)
 {
     if (Observers().empty())
@@ -48,4 +54,22 @@ void NotifyButtonHandled(CDialog& dialog, int id)
         else
             Observers()[i]->ChoiceHandled(dialog, id);
     }
+}
+
+void NotifyPanelCurveShown(CWnd& panel, std::string_view caption, std::string_view quantity)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->PanelCurveShown(panel, caption, quantity);
+}
+
+void NotifyPanelDescribed(CWnd& panel, std::string_view summary)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->PanelDescribed(panel, summary);
+}
+
+void NotifyPicturePainted(CWnd& placeholder, int picture)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->PicturePainted(placeholder, picture);
 }

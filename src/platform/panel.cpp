@@ -1,7 +1,7 @@
 #include "platform/panel.h"
 
-#include "platform/accessible_names.h"
 #include "platform/dialog_builder.h"
+#include "platform/dialog_observer.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -18,8 +18,10 @@ void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout)
 
 void SetPanelDescription(CWnd* panel, std::string_view description)
 {
-    if (auto* control = Control(panel))
-        control->Describe(QString::fromUtf8(description.data(), qsizetype(description.size())));
+    if (auto* control = Control(panel)) {
+        control->KeepBuiltDescription();
+        NotifyPanelDescribed(*panel, description);
+    }
 }
 
 void ClearPanel(CWnd* panel)
@@ -30,15 +32,14 @@ void ClearPanel(CWnd* panel)
 
 void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity)
 {
-    if (auto* control = Control(panel))
-        NamePanelCurve(control, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-            QString::fromUtf8(quantity.data(), qsizetype(quantity.size())));
+    if (Control(panel))
+        NotifyPanelCurveShown(*panel, caption, quantity);
 }
 
 void SetPlaceholderPicture(CWnd* placeholder, int picture)
 {
-    if (auto* control = Control(placeholder))
-        NamePicture(control, picture);
+    if (Control(placeholder))
+        NotifyPicturePainted(*placeholder, picture);
 }
 
 std::string PanelDescription(CWnd const* panel)

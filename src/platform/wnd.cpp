@@ -2,7 +2,7 @@
 
 #include "platform/dc.h"
 #include "platform/dialog_builder.h"
-#include "platform/number_edit.h"
+#include "platform/edit_control.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

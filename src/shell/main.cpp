@@ -1,10 +1,12 @@
 #include "platform/app.h"
 #include "report/report_commands.h"
+#include "screen_reader/screen_reader.h"
 #include "shell/drel_app.h"
 
 int main(int argc, char** argv)
 {
     CdrelApp app;
+    InstallScreenReaderSupport();
     InstallLabReport();
     return AfxWinMain(app, argc, argv);
 }

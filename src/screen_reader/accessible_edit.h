@@ -1,6 +1,6 @@
 #pragma once
 
-// The number field's widget and what a screen reader reads of it.
+// What a screen reader reads of a number field.
 //
 // Qt's own accessible text of a line edit (6.4) cannot serve a screen reader:
 // asked for the word at the end of the text it loops for good, and it cuts
@@ -10,31 +10,9 @@
 // in one pass over a few dozen characters. Role, states, name, value, actions
 // and editing stay what Qt gives a line edit.
 
+#include "platform/edit_control.h"
+
 #include <QAccessibleWidget>
-#include <QLineEdit>
-
-class NumberEdit : public QLineEdit {
-    Q_OBJECT
-
-public:
-    explicit NumberEdit(QWidget* parent);
-
-    // A field whose value the dialog writes but never reads back: assistive
-    // technology is told it is read-only. The student may still type into it.
-    void SetReportsResult(bool result) { m_result = result; }
-    bool ReportsResult() const { return m_result; }
-
-    // Whether the text is wider than the field shows: a result in a narrow
-    // table cell ("0.13(" of "0.133333333333333"). Such a field shows its
-    // whole text in a tooltip and says it in its accessible name.
-    bool CutsItsText() const;
-
-protected:
-    bool event(QEvent* event) override;
-
-private:
-    bool m_result { false };
-};
 
 class AccessibleNumberEdit : public QAccessibleWidget,
                              public QAccessibleTextInterface,
@@ -81,9 +59,3 @@ private:
 
 // Installs the factory; later calls do nothing.
 void InstallNumberEditAccessibility();
-
-// Writes a field as the dialog writes its fields: the text, the caret at its
-// start, nothing selected, nothing to undo. A field that shows exactly that
-// already, untouched since, is left as it is: writing it again would change
-// nothing but repaint it, and a press writes every field.
-void WriteFieldText(QLineEdit& edit, QString const& text);

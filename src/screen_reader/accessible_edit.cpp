@@ -1,47 +1,15 @@
-#include "platform/number_edit.h"
+#include "screen_reader/accessible_edit.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
-#include <QToolTip>
 #include <QVariant>
 
 #include <algorithm>
 #include <vector>
-
-NumberEdit::NumberEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-    InstallNumberEditAccessibility();
-}
-
-bool NumberEdit::CutsItsText() const
-{
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    auto const contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    auto const margins = textMargins();
-    // The line edit keeps two pixels on each side of its text.
-    int const room = contents.width() - margins.left() - margins.right() - 4;
-    return fontMetrics().horizontalAdvance(text()) > room;
-}
-
-bool NumberEdit::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto const* help = static_cast<QHelpEvent*>(event);
-        if (CutsItsText())
-            QToolTip::showText(help->globalPos(), text(), this, rect());
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
 
 namespace {
 
@@ -151,18 +119,6 @@ QAccessibleInterface* NumberEditFactory(QString const& className, QObject* objec
 }
 
 void InstallNumberEditAccessibility() { QAccessible::installFactory(NumberEditFactory); }
-
-void WriteFieldText(QLineEdit& edit, QString const& text)
-{
-    // The focused field is written anyway: setting its text also restarts
-    // the caret's blinking where the student looks.
-    bool const untouched = edit.cursorPosition() == 0 && !edit.hasSelectedText() && !edit.isUndoAvailable()
-        && !edit.isRedoAvailable() && !edit.isModified() && !edit.hasFocus();
-    if (untouched && edit.text() == text)
-        return;
-    edit.setText(text);
-    edit.setCursorPosition(0);
-}
 
 AccessibleNumberEdit::AccessibleNumberEdit(NumberEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)

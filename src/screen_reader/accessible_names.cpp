@@ -1,7 +1,7 @@
-#include "platform/accessible_names.h"
+#include "screen_reader/accessible_names.h"
 
 #include "platform/dialog.h"
-#include "platform/number_edit.h"
+#include "platform/edit_control.h"
 #include "platform/resources.h"
 
 #include <QAbstractButton>
