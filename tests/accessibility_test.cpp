@@ -8,11 +8,14 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -392,10 +395,109 @@ TEST_F(NumberFieldText, EditsThroughTheInterfaceChangeTheField)
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("2"));
 }
 
+// ---- Qt's own line edits ------------------------------------------------
+
+// Qt's own interface of a line edit hangs on the word at the end of its text
+// and cuts the last character off its line: every line edit of the program
+// answers through drel's, the file prompt's name and a password alike, with
+// Qt's roles and states. With Qt's interface the word query never returns,
+// and the suite's time limit fails it.
+TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
+{
+    QFileDialog prompt;
+    prompt.setOption(QFileDialog::DontUseNativeDialog);
+    prompt.setAcceptMode(QFileDialog::AcceptSave);
+    auto* fileName = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(fileName);
+    QLineEdit password;
+    password.setEchoMode(QLineEdit::Password);
+    struct Case {
+        char const* name;
+        QWidget* widget;
+        std::function<void(QString const&)> write;
+        QString expected; // the line as a screen reader must read it
+    };
+    Case const cases[] = {
+        { "file prompt", fileName, [&](QString const& text) { fileName->setText(text); },
+            QStringLiteral("实验报告 2.pdf") },
+        { "password", &password, [&](QString const& text) { password.setText(text); }, QStringLiteral("*****") },
+    };
+    for (auto const& field : cases) {
+        SCOPED_TRACE(field.name);
+        field.write(QStringLiteral("实验报告 2.pdf").left(field.expected.size()));
+        auto* accessible = QAccessible::queryAccessibleInterface(field.widget);
+        ASSERT_TRUE(accessible);
+        auto* text = accessible->textInterface();
+        ASSERT_TRUE(text);
+        int const end = text->characterCount();
+        ASSERT_EQ(end, field.expected.size());
+        int start = -2, stop = -2;
+        ASSERT_EQ(text->textAtOffset(end, QAccessible::LineBoundary, &start, &stop), field.expected);
+        QString const lastWord = field.expected.mid(field.expected.lastIndexOf(u' ') + 1);
+        EXPECT_EQ(text->textAtOffset(end, QAccessible::WordBoundary, &start, &stop), lastWord);
+        EXPECT_EQ(stop, end);
+        EXPECT_EQ(text->textBeforeOffset(end, QAccessible::CharBoundary, &start, &stop), field.expected.right(1));
+        EXPECT_TRUE(accessible->state().editable);
+        EXPECT_EQ(bool(accessible->state().passwordEdit), field.widget == &password);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(fileName)->role(), QAccessible::EditableText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&password)->text(QAccessible::Value), QStringLiteral("*****"));
+}
+
 // ---- Presses heard without moving the focus ----------------------------
 
 // The change events these presses send need a real accessibility bridge:
-// the a11y tier (tests/a11y) hears them over AT-SPI.
+// the a11y tier (tests/a11y, tests/orca) hears them over AT-SPI. Here the
+// dialog's notification is found in its accessible tree and its showing
+// counted.
+class ShowCounter : public QObject {
+public:
+    int shown { 0 };
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+QAccessibleInterface* NotificationOf(CDialog const& dialog)
+{
+    auto* window = QAccessible::queryAccessibleInterface(dialog.Widget());
+    for (int i = 0; window && i < window->childCount(); ++i)
+        if (auto* child = window->child(i); child && child->role() == QAccessible::Notification)
+            return child;
+    return nullptr;
+}
+
+// Each press, also one that changes nothing, shows the dialog's notification
+// anew with the button's new description: Orca says it at once, while the
+// focus stays on the button.
+TEST(PressAnnouncement, EachPressShowsANotificationWithItsResult)
+{
+    MessageLog messages;
+    CMyDlg2 dialog;
+    Open(dialog);
+    QWidget* button = dialog.GetDlgItem(resonance::IDC_COMPUTE_RESONANCE)->Widget();
+    Field(dialog, resonance::IDC_L)->setText(QStringLiteral("0.4"));
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    auto* notification = NotificationOf(dialog);
+    ASSERT_TRUE(notification);
+    QString const first = Spoken(button, QAccessible::Description);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("结果：谐振角频率"))) << first.toStdString();
+    EXPECT_EQ(notification->text(QAccessible::Name), first);
+
+    ShowCounter counter;
+    notification->object()->installEventFilter(&counter);
+    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+    EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("结果未变：") + first.mid(3));
+    Click(dialog, resonance::IDC_SIMULATE);
+    EXPECT_EQ(notification->text(QAccessible::Name),
+        Spoken(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), QAccessible::Description));
+    EXPECT_EQ(counter.shown, 2);
+    EXPECT_EQ(NotificationOf(dialog), notification);
+}
 
 TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
 {

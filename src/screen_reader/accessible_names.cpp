@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/resources.h"
+#include "screen_reader/press_notice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -451,8 +452,9 @@ void PressAnnouncement::Announce(int buttonId) const
         QString const last = button->property(kLastResult).toString();
         text = last.isEmpty() ? QStringLiteral("结果未变") : QStringLiteral("结果未变：") + last;
     }
-    // Emptied first, so that a screen reader hears a repeated text too: it
-    // says a focused control's description when it changes.
+    // Emptied first, so that a screen reader that says a focused control's
+    // new description hears a repeated text too.
     Redescribe(button, {});
     Redescribe(button, text);
+    ShowPressNotice(button, text);
 }
