@@ -119,7 +119,33 @@ QAccessibleInterface* LineEditFactory(QString const& className, QObject* object)
 
 }
 
-void InstallLineEditAccessibility() { QAccessible::installFactory(LineEditFactory); }
+namespace {
+
+// The factory installed last is asked first, and Qt's application object
+// installs its own for the widgets as it starts: ours goes in again after it.
+void PutLineEditFactoryFirst()
+{
+    QAccessible::removeFactory(LineEditFactory);
+    QAccessible::installFactory(LineEditFactory);
+}
+
+void PutLineEditFactoryFirstOnceRunning()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &PutLineEditFactoryFirst, Qt::QueuedConnection);
+}
+
+}
+
+void InstallLineEditAccessibility()
+{
+    if (QCoreApplication::instance()) {
+        PutLineEditFactoryFirst();
+        return;
+    }
+    // Before the application object exists: once it has started.
+    static bool const added = (qAddPreRoutine(&PutLineEditFactoryFirstOnceRunning), true);
+    (void)added;
+}
 
 AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)

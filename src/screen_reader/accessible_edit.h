@@ -61,5 +61,6 @@ private:
         int* endOffset) const;
 };
 
-// Installs the factory; later calls do nothing.
+// Installs the factory so that Qt asks it before its own, also when called
+// before the application object exists.
 void InstallLineEditAccessibility();
