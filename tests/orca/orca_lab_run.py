@@ -2,17 +2,19 @@
 """A short lab under the Orca screen reader, its speech written only to
 Orca's debug log (orca-silent).
 
-    orca_lab_run.py --program build/drel [--save-prompt] [--keep-log FILE]
+    orca_lab_run.py --program build/drel [--keep-log FILE]
 
 On the private Xvfb, session bus and AT-SPI bus of the accessibility tier,
 Orca starts, then drel. By keys only, the run opens 实验五 from the menu,
 types R = 300, presses "则有" and "仿真" and Tabs round the dialog; opens
 实验三, chooses its first circuit (the radio group holds the focus at
-opening) and presses its first "GO"; with --save-prompt it also opens the
-report's save prompt (Ctrl+Shift+S) and moves by words in its file name.
-Orca's log must hold each press's result, said while the focus stayed on the
-button, and each field's name with its whole value (and the file name's last
-word); drel must answer after every step and end with status 0.
+opening) and presses its first "GO"; then opens the report's save prompt
+(Ctrl+Shift+S; the student's details are asked first) and moves by words in
+its file name. Orca's log must hold each press's result, said while the
+focus stayed on the button, each field's name with its whole value and the
+file name's last word with its last character; drel must answer after every
+step and end with status 0. Opening a menu by keys is tried up to three
+times: a key Orca is still busy with can go past a menu that is opening.
 
 Exits 77 (skipped) with a message only when Orca is not installed or says
 nothing within a minute of starting.
@@ -22,6 +24,8 @@ import argparse
 import os
 import re
 import shutil
+import signal
+import subprocess
 import sys
 import time
 
@@ -181,12 +185,24 @@ def first_order(run):
 
 
 def save_prompt(run):
-    """The report's save prompt: its file name read whole and by words."""
+    """The report's save prompt: its file name read whole and by words. The
+    student's details are asked first, once."""
+    def shown_dialog(excluded):
+        for index in range(run.app.childCount):
+            window = run.app.getChildAtIndex(index)
+            if (window is not None and window.getRole() == run.pyatspi.ROLE_DIALOG
+                    and window.getState().contains(run.pyatspi.STATE_SHOWING) and window.name not in excluded):
+                return window
+        return None
+
     run.session.key("ctrl+shift+s")
-    prompt = poll(lambda: next((window for window in (run.app.getChildAtIndex(i) for i in range(run.app.childCount))
-                                if window is not None and window.getRole() == run.pyatspi.ROLE_DIALOG
-                                and window.getState().contains(run.pyatspi.STATE_SHOWING)
-                                and window.name not in (FIRST_ORDER, RESONANCE)), None), 30, 0.2)
+    prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE)), 30, 0.2)
+    if prompt is not None and prompt.name == "学生信息":
+        time.sleep(1)
+        run.session.type("Li Hua")
+        time.sleep(1)
+        run.session.key("Return")
+        prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE, "学生信息")), 30, 0.2)
     if prompt is None:
         fail("Ctrl+Shift+S opened no save prompt; shown: %s" % a11y_test.dialogs_shown(run.pyatspi, run.app))
         return
@@ -200,7 +216,8 @@ def save_prompt(run):
     run.session.key("ctrl+Left")
     time.sleep(1)
     run.answers("End and Ctrl+Left in the file name")
-    run.expect(mark, lambda said: any(line.strip() == "report.pdf" for line in said),
+    # Orca says the word the caret moved to, its last character too.
+    run.expect(mark, lambda said: any(line.strip().endswith("pdf") for line in said),
                "the file name's last word was not said whole")
     run.session.key("Escape")
     if not poll(lambda: not prompt.getState().contains(run.pyatspi.STATE_SHOWING), 30, 0.2):
@@ -221,7 +238,7 @@ def main():
     log_path = os.path.join(session.folder, "orca.log")
     try:
         wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-silent")
-        session._start([wrapper, log_path, os.path.join(session.folder, "orca-prefs")], "orca.out")
+        orca = session._start([wrapper, log_path, os.path.join(session.folder, "orca-prefs")], "orca.out")
         if not poll(lambda: spoken(log_path), 60, 0.5):
             with open(os.path.join(session.folder, "orca.out"), errors="replace") as out:
                 print("SKIPPED: Orca said nothing within a minute of starting:\n" + out.read()[-2000:])
@@ -234,6 +251,13 @@ def main():
         resonance(run)
         first_order(run)
         session.end_program()
+        # Orca writes the rest of its log as it ends.
+        orca.send_signal(signal.SIGTERM)
+        try:
+            orca.wait(20)
+        except subprocess.TimeoutExpired:
+            pass
+        run.check_speech()
         lines = spoken(log_path)
         if RESONANCE not in "\n".join(lines):
             fail("the experiment's name was never said")
