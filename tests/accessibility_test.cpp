@@ -448,7 +448,7 @@ TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
 
 // The change events these presses send need a real accessibility bridge:
 // the a11y tier (tests/a11y, tests/orca) hears them over AT-SPI. Here the
-// dialog's notification is found in its accessible tree and its showing
+// button's notification is found in its accessible tree and its showing
 // counted.
 class ShowCounter : public QObject {
 public:
@@ -462,44 +462,19 @@ protected:
     }
 };
 
-QAccessibleInterface* NotificationOf(CDialog const& dialog)
+QAccessibleInterface* NotificationOf(QWidget* button)
 {
-    auto* window = QAccessible::queryAccessibleInterface(dialog.Widget());
-    for (int i = 0; window && i < window->childCount(); ++i)
-        if (auto* child = window->child(i); child && child->role() == QAccessible::Notification)
+    auto* accessible = QAccessible::queryAccessibleInterface(button);
+    for (int i = 0; accessible && i < accessible->childCount(); ++i)
+        if (auto* child = accessible->child(i); child && child->role() == QAccessible::Notification)
             return child;
     return nullptr;
 }
 
-// Each press, also one that changes nothing, shows the dialog's notification
-// anew with the button's new description: Orca says it at once, while the
-// focus stays on the button.
-TEST(PressAnnouncement, EachPressShowsANotificationWithItsResult)
-{
-    MessageLog messages;
-    CMyDlg2 dialog;
-    Open(dialog);
-    QWidget* button = dialog.GetDlgItem(resonance::IDC_COMPUTE_RESONANCE)->Widget();
-    Field(dialog, resonance::IDC_L)->setText(QStringLiteral("0.4"));
-    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
-    auto* notification = NotificationOf(dialog);
-    ASSERT_TRUE(notification);
-    QString const first = Spoken(button, QAccessible::Description);
-    EXPECT_TRUE(first.startsWith(QStringLiteral("结果：谐振角频率"))) << first.toStdString();
-    EXPECT_EQ(notification->text(QAccessible::Name), first);
-
-    ShowCounter counter;
-    notification->object()->installEventFilter(&counter);
-    Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
-    EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("结果未变：") + first.mid(3));
-    Click(dialog, resonance::IDC_SIMULATE);
-    EXPECT_EQ(notification->text(QAccessible::Name),
-        Spoken(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), QAccessible::Description));
-    EXPECT_EQ(counter.shown, 2);
-    EXPECT_EQ(NotificationOf(dialog), notification);
-}
-
-TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
+// Each press, also one that changes nothing, sets the button's description
+// to what it changed and shows the button's notification anew with the same
+// text: Orca says it at once, while the focus stays on the button.
+TEST(PressAnnouncement, TheButtonTellsWhatItsPressChangedAndTheNotificationSaysIt)
 {
     MessageLog messages;
     CMyDlg2 dialog;
@@ -511,9 +486,21 @@ TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
     EXPECT_EQ(heard,
         QStringLiteral("结果：谐振角频率ω0（HZ） = %1，品质因素Q = %2")
             .arg(Field(dialog, resonance::IDC_OMEGA0)->text(), Field(dialog, resonance::IDC_Q)->text()));
+    auto* notification = NotificationOf(button);
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), heard);
+
+    ShowCounter counter;
+    notification->object()->installEventFilter(&counter);
     // The same press again changes nothing on the screen but is heard again.
     Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
     EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("结果未变：") + heard.mid(3));
+    EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("结果未变：") + heard.mid(3));
+    EXPECT_EQ(counter.shown, 1);
+    QWidget* simulate = dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget();
+    Click(dialog, resonance::IDC_SIMULATE);
+    ASSERT_TRUE(NotificationOf(simulate));
+    EXPECT_EQ(NotificationOf(simulate)->text(QAccessible::Name), Spoken(simulate, QAccessible::Description));
 }
 
 TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)

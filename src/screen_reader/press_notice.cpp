@@ -8,11 +8,11 @@ namespace {
 
 char const* const kNoticeName = "drelPressNotice";
 
-QWidget* NoticeOf(QWidget* window)
+QWidget* NoticeOf(QWidget* button)
 {
-    if (auto* notice = window->findChild<QWidget*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly))
+    if (auto* notice = button->findChild<QWidget*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly))
         return notice;
-    auto* notice = new QWidget(window);
+    auto* notice = new QWidget(button);
     notice->setObjectName(QLatin1String(kNoticeName));
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->setFocusPolicy(Qt::NoFocus);
@@ -24,11 +24,11 @@ QWidget* NoticeOf(QWidget* window)
 
 }
 
-void ShowPressNotice(QWidget* within, QString const& text)
+void ShowPressNotice(QWidget* button, QString const& text)
 {
-    if (!within)
+    if (!button)
         return;
-    QWidget* notice = NoticeOf(within->window());
+    QWidget* notice = NoticeOf(button);
     notice->hide();
     notice->setAccessibleName(text);
     notice->show();

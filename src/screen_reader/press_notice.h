@@ -7,10 +7,13 @@
 // notification that shows: each dialog has one such object, never painted
 // and out of the mouse's way, which is shown anew with each result as its
 // name. The button's description keeps the result for "where am I".
+//
+// The notification is a child of the button, not of the dialog: the dialog's
+// own children stay one per template row.
 
 #include <QString>
 
 class QWidget;
 
-// Shows the notification of the window `within` belongs to, named `text`.
-void ShowPressNotice(QWidget* within, QString const& text);
+// Shows the button's notification anew, named `text`.
+void ShowPressNotice(QWidget* button, QString const& text);

@@ -197,6 +197,15 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def outcome():
+    """Prints and returns the run's exit status."""
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("passed")
+    return 0
+
+
 # ---- The AT-SPI side ---------------------------------------------------
 
 def atspi():
@@ -516,11 +525,7 @@ def main():
         session.end_program()
     finally:
         session.close()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        return 1
-    print("passed")
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

@@ -269,11 +269,7 @@ def main():
             shutil.copyfile(log_path, arguments.keep_log)
             shutil.copyfile(os.path.join(session.folder, "orca.out"), arguments.keep_log + ".out")
         session.close()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        return 1
-    print("passed")
-    return 0
+    return a11y_test.outcome()
 
 
 if __name__ == "__main__":
