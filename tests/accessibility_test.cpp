@@ -8,6 +8,7 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
@@ -399,8 +400,9 @@ TEST_F(NumberFieldText, EditsThroughTheInterfaceChangeTheField)
 
 // Qt's own interface of a line edit hangs on the word at the end of its text
 // and cuts the last character off its line: every line edit of the program
-// answers through drel's, the file prompt's name and a password alike, with
-// Qt's roles and states. With Qt's interface the word query never returns,
+// answers through drel's, the file prompt's name, a spin box's text (the
+// page-setup dialog's margins) and a password alike, with Qt's roles and
+// states. With Qt's interface the word query never returns,
 // and the suite's time limit fails it.
 TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
 {
@@ -409,6 +411,7 @@ TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
     prompt.setAcceptMode(QFileDialog::AcceptSave);
     auto* fileName = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(fileName);
+    QDoubleSpinBox margin;
     QLineEdit password;
     password.setEchoMode(QLineEdit::Password);
     struct Case {
@@ -420,6 +423,7 @@ TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
     Case const cases[] = {
         { "file prompt", fileName, [&](QString const& text) { fileName->setText(text); },
             QStringLiteral("实验报告 2.pdf") },
+        { "spin box", &margin, [&](QString const&) { margin.setValue(12.5); }, QStringLiteral("12.50") },
         { "password", &password, [&](QString const& text) { password.setText(text); }, QStringLiteral("*****") },
     };
     for (auto const& field : cases) {
@@ -437,11 +441,16 @@ TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
         EXPECT_EQ(text->textAtOffset(end, QAccessible::WordBoundary, &start, &stop), lastWord);
         EXPECT_EQ(stop, end);
         EXPECT_EQ(text->textBeforeOffset(end, QAccessible::CharBoundary, &start, &stop), field.expected.right(1));
-        EXPECT_TRUE(accessible->state().editable);
+        // Qt calls a spin box no editable text, only its line edit.
+        EXPECT_EQ(bool(accessible->state().editable), field.widget != &margin);
         EXPECT_EQ(bool(accessible->state().passwordEdit), field.widget == &password);
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fileName)->role(), QAccessible::EditableText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&password)->text(QAccessible::Value), QStringLiteral("*****"));
+    auto* spinBox = QAccessible::queryAccessibleInterface(&margin);
+    EXPECT_EQ(spinBox->role(), QAccessible::SpinBox);
+    ASSERT_TRUE(spinBox->valueInterface());
+    EXPECT_EQ(spinBox->valueInterface()->currentValue().toDouble(), 12.5);
 }
 
 // ---- Presses heard without moving the focus ----------------------------

@@ -1,5 +1,6 @@
 #include "screen_reader/accessible_edit.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -107,13 +108,56 @@ QString Cut(QString const& text, Piece piece, int* startOffset, int* endOffset)
     return piece.start < 0 ? QString() : text.mid(piece.start, piece.end - piece.start);
 }
 
+// A spin box (the page-setup dialog's margins) as Qt's own interface has it,
+// but for its text: Qt reads it through an accessible line edit of its own
+// making, which hangs as every one of Qt's does; this one reads it through
+// the line edit's interface from the factory below.
+class AccessibleSpinBox : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleSpinBox(QAbstractSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            auto* edit = Box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            auto* accessible = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+            return accessible ? accessible->interface_cast(type) : nullptr;
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleValueInterface: QSpinBox and QDoubleSpinBox alike, by property.
+    QVariant currentValue() const override { return Box()->property("value"); }
+    void setCurrentValue(QVariant const& value) override { Box()->setProperty("value", value); }
+    QVariant maximumValue() const override { return Box()->property("maximum"); }
+    QVariant minimumValue() const override { return Box()->property("minimum"); }
+    QVariant minimumStepSize() const override { return Box()->property("singleStep"); }
+
+private:
+    QAbstractSpinBox* Box() const { return static_cast<QAbstractSpinBox*>(widget()); }
+};
+
 // Asks before Qt's own factory for every line edit: the dialogs' fields, the
-// file prompts' names, the print and page-setup dialogs' margins, the spin
-// boxes (whose text is their line edit's) and the student's details.
+// file prompts' names, the line edits inside spin boxes and the student's
+// details; and for every spin box, at its own class.
 QAccessibleInterface* LineEditFactory(QString const& className, QObject* object)
 {
-    if (className == QLatin1String("QLineEdit") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(object); box && className == QLatin1String(object->metaObject()->className()))
+        return new AccessibleSpinBox(box);
     return nullptr;
 }
 
