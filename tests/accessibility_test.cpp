@@ -150,6 +150,8 @@ TEST(PictureAnnouncement, PlaceholderFollowsTheChosenCircuit)
     QWidget* placeholder = dialog.GetDlgItem(second_order::IDC_CIRCUIT_PICTURE)->Widget();
     EXPECT_EQ(Spoken(placeholder, QAccessible::Name), QStringLiteral("电路图：二阶电路过阻尼"));
     EXPECT_TRUE(Spoken(placeholder, QAccessible::Description).contains(QStringLiteral("t = 0")));
+    // An image, not a line of text: a screen reader says its description too.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(placeholder)->role(), QAccessible::Graphic);
     // The radio button hears what it showed.
     EXPECT_EQ(Spoken(dialog.GetDlgItem(second_order::IDC_OVERDAMPED)->Widget(), QAccessible::Description),
         QStringLiteral("结果：电路图：二阶电路过阻尼"));
@@ -522,6 +524,8 @@ TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
     QString const summary = Spoken(panel, QAccessible::Description);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("回路电流 I 从"))) << summary.toStdString();
     EXPECT_EQ(Spoken(panel, QAccessible::Name), QStringLiteral("曲线图：回路电流 I"));
+    // An image, not a line of text: a screen reader says its summary too.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Graphic);
     EXPECT_EQ(Spoken(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), QAccessible::Description),
         QStringLiteral("结果：") + summary);
 }

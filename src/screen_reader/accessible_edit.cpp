@@ -147,13 +147,18 @@ private:
     QAbstractSpinBox* Box() const { return static_cast<QAbstractSpinBox*>(widget()); }
 };
 
+char const* const kImageProperty = "drelReadAsImage";
+
 // Asks before Qt's own factory for every line edit: the dialogs' fields, the
 // file prompts' names, the line edits inside spin boxes and the student's
-// details; and for every spin box, at its own class.
+// details; for every spin box, at its own class; and for the labels that
+// show a curve or a circuit picture, which are read as images.
 QAccessibleInterface* LineEditFactory(QString const& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (className == QLatin1String("QLabel") && object->property(kImageProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
     if (auto* box = qobject_cast<QAbstractSpinBox*>(object); box && className == QLatin1String(object->metaObject()->className()))
@@ -178,6 +183,15 @@ void PutLineEditFactoryFirstOnceRunning()
     QMetaObject::invokeMethod(QCoreApplication::instance(), &PutLineEditFactoryFirst, Qt::QueuedConnection);
 }
 
+}
+
+void ReadAsImage(QWidget* label)
+{
+    label->setProperty(kImageProperty, true);
+    // An interface Qt made before, as the widget was made, is dropped: the
+    // next query asks the factory again.
+    if (auto* made = QAccessible::queryAccessibleInterface(label); made && made->role() != QAccessible::Graphic)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void InstallLineEditAccessibility()

@@ -61,6 +61,11 @@ private:
         int* endOffset) const;
 };
 
+// A label that shows a curve panel's plot or a circuit picture is read as an
+// image, so that a screen reader says its name and description as it takes
+// the focus, not as a line of text.
+void ReadAsImage(QWidget* label);
+
 // Installs the factory so that Qt asks it before its own, also when called
 // before the application object exists.
 void InstallLineEditAccessibility();

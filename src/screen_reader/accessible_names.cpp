@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/resources.h"
+#include "screen_reader/accessible_edit.h"
 #include "screen_reader/press_notice.h"
 
 #include <QAbstractButton>
@@ -372,6 +373,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             widget->setProperty(kPanelNameProperty, widget->accessibleName());
             widget->setAccessibleDescription(QStringLiteral("尚未绘制曲线"));
+            ReadAsImage(widget);
             break;
         case ControlKind::Bitmap:
             SetPictureText(widget, TemplateText(control).toInt());
@@ -380,6 +382,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             if (IsPlaceholder(control)) {
                 widget->setAccessibleName(AccessibleControlName(dialog, control));
                 widget->setAccessibleDescription(QStringLiteral("尚未选择电路"));
+                ReadAsImage(widget);
             }
             break;
         case ControlKind::GroupBox:

@@ -11,10 +11,11 @@ types R = 300, presses "则有" and "仿真" and Tabs round the dialog; opens
 opening) and presses its first "GO"; then opens the report's save prompt
 (Ctrl+Shift+S; the student's details are asked first) and moves by words in
 its file name. Orca's log must hold each press's result, said while the
-focus stayed on the button, each field's name with its whole value and the
-file name's last word with its last character; drel must answer after every
-step and end with status 0. Opening a menu by keys is tried up to three
-times: a key Orca is still busy with can go past a menu that is opening.
+focus stayed on the button, each field's name with its whole value, the
+curve panel as an image with its summary, and the file name's last word with
+its last character; drel must answer after every step and end with status 0.
+Opening a menu by keys is tried up to three times: a key Orca is still busy
+with can go past a menu that is opening.
 
 Exits 77 (skipped) with a message only when Orca is not installed or says
 nothing within a minute of starting.
@@ -144,6 +145,7 @@ class Run:
                            for i, line in enumerate(said))
             self.expect(mark, together, "%s: never said together: %r and its value %r" % (title, name, value),
                         now())
+        return mark, now()
 
 
 def resonance(run):
@@ -159,7 +161,12 @@ def resonance(run):
     run.press(dialog, "则有", lambda: quality.queryText().getText(0, -1), "the result of 则有 (Q)")
     panel = next(node for node in a11y_test.walk(dialog) if node.name.startswith("曲线图"))
     run.press(dialog, "仿真", lambda: panel.description, "the curve summary of 仿真")
-    run.tab_round(dialog, RESONANCE)
+    start, end = run.tab_round(dialog, RESONANCE)
+    # The panel is an image: Tab to it says its name and its summary.
+    name, summary = panel.name, panel.description
+    run.expect(start, lambda said: any(name in line and "image" in line for line in said)
+               and any(summary in line and "结果" not in line for line in said),
+               "Tab to the panel did not say it as an image with its summary %r" % summary, end)
     run.answers(RESONANCE)
     a11y_test.close_dialog(run.session, run.pyatspi, run.app, RESONANCE)
 
