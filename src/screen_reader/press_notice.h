@@ -4,12 +4,11 @@
 //
 // Qt 6.4 sends a changed name or description with the object, not the new
 // text, and Orca drops such an event. What it does say at once is a
-// notification that shows: each dialog has one such object, never painted
-// and out of the mouse's way, which is shown anew with each result as its
-// name. The button's description keeps the result for "where am I".
-//
-// The notification is a child of the button, not of the dialog: the dialog's
-// own children stay one per template row.
+// notification that shows: each pressed button has one such object, never
+// painted and out of the mouse's way, which is shown anew with each result as
+// its name. It is the button's child, not the dialog's, so the dialog's own
+// children stay one per template row. The button's description keeps the
+// result for "where am I".
 
 #include <QString>
 
