@@ -8,11 +8,15 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -146,6 +150,8 @@ TEST(PictureAnnouncement, PlaceholderFollowsTheChosenCircuit)
     QWidget* placeholder = dialog.GetDlgItem(second_order::IDC_CIRCUIT_PICTURE)->Widget();
     EXPECT_EQ(Spoken(placeholder, QAccessible::Name), QStringLiteral("电路图：二阶电路过阻尼"));
     EXPECT_TRUE(Spoken(placeholder, QAccessible::Description).contains(QStringLiteral("t = 0")));
+    // An image, not a line of text: a screen reader says its description too.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(placeholder)->role(), QAccessible::Graphic);
     // The radio button hears what it showed.
     EXPECT_EQ(Spoken(dialog.GetDlgItem(second_order::IDC_OVERDAMPED)->Widget(), QAccessible::Description),
         QStringLiteral("结果：电路图：二阶电路过阻尼"));
@@ -392,12 +398,94 @@ TEST_F(NumberFieldText, EditsThroughTheInterfaceChangeTheField)
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("2"));
 }
 
+// ---- Qt's own line edits ------------------------------------------------
+
+// Qt's own interface of a line edit hangs on the word at the end of its text
+// and cuts the last character off its line: every line edit of the program
+// answers through drel's, the file prompt's name, a spin box's text (the
+// page-setup dialog's margins) and a password alike, with Qt's roles and
+// states. With Qt's interface the word query never returns,
+// and the suite's time limit fails it.
+TEST(LineEditText, QtsOwnFieldsAnswerAtTheEndAndReadTheirWholeLine)
+{
+    QFileDialog prompt;
+    prompt.setOption(QFileDialog::DontUseNativeDialog);
+    prompt.setAcceptMode(QFileDialog::AcceptSave);
+    auto* fileName = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(fileName);
+    QDoubleSpinBox margin;
+    QLineEdit password;
+    password.setEchoMode(QLineEdit::Password);
+    struct Case {
+        char const* name;
+        QWidget* widget;
+        std::function<void(QString const&)> write;
+        QString expected; // the line as a screen reader must read it
+    };
+    Case const cases[] = {
+        { "file prompt", fileName, [&](QString const& text) { fileName->setText(text); },
+            QStringLiteral("实验报告 2.pdf") },
+        { "spin box", &margin, [&](QString const&) { margin.setValue(12.5); }, QStringLiteral("12.50") },
+        { "password", &password, [&](QString const& text) { password.setText(text); }, QStringLiteral("*****") },
+    };
+    for (auto const& field : cases) {
+        SCOPED_TRACE(field.name);
+        field.write(QStringLiteral("实验报告 2.pdf").left(field.expected.size()));
+        auto* accessible = QAccessible::queryAccessibleInterface(field.widget);
+        ASSERT_TRUE(accessible);
+        auto* text = accessible->textInterface();
+        ASSERT_TRUE(text);
+        int const end = text->characterCount();
+        ASSERT_EQ(end, field.expected.size());
+        int start = -2, stop = -2;
+        ASSERT_EQ(text->textAtOffset(end, QAccessible::LineBoundary, &start, &stop), field.expected);
+        QString const lastWord = field.expected.mid(field.expected.lastIndexOf(u' ') + 1);
+        EXPECT_EQ(text->textAtOffset(end, QAccessible::WordBoundary, &start, &stop), lastWord);
+        EXPECT_EQ(stop, end);
+        EXPECT_EQ(text->textBeforeOffset(end, QAccessible::CharBoundary, &start, &stop), field.expected.right(1));
+        // Qt calls a spin box no editable text, only its line edit.
+        EXPECT_EQ(bool(accessible->state().editable), field.widget != &margin);
+        EXPECT_EQ(bool(accessible->state().passwordEdit), field.widget == &password);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(fileName)->role(), QAccessible::EditableText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&password)->text(QAccessible::Value), QStringLiteral("*****"));
+    auto* spinBox = QAccessible::queryAccessibleInterface(&margin);
+    EXPECT_EQ(spinBox->role(), QAccessible::SpinBox);
+    ASSERT_TRUE(spinBox->valueInterface());
+    EXPECT_EQ(spinBox->valueInterface()->currentValue().toDouble(), 12.5);
+}
+
 // ---- Presses heard without moving the focus ----------------------------
 
 // The change events these presses send need a real accessibility bridge:
-// the a11y tier (tests/a11y) hears them over AT-SPI.
+// the a11y tier (tests/a11y, tests/orca) hears them over AT-SPI. Here the
+// button's notification is found in its accessible tree and its showing
+// counted.
+class ShowCounter : public QObject {
+public:
+    int shown { 0 };
 
-TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+QAccessibleInterface* NotificationOf(QWidget* button)
+{
+    auto* accessible = QAccessible::queryAccessibleInterface(button);
+    for (int i = 0; accessible && i < accessible->childCount(); ++i)
+        if (auto* child = accessible->child(i); child && child->role() == QAccessible::Notification)
+            return child;
+    return nullptr;
+}
+
+// Each press, also one that changes nothing, sets the button's description
+// to what it changed and shows the button's notification anew with the same
+// text: Orca says it at once, while the focus stays on the button.
+TEST(PressAnnouncement, TheButtonTellsWhatItsPressChangedAndTheNotificationSaysIt)
 {
     MessageLog messages;
     CMyDlg2 dialog;
@@ -409,9 +497,21 @@ TEST(PressAnnouncement, TheButtonTellsWhatItsPressChanged)
     EXPECT_EQ(heard,
         QStringLiteral("结果：谐振角频率ω0（HZ） = %1，品质因素Q = %2")
             .arg(Field(dialog, resonance::IDC_OMEGA0)->text(), Field(dialog, resonance::IDC_Q)->text()));
+    auto* notification = NotificationOf(button);
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), heard);
+
+    ShowCounter counter;
+    notification->object()->installEventFilter(&counter);
     // The same press again changes nothing on the screen but is heard again.
     Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
     EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("结果未变：") + heard.mid(3));
+    EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("结果未变：") + heard.mid(3));
+    EXPECT_EQ(counter.shown, 1);
+    QWidget* simulate = dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget();
+    Click(dialog, resonance::IDC_SIMULATE);
+    ASSERT_TRUE(NotificationOf(simulate));
+    EXPECT_EQ(NotificationOf(simulate)->text(QAccessible::Name), Spoken(simulate, QAccessible::Description));
 }
 
 TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
@@ -424,6 +524,8 @@ TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
     QString const summary = Spoken(panel, QAccessible::Description);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("回路电流 I 从"))) << summary.toStdString();
     EXPECT_EQ(Spoken(panel, QAccessible::Name), QStringLiteral("曲线图：回路电流 I"));
+    // An image, not a line of text: a screen reader says its summary too.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Graphic);
     EXPECT_EQ(Spoken(dialog.GetDlgItem(resonance::IDC_SIMULATE)->Widget(), QAccessible::Description),
         QStringLiteral("结果：") + summary);
 }

@@ -42,7 +42,9 @@ constexpr OpeningField kOpeningFields[] = { { IDC_L, "0.1" }, { IDC_C, "2e-005" 
 
 constexpr int kRadioButtons[] = { IDC_ZERO_INPUT, IDC_ZERO_STATE, IDC_FULL_RESPONSE, IDC_STEP_RESPONSE };
 
-constexpr int kTabOrder[] = { IDC_LEFT_CAPTION, IDC_RIGHT_CAPTION, IDC_GO_ZERO_INPUT_CAPACITOR,
+// The radio group (on its first button while none is checked) opens the order:
+// the circuit is chosen first.
+constexpr int kTabOrder[] = { IDC_ZERO_INPUT, IDC_LEFT_CAPTION, IDC_RIGHT_CAPTION, IDC_GO_ZERO_INPUT_CAPACITOR,
     IDC_GO_ZERO_STATE_CURRENT, IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE, IDC_L, IDC_R1, IDC_R3, IDC_R2, IDC_C,
     IDC_US, IDC_US1, IDC_US2, IDC_GO_ZERO_INPUT_INDUCTOR, IDC_GO_ZERO_STATE_VOLTAGE };
 
@@ -94,7 +96,7 @@ protected:
     CMyDlg4 m_dialog;
 };
 
-TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawn)
+TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawnWithTheFocusOnTheCircuits)
 {
     for (auto const& field : kOpeningFields)
         EXPECT_EQ(FieldText(m_dialog, field.id), field.text) << "field " << field.id;
@@ -104,17 +106,15 @@ TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawn)
     EXPECT_TRUE(NothingDrawnOn(IDC_CIRCUIT_PICTURE));
     EXPECT_TRUE(NothingDrawnOn(IDC_LEFT_PANEL));
     EXPECT_TRUE(NothingDrawnOn(IDC_RIGHT_PANEL));
-    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_LEFT_CAPTION));
+    EXPECT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(IDC_ZERO_INPUT)->Widget());
 }
 
-// Tab visits the captions, the left-hand buttons, the fields (R3 before R2),
-// the right-hand buttons and then the radio group, once, on its first button
-// while none is checked.
-TEST_F(FirstOrderDialog, TabVisitsCaptionsButtonsAndFieldsInTemplateOrder)
+// Tab visits the radio group, once, then the captions, the left-hand buttons,
+// the fields (R3 before R2) and the right-hand buttons; the blank picture
+// takes no focus.
+TEST_F(FirstOrderDialog, TabVisitsCircuitsCaptionsButtonsAndFieldsInTemplateOrder)
 {
-    std::vector<int> order(std::begin(kTabOrder), std::end(kTabOrder));
-    order.push_back(IDC_ZERO_INPUT);
-    ExpectTabOrder(m_dialog, order);
+    ExpectTabOrder(m_dialog, kTabOrder);
 }
 
 // ---- Choosing a circuit ---------------------------------------------------

@@ -69,11 +69,11 @@ TEST_P(RadioGroup, TakesOneTabStopTheCheckedButtonElseTheFirst)
     EXPECT_EQ(TabStops(), std::vector<std::size_t> { 0 });
     Click(*m_dialog, GetParam().radios[2]);
     EXPECT_EQ(TabStops(), std::vector<std::size_t> { 2 });
-    // The focus at opening stays on the first control the template makes a tab stop.
+    // The circuit is chosen first: the group holds the focus at opening.
     m_dialog->EndDialog(IDCANCEL);
     m_dialog = MakeExperiment(GetParam().dialog);
     Open(*m_dialog);
-    EXPECT_NE(qobject_cast<QRadioButton*>(QApplication::focusWidget()), Radio(0));
+    EXPECT_EQ(qobject_cast<QRadioButton*>(QApplication::focusWidget()), Radio(0));
 }
 
 // Each arrow key moves to the neighbour in template order, round at the

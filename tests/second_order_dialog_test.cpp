@@ -90,11 +90,31 @@ protected:
     CMyDlg5 m_dialog;
 };
 
-TEST_F(SecondOrderDialog, OpensWithNothingCheckedABlankPlaceholderAndFocusOnTheFirstGo)
+TEST_F(SecondOrderDialog, OpensWithNothingCheckedABlankPlaceholderAndFocusOnTheCircuits)
 {
     EXPECT_TRUE(Checked().empty());
     EXPECT_FALSE(Placeholder().HasBackingImage());
-    EXPECT_EQ(QApplication::focusWidget(), m_dialog.GetDlgItem(IDC_GO_OVERDAMPED)->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), &Radio(IDC_OVERDAMPED));
+}
+
+// The circuit is chosen first: Tab goes from the radio group to the picture
+// it painted (a blank placeholder takes no focus), then to the first "GO";
+// from "状态轨迹", the last stop, it comes round to the circuits.
+TEST_F(SecondOrderDialog, TabGoesFromTheCircuitsToTheirPictureAndTheButtons)
+{
+    auto const keyFrom = [&](int id, Qt::Key key) {
+        QWidget* from = m_dialog.GetDlgItem(id)->Widget();
+        from->setFocus(Qt::TabFocusReason);
+        PressKey(from, key);
+        return QApplication::focusWidget();
+    };
+    QWidget* const firstGo = m_dialog.GetDlgItem(IDC_GO_OVERDAMPED)->Widget();
+    EXPECT_EQ(keyFrom(IDC_OVERDAMPED, Qt::Key_Tab), firstGo);
+    EXPECT_EQ(keyFrom(IDC_TRAJECTORY, Qt::Key_Tab), &Radio(IDC_OVERDAMPED));
+    Click(m_dialog, IDC_UNDERDAMPED);
+    EXPECT_EQ(keyFrom(IDC_UNDERDAMPED, Qt::Key_Tab), &Placeholder());
+    EXPECT_EQ(keyFrom(IDC_CIRCUIT_PICTURE, Qt::Key_Tab), firstGo);
+    EXPECT_EQ(keyFrom(IDC_CIRCUIT_PICTURE, Qt::Key_Backtab), &Radio(IDC_UNDERDAMPED));
 }
 
 // Each button checks itself alone and paints its own picture over the one
@@ -368,10 +388,11 @@ TEST_F(SecondOrderDialog, TheTrajectoryTakesTheRightPanelAndReadsTimeAndBothValu
     ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_CURRENT_PANEL), circuit, false);
 }
 
-// Enter presses the focused first "GO": the over-damped circuit is chosen
-// and plotted, and the dialog stays open.
-TEST_F(SecondOrderDialog, EnterAtOpeningPressesTheFirstGo)
+// Tab from the circuits at opening, then Enter presses the first "GO": the
+// over-damped circuit is chosen and plotted, and the dialog stays open.
+TEST_F(SecondOrderDialog, TabAndEnterAtOpeningPressTheFirstGo)
 {
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     PressKey(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(m_dialog.IsOpen());
     EXPECT_EQ(Checked(), std::vector<int> { IDC_OVERDAMPED });

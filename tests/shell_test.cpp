@@ -5,6 +5,7 @@
 
 #include "shell/command_ids.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -25,7 +26,10 @@ QStringList ItemTexts(QMenu* menu)
     QStringList texts;
     for (QAction* action : menu->actions())
         if (action->isVisible())
-            texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
+            texts << (action->isSeparator() ? QStringLiteral("---")
+                    : action->shortcut().isEmpty()
+                    ? action->text()
+                    : action->text() + u'\t' + action->shortcut().toString(QKeySequence::PortableText));
     return texts;
 }
 
@@ -46,10 +50,10 @@ TEST_F(Shell, StartsUntitledWithFourMenus)
     EXPECT_EQ(Title(), "Untitled - drel");
     EXPECT_TRUE(frame->Widget()->isVisible());
     EXPECT_EQ(ItemTexts(frame->Menu(0)),
-        QStringList({ "新建\tCtrl+N(&N)", "打开...\tCtrl+O(&O)", "保存\tCtrl+S(&S)", "另存为(&A)...", "---",
-            "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "学生信息(&I)...", "---", "最近的文件", "---", "退出(&X)" }));
+        QStringList({ "新建(&N)\tCtrl+N", "打开...(&O)\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "---",
+            "打印...(&P)\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "学生信息(&I)...", "---", "最近的文件", "---", "退出(&X)" }));
     EXPECT_EQ(ItemTexts(frame->Menu(1)),
-        QStringList({ "撤消\tCtrl+Z(&U)", "---", "剪切\tCtrl+X(&T)", "复制\tCtrl+C(&C)", "粘贴\tCtrl+V(&P)" }));
+        QStringList({ "撤消(&U)\tCtrl+Z", "---", "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V" }));
     EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");
     EXPECT_EQ(frame->Menu(1)->title(), "编辑(&E)");
     EXPECT_EQ(frame->Menu(2)->title(), "实验列表");
@@ -57,6 +61,39 @@ TEST_F(Shell, StartsUntitledWithFourMenus)
     EXPECT_EQ(frame->Menu(3)->title(), "帮助(&H)");
     EXPECT_EQ(ItemTexts(frame->Menu(3)), QStringList({ "语言 / Language(&L)..." }));
     EXPECT_EQ(frame->Menu(4), nullptr);
+}
+
+// A screen reader reads a menu item's label as its name and its shortcut as
+// its key binding, not "新建\tCtrl+N(N)"; the shortcut still works once.
+TEST_F(Shell, MenuItemsAreNamedByTheirLabelWithTheShortcutAsKeyBinding)
+{
+    auto* frame = Start();
+    auto* menu = QAccessible::queryAccessibleInterface(frame->Menu(0));
+    ASSERT_TRUE(menu);
+    QStringList names, keys;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = menu->child(i);
+        ASSERT_TRUE(item);
+        names << item->text(QAccessible::Name);
+        keys << item->text(QAccessible::Accelerator);
+    }
+    EXPECT_EQ(names, QStringList({ "新建(N)", "打开...(O)", "保存(S)" }));
+    EXPECT_EQ(keys, QStringList({ "Ctrl+N", "Ctrl+O", "Ctrl+S" }));
+
+    Command(ID_FILE_NEW);
+    auto const saved = Path(QStringLiteral("once.drel"));
+    int prompts = 0;
+    {
+        ScopedFilePromptResponder prompt([&](FilePromptRequest const&) -> std::optional<QString> {
+            ++prompts;
+            return saved;
+        });
+        // Alt alone gives the menu bar the focus; the shortcut works there too.
+        QTest::keyClick(frame->Widget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(Title(), "once.drel - drel");
 }
 
 TEST_F(Shell, EditCommandsAreDisabledAndTheirKeysDoNothing)

@@ -774,15 +774,15 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>新建	Ctrl+N(&amp;N)</source>
-        <translation>&amp;New\tCtrl+N</translation>
+        <translation>&amp;New	Ctrl+N</translation>
     </message>
     <message>
         <source>打开...	Ctrl+O(&amp;O)</source>
-        <translation>&amp;Open...\tCtrl+O</translation>
+        <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
         <source>保存	Ctrl+S(&amp;S)</source>
-        <translation>&amp;Save\tCtrl+S</translation>
+        <translation>&amp;Save	Ctrl+S</translation>
     </message>
     <message>
         <source>另存为(&amp;A)...</source>
@@ -790,7 +790,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>打印...	Ctrl+P(&amp;P)</source>
-        <translation>&amp;Print...\tCtrl+P</translation>
+        <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
         <source>打印预览(&amp;V)</source>
@@ -814,19 +814,19 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>撤消	Ctrl+Z(&amp;U)</source>
-        <translation>&amp;Undo\tCtrl+Z</translation>
+        <translation>&amp;Undo	Ctrl+Z</translation>
     </message>
     <message>
         <source>剪切	Ctrl+X(&amp;T)</source>
-        <translation>Cu&amp;t\tCtrl+X</translation>
+        <translation>Cu&amp;t	Ctrl+X</translation>
     </message>
     <message>
         <source>复制	Ctrl+C(&amp;C)</source>
-        <translation>&amp;Copy\tCtrl+C</translation>
+        <translation>&amp;Copy	Ctrl+C</translation>
     </message>
     <message>
         <source>粘贴	Ctrl+V(&amp;P)</source>
-        <translation>&amp;Paste\tCtrl+V</translation>
+        <translation>&amp;Paste	Ctrl+V</translation>
     </message>
     <message>
         <source>确定</source>

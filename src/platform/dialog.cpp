@@ -143,8 +143,8 @@ void CDialog::Create()
     m_result = 0;
     if (OnInitDialog()) {
         // The focus starts on the first control the template makes a tab
-        // stop; a radio group or a picture, which take the focus by Tab too,
-        // is no place to start typing.
+        // stop (a radio group on its one stop); a picture or a curve panel,
+        // which take the focus by Tab too, is no place to start.
         for (std::size_t i = 0; i < m_controls.size() && i < m_controlWidgets.size(); ++i) {
             QWidget* child = m_controlWidgets[i];
             if ((m_controls[i].style & ControlStyle::TabStop) && (child->focusPolicy() & Qt::TabFocus)) {

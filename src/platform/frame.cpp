@@ -15,6 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <vector>
+
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CFrameWnd& owner)
@@ -32,6 +35,33 @@ protected:
 private:
     CFrameWnd& m_owner;
 };
+
+namespace {
+
+// A menu item's template text, "新建\tCtrl+N(&N)", holds its label, the
+// shortcut shown after the tab and the mnemonic after that. The item shows
+// "新建(&N)" with the shortcut Ctrl+N beside it, so a screen reader reads the
+// label as the item's name and the shortcut as its key binding.
+struct MenuItemText {
+    QString label;
+    QKeySequence shortcut;
+};
+
+MenuItemText SplitMenuItemText(QString const& text)
+{
+    auto const tab = text.indexOf(u'\t');
+    if (tab < 0)
+        return { text, {} };
+    QString keys = text.mid(tab + 1);
+    QString mnemonic;
+    if (auto const open = keys.lastIndexOf(QStringLiteral("(&")); open > 0 && keys.endsWith(u')')) {
+        mnemonic = keys.mid(open);
+        keys.truncate(open);
+    }
+    return { text.left(tab) + mnemonic, QKeySequence(keys.trimmed(), QKeySequence::PortableText) };
+}
+
+}
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -58,6 +88,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     auto const& menu = Resources().menu;
     QMenuBar* bar = m_window->menuBar();
     std::vector<QMenu*> popups;
+    std::vector<QKeySequence> menuShortcuts;
     for (auto const* title : menu.popups)
         popups.push_back(bar->addMenu(ResourceText(title)));
     for (auto const& item : menu.items) {
@@ -66,7 +97,14 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
             popup->addSeparator();
             continue;
         }
-        QAction* action = popup->addAction(ResourceText(item.text));
+        auto const text = SplitMenuItemText(ResourceText(item.text));
+        QAction* action = popup->addAction(text.label);
+        // The item's own shortcut acts for the accelerator of the same keys,
+        // which is then not made again: two actions on one key would cancel
+        // each other out.
+        action->setShortcut(text.shortcut);
+        if (!text.shortcut.isEmpty())
+            menuShortcuts.push_back(text.shortcut);
         action->setData(item.id);
         int const id = item.id;
         QObject::connect(action, &QAction::triggered, m_window.get(), [this, id] { OnCmdMsg(Notification::Command, id); });
@@ -103,8 +141,11 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
     // Accelerators act only when their command has a handler, as a disabled
     // menu item would not act either.
     for (auto const& accelerator : Resources().accelerators) {
+        QKeySequence const keys(QString::fromUtf8(accelerator.keys), QKeySequence::PortableText);
+        if (std::ranges::find(menuShortcuts, keys) != menuShortcuts.end())
+            continue;
         auto* action = new QAction(m_window.get());
-        action->setShortcut(QKeySequence(QString::fromUtf8(accelerator.keys), QKeySequence::PortableText));
+        action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         int const id = accelerator.command;
         QObject::connect(action, &QAction::triggered, m_window.get(), [this, id] {

@@ -1,5 +1,6 @@
 #include "screen_reader/accessible_edit.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -107,38 +108,142 @@ QString Cut(QString const& text, Piece piece, int* startOffset, int* endOffset)
     return piece.start < 0 ? QString() : text.mid(piece.start, piece.end - piece.start);
 }
 
-// Asks before Qt's own factory, which answers for every QLineEdit: the class
-// name is NumberEdit's first.
-QAccessibleInterface* NumberEditFactory(QString const& className, QObject* object)
+// A spin box (the page-setup dialog's margins) as Qt's own interface has it,
+// but for its text: Qt reads it through an accessible line edit of its own
+// making, which hangs as every one of Qt's does; this one reads it through
+// the line edit's interface from the factory below.
+class AccessibleSpinBox : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleSpinBox(QAbstractSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            auto* edit = Box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            auto* accessible = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+            return accessible ? accessible->interface_cast(type) : nullptr;
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleValueInterface: QSpinBox and QDoubleSpinBox alike, by property.
+    QVariant currentValue() const override { return Box()->property("value"); }
+    void setCurrentValue(QVariant const& value) override { Box()->setProperty("value", value); }
+    QVariant maximumValue() const override { return Box()->property("maximum"); }
+    QVariant minimumValue() const override { return Box()->property("minimum"); }
+    QVariant minimumStepSize() const override { return Box()->property("singleStep"); }
+
+private:
+    QAbstractSpinBox* Box() const { return static_cast<QAbstractSpinBox*>(widget()); }
+};
+
+char const* const kImageProperty = "drelReadAsImage";
+
+// Asks before Qt's own factory for every line edit: the dialogs' fields, the
+// file prompts' names, the line edits inside spin boxes and the student's
+// details; for every spin box, at its own class; and for the labels that
+// show a curve or a circuit picture, which are read as images.
+QAccessibleInterface* LineEditFactory(QString const& className, QObject* object)
 {
-    if (className == QLatin1String("NumberEdit") && object && object->isWidgetType())
-        return new AccessibleNumberEdit(static_cast<NumberEdit*>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QLabel") && object->property(kImageProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(object); box && className == QLatin1String(object->metaObject()->className()))
+        return new AccessibleSpinBox(box);
     return nullptr;
 }
 
 }
 
-void InstallNumberEditAccessibility() { QAccessible::installFactory(NumberEditFactory); }
+namespace {
 
-AccessibleNumberEdit::AccessibleNumberEdit(NumberEdit* edit)
+// The factory installed last is asked first, and Qt's application object
+// installs its own for the widgets as it starts: ours goes in again after it.
+void PutLineEditFactoryFirst()
+{
+    QAccessible::removeFactory(LineEditFactory);
+    QAccessible::installFactory(LineEditFactory);
+}
+
+void PutLineEditFactoryFirstOnceRunning()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &PutLineEditFactoryFirst, Qt::QueuedConnection);
+}
+
+}
+
+void ReadAsImage(QWidget* label)
+{
+    label->setProperty(kImageProperty, true);
+    // An interface Qt made before, as the widget was made, is dropped: the
+    // next query asks the factory again.
+    if (auto* made = QAccessible::queryAccessibleInterface(label); made && made->role() != QAccessible::Graphic)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void InstallLineEditAccessibility()
+{
+    if (QCoreApplication::instance()) {
+        PutLineEditFactoryFirst();
+        return;
+    }
+    // Before the application object exists: once it has started.
+    static bool const added = (qAddPreRoutine(&PutLineEditFactoryFirstOnceRunning), true);
+    (void)added;
+}
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-NumberEdit* AccessibleNumberEdit::Edit() const { return static_cast<NumberEdit*>(widget()); }
+QLineEdit* AccessibleLineEdit::Edit() const { return static_cast<QLineEdit*>(widget()); }
 
-QString AccessibleNumberEdit::text(QAccessible::Text t) const
+// What the field shows: a password as stars, as Qt's own interface has it.
+QString AccessibleLineEdit::Shown() const
 {
-    if (t == QAccessible::Value)
+    switch (Edit()->echoMode()) {
+    case QLineEdit::Normal:
         return Edit()->text();
-    if (t == QAccessible::Name && Edit()->CutsItsText() && !Edit()->text().isEmpty())
-        return QAccessibleWidget::text(t) + QCoreApplication::translate("NumberEdit", "，完整值 ") + Edit()->text();
-    return QAccessibleWidget::text(t);
+    case QLineEdit::NoEcho:
+        return {};
+    case QLineEdit::Password:
+    case QLineEdit::PasswordEchoOnEdit:
+        break;
+    }
+    return QString(Edit()->text().size(), u'*');
 }
 
-void AccessibleNumberEdit::setText(QAccessible::Text t, QString const& text)
+QString AccessibleLineEdit::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return Shown();
+    auto const* field = qobject_cast<NumberEdit const*>(Edit());
+    if (t == QAccessible::Name && field && field->CutsItsText() && !field->text().isEmpty())
+        return QAccessibleWidget::text(t) + QCoreApplication::translate("NumberEdit", "，完整值 ") + field->text();
+    QString text = QAccessibleWidget::text(t);
+    // A field without a description is described by its placeholder text.
+    if (t == QAccessible::Description && text.isEmpty())
+        text = Edit()->placeholderText();
+    return text;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text t, QString const& text)
 {
     if (t != QAccessible::Value) {
         QAccessibleWidget::setText(t, text);
@@ -148,17 +253,19 @@ void AccessibleNumberEdit::setText(QAccessible::Text t, QString const& text)
         Edit()->setText(text);
 }
 
-QAccessible::State AccessibleNumberEdit::state() const
+QAccessible::State AccessibleLineEdit::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    bool const readOnly = Edit()->isReadOnly() || Edit()->ReportsResult();
+    auto const* field = qobject_cast<NumberEdit const*>(Edit());
+    bool const readOnly = Edit()->isReadOnly() || (field && field->ReportsResult());
     state.editable = !readOnly;
     state.readOnly = readOnly;
     state.selectableText = true;
+    state.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
     return state;
 }
 
-void* AccessibleNumberEdit::interface_cast(QAccessible::InterfaceType type)
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
@@ -167,7 +274,7 @@ void* AccessibleNumberEdit::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-void AccessibleNumberEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
+void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !Edit()->hasSelectedText())
@@ -176,17 +283,17 @@ void AccessibleNumberEdit::selection(int selectionIndex, int* startOffset, int* 
     *endOffset = *startOffset + int(Edit()->selectedText().size());
 }
 
-int AccessibleNumberEdit::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
+int AccessibleLineEdit::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
 
-void AccessibleNumberEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
-void AccessibleNumberEdit::removeSelection(int selectionIndex)
+void AccessibleLineEdit::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         Edit()->deselect();
 }
 
-void AccessibleNumberEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     int const length = characterCount();
     if (selectionIndex != 0 || !Normalize(startOffset, length) || !Normalize(endOffset, length))
@@ -194,32 +301,32 @@ void AccessibleNumberEdit::setSelection(int selectionIndex, int startOffset, int
     Edit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int AccessibleNumberEdit::cursorPosition() const { return Edit()->cursorPosition(); }
+int AccessibleLineEdit::cursorPosition() const { return Edit()->cursorPosition(); }
 
-void AccessibleNumberEdit::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
+void AccessibleLineEdit::setCursorPosition(int position) { Edit()->setCursorPosition(position); }
 
-QString AccessibleNumberEdit::text(int startOffset, int endOffset) const
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const
 {
-    QString const shown = Edit()->text();
+    QString const shown = Shown();
     int const length = int(shown.size());
     if (!Normalize(startOffset, length) || !Normalize(endOffset, length) || endOffset < startOffset)
         return {};
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
-QString AccessibleNumberEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
     int* endOffset) const
 {
     return PieceNear(offset, boundaryType, 0, startOffset, endOffset);
 }
 
-QString AccessibleNumberEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
     int* startOffset, int* endOffset) const
 {
     return PieceNear(offset, boundaryType, -1, startOffset, endOffset);
 }
 
-QString AccessibleNumberEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
     int* startOffset, int* endOffset) const
 {
     return PieceNear(offset, boundaryType, 1, startOffset, endOffset);
@@ -229,10 +336,10 @@ QString AccessibleNumberEdit::textAfterOffset(int offset, QAccessible::TextBound
 // Past the text's start an empty piece at its start, past its end (or at an
 // offset no piece holds) an empty piece at its end; before an offset no piece
 // holds, the start.
-QString AccessibleNumberEdit::PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step,
+QString AccessibleLineEdit::PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step,
     int* startOffset, int* endOffset) const
 {
-    QString const shown = Edit()->text();
+    QString const shown = Shown();
     Pieces const pieces(shown, boundaryType);
     if (!Normalize(offset, pieces.Length()))
         return Cut(shown, {}, startOffset, endOffset);
@@ -245,13 +352,13 @@ QString AccessibleNumberEdit::PieceNear(int offset, QAccessible::TextBoundaryTyp
     return Cut(shown, pieces.At(wanted), startOffset, endOffset);
 }
 
-int AccessibleNumberEdit::characterCount() const { return int(Edit()->text().size()); }
+int AccessibleLineEdit::characterCount() const { return int(Shown().size()); }
 
 // The caret's rectangle is the one place the field tells where its scrolled
 // text stands; every other character is measured from there.
-QRect AccessibleNumberEdit::characterRect(int offset) const
+QRect AccessibleLineEdit::characterRect(int offset) const
 {
-    QString const shown = Edit()->text();
+    QString const shown = Shown();
     if (offset < 0 || offset >= int(shown.size()))
         return {};
     Pieces const characters(shown, QAccessible::CharBoundary);
@@ -266,7 +373,7 @@ QRect AccessibleNumberEdit::characterRect(int offset) const
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
-int AccessibleNumberEdit::offsetAtPoint(QPoint const& point) const
+int AccessibleLineEdit::offsetAtPoint(QPoint const& point) const
 {
     QPoint const local = Edit()->mapFromGlobal(point);
     if (!Edit()->rect().contains(local))
@@ -274,14 +381,14 @@ int AccessibleNumberEdit::offsetAtPoint(QPoint const& point) const
     return Edit()->cursorPositionAt(local);
 }
 
-void AccessibleNumberEdit::scrollToSubstring(int startIndex, int endIndex)
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
 {
     // Moving the caret to each end scrolls both into view, the start last.
     Edit()->setCursorPosition(endIndex);
     Edit()->setCursorPosition(startIndex);
 }
 
-QString AccessibleNumberEdit::attributes(int offset, int* startOffset, int* endOffset) const
+QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const
 {
     int const length = characterCount();
     *startOffset = *endOffset = -1;
@@ -292,11 +399,11 @@ QString AccessibleNumberEdit::attributes(int offset, int* startOffset, int* endO
     return {};
 }
 
-void AccessibleNumberEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
 
-void AccessibleNumberEdit::insertText(int offset, QString const& text) { replaceText(offset, offset, text); }
+void AccessibleLineEdit::insertText(int offset, QString const& text) { replaceText(offset, offset, text); }
 
-void AccessibleNumberEdit::replaceText(int startOffset, int endOffset, QString const& text)
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, QString const& text)
 {
     int const length = characterCount();
     if (state().readOnly || !Normalize(startOffset, length) || !Normalize(endOffset, length)

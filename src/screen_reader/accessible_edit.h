@@ -1,24 +1,27 @@
 #pragma once
 
-// What a screen reader reads of a number field.
+// What a screen reader reads of a line edit.
 //
 // Qt's own accessible text of a line edit (6.4) cannot serve a screen reader:
 // asked for the word at the end of the text it loops for good, and it cuts
-// the last character off the line it reports. NumberEdit gets an accessible
-// interface of its own, made by a factory that Qt asks before its own: every
-// text query is answered from the text itself, at every offset and boundary,
-// in one pass over a few dozen characters. Role, states, name, value, actions
-// and editing stay what Qt gives a line edit.
+// the last character off the line it reports. Every line edit of the program
+// (the dialogs' number fields, the file prompts, the print and page-setup
+// dialogs, spin boxes, the student's details) gets an accessible interface of
+// its own, made by a factory that Qt asks before its own: every text query is
+// answered from the text as shown, at every offset and boundary, in one pass.
+// Role, states, name, value, actions and editing stay what Qt gives a line
+// edit; a number field also says when the dialog only writes it, and its
+// whole value when the field is too narrow for it.
 
 #include "platform/edit_control.h"
 
 #include <QAccessibleWidget>
 
-class AccessibleNumberEdit : public QAccessibleWidget,
+class AccessibleLineEdit : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleNumberEdit(NumberEdit* edit);
+    explicit AccessibleLineEdit(QLineEdit* edit);
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, QString const& text) override;
@@ -52,10 +55,17 @@ public:
     void replaceText(int startOffset, int endOffset, QString const& text) override;
 
 private:
-    NumberEdit* Edit() const;
+    QLineEdit* Edit() const;
+    QString Shown() const;
     QString PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step, int* startOffset,
         int* endOffset) const;
 };
 
-// Installs the factory; later calls do nothing.
-void InstallNumberEditAccessibility();
+// A label that shows a curve panel's plot or a circuit picture is read as an
+// image, so that a screen reader says its name and description as it takes
+// the focus, not as a line of text.
+void ReadAsImage(QWidget* label);
+
+// Installs the factory so that Qt asks it before its own, also when called
+// before the application object exists.
+void InstallLineEditAccessibility();

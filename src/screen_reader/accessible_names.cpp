@@ -4,6 +4,8 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/resources.h"
+#include "screen_reader/accessible_edit.h"
+#include "screen_reader/press_notice.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -380,6 +382,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             widget->setProperty(kPanelNameProperty, widget->accessibleName());
             widget->setAccessibleDescription(Words(QT_TRANSLATE_NOOP("AccessibleNames", "尚未绘制曲线")));
+            ReadAsImage(widget);
             break;
         case ControlKind::Bitmap:
             SetPictureText(widget, TemplateText(control).toInt());
@@ -388,6 +391,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             if (IsPlaceholder(control)) {
                 widget->setAccessibleName(AccessibleControlName(dialog, control));
                 widget->setAccessibleDescription(Words(QT_TRANSLATE_NOOP("AccessibleNames", "尚未选择电路")));
+                ReadAsImage(widget);
             }
             break;
         case ControlKind::GroupBox:
@@ -460,8 +464,9 @@ void PressAnnouncement::Announce(int buttonId) const
         QString const last = button->property(kLastResult).toString();
         text = last.isEmpty() ? Words(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变")) : Words(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变：")) + last;
     }
-    // Emptied first, so that a screen reader hears a repeated text too: it
-    // says a focused control's description when it changes.
+    // Emptied first, so that a screen reader that says a focused control's
+    // new description hears a repeated text too.
     Redescribe(button, {});
     Redescribe(button, text);
+    ShowPressNotice(button, text);
 }

@@ -87,5 +87,5 @@ void InstallScreenReaderSupport()
 {
     static ScreenReaderObserver observer;
     AddDialogObserver(observer);
-    InstallNumberEditAccessibility();
+    InstallLineEditAccessibility();
 }

@@ -18,6 +18,9 @@ CHECK is one of:
   plot      after 实验五's "仿真" (pressed by keys) the panel's description
             is the curve summary and a description change was sent; the
             button's description says the result
+  prompt    in the file prompt of 文件 → 另存为 (Qt's own dialog), the file
+            name typed answers every text query at its end at once, its
+            line whole, and the program answers afterwards
 
 Every process this starts belongs to it and is ended by its id; the program
 must end with status 0 and without a sanitizer report.
@@ -204,6 +207,15 @@ class Session:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def outcome():
+    """Prints and returns the run's exit status."""
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("passed")
+    return 0
 
 
 # ---- The AT-SPI side ---------------------------------------------------
@@ -446,11 +458,59 @@ def check_resonance_plot(session, pyatspi, app, dialog, title):
         pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-description")
 
 
+def check_file_prompt(session, pyatspi, app):
+    session.key("alt+f")
+    time.sleep(0.5)
+    session.key("a")
+
+    def prompt_shown():
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if (window is not None and window.getRole() == pyatspi.ROLE_DIALOG
+                    and window.getState().contains(pyatspi.STATE_SHOWING)):
+                return window
+        return None
+    prompt = poll(prompt_shown, WINDOW_TIMEOUT, 0.2)
+    if prompt is None:
+        fail("文件 → 另存为 opened no prompt; shown: %s" % dialogs_shown(pyatspi, app))
+        return
+    name = "lab report.pdf"
+    field = poll(lambda: focused(pyatspi, prompt), WINDOW_TIMEOUT, 0.2)
+    if field is None or field.getRole() not in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT):
+        fail("the prompt opened with the focus on %r" % (field.getRoleName() if field else None))
+        return
+    session.key("ctrl+a")
+    session.type(name)
+    if not poll(lambda: field.queryText().getText(0, -1) == name, WINDOW_TIMEOUT, 0.2):
+        fail("the file name reads %r" % field.queryText().getText(0, -1))
+        return
+    text = field.queryText()
+    end = len(name)
+    checks = [
+        (pyatspi.TEXT_BOUNDARY_LINE_START, "getTextAtOffset", (name, 0, end)),
+        (pyatspi.TEXT_BOUNDARY_WORD_START, "getTextAtOffset", ("report.pdf", 4, end)),
+        (pyatspi.TEXT_BOUNDARY_WORD_START, "getTextBeforeOffset", ("lab ", 0, 4)),
+        (pyatspi.TEXT_BOUNDARY_CHAR, "getTextBeforeOffset", ("f", end - 1, end)),
+    ]
+    for boundary, method, expected in checks:
+        label = "the file name's %s(%d, %s)" % (method, end, boundary)
+        answer = timed(label, lambda: getattr(text, method)(end, boundary))
+        if answer is None:
+            return
+        if tuple(answer) != expected:
+            fail("%s gave %r, not %r" % (label, tuple(answer), expected))
+    session.key("Escape")
+    if not poll(lambda: prompt_shown() is None, WINDOW_TIMEOUT, 0.2):
+        fail("the prompt did not close on Esc")
+    if timed("the application's name after the prompt", lambda: app.name) != "drel":
+        fail("drel does not answer after the file prompt")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--language", choices=sorted(LOCALES), default="zh")
-    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot"])
+    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot", "prompt"])
     arguments = parser.parse_args()
     english = arguments.language == "en"
     if english:
@@ -470,7 +530,11 @@ def main():
         if frame is None:
             fail("no main window")
             return 1
+        if "prompt" in arguments.checks:
+            check_file_prompt(session, pyatspi, app)
         for position, title in (ENGLISH_EXPERIMENTS if english else EXPERIMENTS):
+            if arguments.checks == ["prompt"]:
+                break
             if "plot" in arguments.checks and position != 5 and arguments.checks == ["plot"]:
                 continue
             dialog = open_experiment(session, pyatspi, app, position, title)
@@ -497,11 +561,7 @@ def main():
         session.end_program()
     finally:
         session.close()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        return 1
-    print("passed")
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(FourDialogs, EnterInAField, testing::ValuesIn(kNumberFi
 
 // ---- A circuit chosen from the keyboard -------------------------------------
 
-// Shift+Tab from the first caption reaches the radio group; the arrow keys
-// move through it and choose, and the picture is the one a click shows.
+// The radio group holds the focus at opening; the arrow keys move through it
+// and choose, and the picture is the one a click shows.
 TEST_F(Keyboard, FirstOrderCircuitsAreChosenWithTabAndArrows)
 {
     auto const dialog = OpenExperiment(3);
@@ -118,7 +118,7 @@ TEST_F(Keyboard, FirstOrderCircuitsAreChosenWithTabAndArrows)
     auto const blank = Part(m_server.Grab(*dialog), kFirstOrderPicture);
     ASSERT_FALSE(blank.isNull());
 
-    m_server.Key({ "shift+Tab", "Down" }); // onto "零输入响应", then to "零状态响应"
+    m_server.Key({ "Down" }); // from "零输入响应" to "零状态响应"
     auto const zeroState = ChangedPart(m_server, *dialog, kFirstOrderPicture, blank);
     ASSERT_NE(zeroState, blank) << "Down chose no circuit";
     m_server.Key({ "Down" }); // "全响应"
@@ -246,9 +246,9 @@ TEST_F(Keyboard, ReadoutTooltipStaysOnTheScreenAndGoesAtAClick)
         << "the tooltip stayed after a click";
 }
 
-// The mouse rests on an empty panel and the first "GO", which has the focus
-// at opening, is pressed with Enter: once the plot is shown, the readout's
-// tip comes up under the pointer without the mouse moving.
+// The mouse rests on an empty panel and the first "GO", which Tab reaches
+// from the circuits at opening, is pressed with Enter: once the plot is
+// shown, the readout's tip comes up under the pointer without the mouse moving.
 TEST_F(Keyboard, ReadoutTipComesUpUnderARestingPointerAfterAGoFromTheKeyboard)
 {
     auto const dialog = OpenExperiment(4);
@@ -263,7 +263,7 @@ TEST_F(Keyboard, ReadoutTipComesUpUnderARestingPointerAfterAGoFromTheKeyboard)
     auto const tipShown = [&] { return m_server.VisibleWindows(m_drel.Pid()).size() > before.size(); };
     ASSERT_FALSE(tipShown()) << "a tip over a panel that shows nothing";
 
-    m_server.Key({ "Return" });
+    m_server.Key({ "Tab", "Return" });
     EXPECT_TRUE(Eventually(tipShown)) << "no readout tip under the resting pointer after the plot";
 }
 

@@ -5,9 +5,10 @@
 #include "resources/templates/experiment_header.h"
 
 // Dialog 133, the first-order circuit experiment. The order of the rows is the
-// creation order and therefore the tab order: the two caption fields come
-// first, then the four left-hand buttons "GO", the number fields (R3 before
-// R2) and last the two right-hand buttons "GO".
+// creation order and therefore the tab order: the circuit is chosen first, so
+// the radio group (one tab stop) comes first and holds the focus at opening;
+// then the picture, the two caption fields, the four left-hand buttons "GO",
+// the number fields (R3 before R2) and last the two right-hand buttons "GO".
 
 namespace {
 
@@ -35,10 +36,10 @@ constexpr ControlTemplate kControls[] = {
     HeaderTitle(kFirstOrderTitle),
 
     { kNoId, GroupBox, QT_TRANSLATE_NOOP("Resources", "请选择实验电路"), 209, 24, 194, 73 },
-    { IDC_ZERO_INPUT, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零输入响应"), 221, 36, 88, 10 },
-    { IDC_ZERO_STATE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零状态响应"), 221, 50, 88, 10 },
-    { IDC_FULL_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路全响应"), 221, 64, 72, 10 },
-    { IDC_STEP_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路阶跃响应"), 221, 78, 80, 10 },
+    { IDC_ZERO_INPUT, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零输入响应"), 221, 36, 88, 10, TabStop },
+    { IDC_ZERO_STATE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路零状态响应"), 221, 50, 88, 10, TabStop },
+    { IDC_FULL_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路全响应"), 221, 64, 72, 10, TabStop },
+    { IDC_STEP_RESPONSE, RadioButton, QT_TRANSLATE_NOOP("Resources", "一阶电路阶跃响应"), 221, 78, 80, 10, TabStop },
 
     { IDC_CIRCUIT_PICTURE, Static, nullptr, 7, 28, 202, 137, Border },
     { IDC_LEFT_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },

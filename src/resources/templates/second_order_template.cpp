@@ -4,10 +4,9 @@
 #include "resources/experiment_titles.h"
 #include "resources/templates/experiment_header.h"
 
-// Dialog 134, the second-order responses. The radio buttons take no tab stop,
-// so the first control that takes the focus is the first "GO" button. The
-// fields, results, panels and their captions follow the original controls,
-// so Tab visits the four "GO" first, then the fields, then "状态轨迹".
+// Dialog 134, the second-order responses. The circuit is chosen first: the
+// radio group (one tab stop) comes first and holds the focus at opening, then
+// the picture it paints, the four "GO", the fields and "状态轨迹".
 //
 // Under the group box two columns of five rows: the circuit's values and its
 // critical loss on the left, the response's kind and frequencies on the
@@ -48,13 +47,13 @@ constexpr ControlTemplate kControls[] = {
     HeaderNote(),
     HeaderEscapeHint(),
     HeaderTitle(kSecondOrderTitle),
+    { kNoId, GroupBox, QT_TRANSLATE_NOOP("Resources", "请选择实验电路"), 237, 33, 163, 72 },
+    { IDC_OVERDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路过阻尼"), 249, 46, 72, 10, TabStop },
+    { IDC_CRITICAL, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路临界"), 249, 59, 64, 10, TabStop },
+    { IDC_UNDERDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路欠阻尼"), 249, 73, 72, 10, TabStop },
+    { IDC_UNDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "无阻尼等幅振荡"), 249, 87, 72, 10, TabStop },
     // The picture placeholder: empty until a radio button paints over it.
     { IDC_CIRCUIT_PICTURE, Static, nullptr, 7, 28, 202, 137, Border },
-    { kNoId, GroupBox, QT_TRANSLATE_NOOP("Resources", "请选择实验电路"), 237, 33, 163, 72 },
-    { IDC_OVERDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路过阻尼"), 249, 46, 72, 10 },
-    { IDC_CRITICAL, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路临界"), 249, 59, 64, 10 },
-    { IDC_UNDERDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "二阶电路欠阻尼"), 249, 73, 72, 10 },
-    { IDC_UNDAMPED, RadioButton, QT_TRANSLATE_NOOP("Resources", "无阻尼等幅振荡"), 249, 87, 72, 10 },
     { IDC_GO_OVERDAMPED, PushButton, "GO", 340, 47, 33, 7, TabStop },
     { IDC_GO_CRITICAL, PushButton, "GO", 339, 62, 33, 7, TabStop },
     { IDC_GO_UNDERDAMPED, PushButton, "GO", 340, 75, 33, 7, TabStop },

@@ -5,8 +5,9 @@
 #include "resources/templates/experiment_header.h"
 
 // Dialog 132, the Thevenin experiment. The order of the rows is the creation order and therefore
-// the tab order: the measurement tables were laid out piece by piece, so Tab visits Ro between the
-// input fields and table a, and each table's short-circuit column after the rest of that table.
+// the tab order: the input fields, "则有" and its results Uoc, Isc and Ro, then the two buttons
+// "测量" that fill the tables, then the tables' cells. The tables were laid out piece by piece, so
+// each table's short-circuit column comes after the rest of that table.
 
 namespace {
 
@@ -93,6 +94,8 @@ constexpr ControlTemplate kControls[] = {
     Label("I(mA)", 45, kRowYa[1], 20),
     Label("P(W)", 45, kRowYa[2], 20),
     Field(IDC_RO, 361, 97),
+    { IDC_MEASURE_NETWORK, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 14, 198, 30, 11, TabStop },
+    { IDC_MEASURE_EQUIVALENT, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 15, 265, 30, 11, TabStop },
     Cell(IDC_Ua, 1, kRowYa[0]),
     Cell(IDC_Ua, 2, kRowYa[0]),
     Cell(IDC_Ua, 3, kRowYa[0]),
@@ -164,8 +167,6 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ib[0], kTableBShortCellX, kRowYb[1]),
     Cell(IDC_Pb[0], kTableBShortCellX, kRowYb[2]),
 
-    { IDC_MEASURE_NETWORK, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 14, 198, 30, 11, TabStop },
-    { IDC_MEASURE_EQUIVALENT, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 15, 265, 30, 11, TabStop },
     { kNoId, Static, kConclusion, 281, 185, 131, 85, Border },
 };
 

@@ -1,0 +1,283 @@
+#!/usr/bin/python3
+"""A short lab under the Orca screen reader, its speech written only to
+Orca's debug log (orca-silent).
+
+    orca_lab_run.py --program build/drel [--keep-log FILE]
+
+On the private Xvfb, session bus and AT-SPI bus of the accessibility tier,
+Orca starts, then drel. By keys only, the run opens 实验五 from the menu,
+types R = 300, presses "则有" and "仿真" and Tabs round the dialog; opens
+实验三, chooses its first circuit (the radio group holds the focus at
+opening) and presses its first "GO"; then opens the report's save prompt
+(Ctrl+Shift+S; the student's details are asked first) and moves by words in
+its file name. Orca's log must hold each press's result, said while the
+focus stayed on the button, each field's name with its whole value, the
+curve panel as an image with its summary, and the file name's last word with
+its last character; drel must answer after every step and end with status 0.
+Opening a menu by keys is tried up to three times: a key Orca is still busy
+with can go past a menu that is opening.
+
+Exits 77 (skipped) with a message only when Orca is not installed or says
+nothing within a minute of starting.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+import a11y_test  # noqa: E402
+from a11y_test import Session, fail, failures, poll  # noqa: E402
+
+SKIPPED = 77
+RESONANCE = "实验五 串联谐振电路"
+FIRST_ORDER = "实验三 一阶电路的响应"
+FILE_NAME = "lab report.pdf"
+# "12:03:04.567890 - SPEECH OUTPUT: 'text'" and the voice after it.
+SPEECH = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{|$)")
+
+
+def spoken_at(log_path):
+    """(seconds into the day, utterance) of each line Orca said."""
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            return [(int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)), m.group(4))
+                    for m in map(SPEECH.search, log) if m]
+    except FileNotFoundError:
+        return []
+
+
+def spoken(log_path):
+    return [text for _, text in spoken_at(log_path)]
+
+
+def now():
+    """The clock of Orca's log: seconds into the local day."""
+    moment = time.time()
+    local = time.localtime(moment)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (moment % 1)
+
+
+class Run:
+    def __init__(self, session, log_path):
+        self.session = session
+        self.log_path = log_path
+        self.pyatspi = a11y_test.atspi()
+        self.app = a11y_test.application(self.pyatspi)
+        # Orca writes its log in blocks: what it said is checked once it has
+        # ended, each against the stretch of time in which it must be said.
+        self.expected = []
+
+    def expect(self, start, condition, message, end=None):
+        self.expected.append((start, end or now() + 5, condition, message))
+
+    def check_speech(self):
+        lines = spoken_at(self.log_path)
+        for start, end, condition, message in self.expected:
+            said = [text for at, text in lines if start <= at <= end]
+            if not condition(said):
+                fail("%s; said then: %r" % (message, said))
+
+    def answers(self, step):
+        """drel still answers a query within the tier's time limit."""
+        if not self.session.running():
+            fail("drel ended after " + step)
+            return False
+        if a11y_test.timed("the application's name after " + step, lambda: self.app.name) != "drel":
+            fail("drel does not answer after " + step)
+            return False
+        return True
+
+    def open_experiment(self, position, title):
+        """From the menu by keys, with time for Orca between them."""
+        for attempt in range(1, 4):
+            self.session.key("alt+f")
+            time.sleep(1.5)
+            for key in ["Right", "Right"] + ["Down"] * (position - 1):
+                self.session.key(key)
+                time.sleep(0.7)
+            self.session.key("Return")
+            dialog = poll(lambda: a11y_test.dialog_named_now(self.pyatspi, self.app, title), 10, 0.2)
+            if dialog is not None:
+                print("%s opened by keys (attempt %d)" % (title, attempt), flush=True)
+                return dialog
+            # A key went past the menu while it opened: close it, try again.
+            self.session.key("Escape")
+            time.sleep(0.5)
+            self.session.key("Escape")
+            time.sleep(1)
+        fail("%s did not open from the menu by keys; shown: %s" % (title, a11y_test.dialogs_shown(self.pyatspi,
+                                                                                                    self.app)))
+        return None
+
+    def press(self, dialog, name, heard, what):
+        """Tabs to the button and presses Space; its result must be said."""
+        if not a11y_test.press(self.session, self.pyatspi, dialog, name):
+            return
+        mark = now()
+        time.sleep(3)
+        node = a11y_test.focused(self.pyatspi, dialog)
+        if node is None or node.name != name:
+            fail("the focus left %r after its press" % name)
+        expected = heard()
+        self.expect(mark, lambda said: any("结果：" in line and expected in line for line in said),
+                    "%s (%r) was not said on the button" % (what, expected), mark + 3)
+
+    def tab_round(self, dialog, title):
+        """Tabs once round the dialog: each field's name and whole value."""
+        fields = a11y_test.number_fields(self.pyatspi, dialog)
+        mark = now()
+        for _ in range(len(fields) + 6):
+            self.session.key("Tab")
+            time.sleep(0.5)
+        time.sleep(1)
+        for field in fields:
+            name, value = field.name, field.queryText().getText(0, -1)
+
+            # "电阻R（欧） text.", then "300 selected."; an empty field by its name alone.
+            def together(said, name=name, value=value):
+                return any(name in line and (value == "" or any(value in after for after in said[i:i + 2]))
+                           for i, line in enumerate(said))
+            self.expect(mark, together, "%s: never said together: %r and its value %r" % (title, name, value),
+                        now())
+        return mark, now()
+
+
+def resonance(run):
+    dialog = run.open_experiment(5, RESONANCE)
+    if dialog is None:
+        return
+    time.sleep(1)
+    # The focus starts in R with its text selected: typing replaces it.
+    run.session.type("300")
+    time.sleep(0.5)
+    quality = next(node for node in a11y_test.number_fields(run.pyatspi, dialog)
+                   if node.name.startswith("品质因素Q"))
+    run.press(dialog, "则有", lambda: quality.queryText().getText(0, -1), "the result of 则有 (Q)")
+    panel = next(node for node in a11y_test.walk(dialog) if node.name.startswith("曲线图"))
+    run.press(dialog, "仿真", lambda: panel.description, "the curve summary of 仿真")
+    start, end = run.tab_round(dialog, RESONANCE)
+    # The panel is an image: Tab to it says its name and its summary.
+    name, summary = panel.name, panel.description
+    run.expect(start, lambda said: any(name in line and "image" in line for line in said)
+               and any(summary in line and "结果" not in line for line in said),
+               "Tab to the panel did not say it as an image with its summary %r" % summary, end)
+    run.answers(RESONANCE)
+    a11y_test.close_dialog(run.session, run.pyatspi, run.app, RESONANCE)
+
+
+def first_order(run):
+    dialog = run.open_experiment(3, FIRST_ORDER)
+    if dialog is None:
+        return
+    time.sleep(1)
+    node = a11y_test.focused(run.pyatspi, dialog)
+    if node is None or node.getRole() != run.pyatspi.ROLE_RADIO_BUTTON:
+        fail("%s opened with the focus on %r, not on the circuits" % (FIRST_ORDER, node.name if node else None))
+    mark = now()
+    run.session.key("space")
+    time.sleep(3)
+    run.expect(mark, lambda said: any("结果：电路图：一阶电路零输入响应" in line for line in said),
+               "choosing the first circuit was not heard", mark + 3)
+    panel = next(node for node in a11y_test.walk(dialog) if node.name.startswith("左侧曲线图"))
+    run.press(dialog, "GO：零输入响应 电容电流 i_C", lambda: panel.description, "the curve summary of GO")
+    run.answers(FIRST_ORDER)
+    save_prompt(run)
+    a11y_test.close_dialog(run.session, run.pyatspi, run.app, FIRST_ORDER)
+
+
+def save_prompt(run):
+    """The report's save prompt: its file name read whole and by words. The
+    student's details are asked first, once."""
+    def shown_dialog(excluded):
+        for index in range(run.app.childCount):
+            window = run.app.getChildAtIndex(index)
+            if (window is not None and window.getRole() == run.pyatspi.ROLE_DIALOG
+                    and window.getState().contains(run.pyatspi.STATE_SHOWING) and window.name not in excluded):
+                return window
+        return None
+
+    run.session.key("ctrl+shift+s")
+    prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE)), 30, 0.2)
+    if prompt is not None and prompt.name == "学生信息":
+        time.sleep(1)
+        run.session.type("Li Hua")
+        time.sleep(1)
+        run.session.key("Return")
+        prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE, "学生信息")), 30, 0.2)
+    if prompt is None:
+        fail("Ctrl+Shift+S opened no save prompt; shown: %s" % a11y_test.dialogs_shown(run.pyatspi, run.app))
+        return
+    time.sleep(2)
+    run.session.key("ctrl+a")
+    run.session.type(FILE_NAME)
+    time.sleep(1)
+    mark = now()
+    run.session.key("End")
+    time.sleep(1)
+    run.session.key("ctrl+Left")
+    time.sleep(1)
+    run.answers("End and Ctrl+Left in the file name")
+    # Orca says the word the caret moved to, its last character too.
+    run.expect(mark, lambda said: any(line.strip().endswith("pdf") for line in said),
+               "the file name's last word was not said whole")
+    run.session.key("Escape")
+    if not poll(lambda: not prompt.getState().contains(run.pyatspi.STATE_SHOWING), 30, 0.2):
+        fail("the save prompt did not close on Esc")
+    time.sleep(1)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--keep-log", help="copy Orca's debug log here")
+    arguments = parser.parse_args()
+
+    if shutil.which("orca") is None:
+        print("SKIPPED: Orca is not installed (scripts/setup-machine installs it)")
+        return SKIPPED
+    session = Session(arguments.program)
+    log_path = os.path.join(session.folder, "orca.log")
+    try:
+        wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-silent")
+        orca = session._start([wrapper, log_path, os.path.join(session.folder, "orca-prefs")], "orca.out")
+        if not poll(lambda: spoken(log_path), 60, 0.5):
+            with open(os.path.join(session.folder, "orca.out"), errors="replace") as out:
+                print("SKIPPED: Orca said nothing within a minute of starting:\n" + out.read()[-2000:])
+            return SKIPPED
+        run = Run(session, log_path)
+        if run.app is None:
+            fail("drel never appeared on the AT-SPI bus; its stderr:\n" + session.stderr()[-3000:])
+            return 1
+        time.sleep(2)
+        resonance(run)
+        first_order(run)
+        session.end_program()
+        # Orca writes the rest of its log as it ends.
+        orca.send_signal(signal.SIGTERM)
+        try:
+            orca.wait(20)
+        except subprocess.TimeoutExpired:
+            pass
+        run.check_speech()
+        lines = spoken(log_path)
+        if RESONANCE not in "\n".join(lines):
+            fail("the experiment's name was never said")
+        print("Orca said %d utterances" % len(lines))
+        for line in lines:
+            print("  " + line)
+    finally:
+        if arguments.keep_log and os.path.exists(log_path):
+            shutil.copyfile(log_path, arguments.keep_log)
+            shutil.copyfile(os.path.join(session.folder, "orca.out"), arguments.keep_log + ".out")
+        session.close()
+    return a11y_test.outcome()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
