@@ -107,9 +107,6 @@ void CDialog::Build()
         flags |= Qt::WindowMinimizeButtonHint;
     m_window->setWindowFlags(flags);
     m_window->setWindowTitle(ResourceText(dialogTemplate->caption));
-    // Screen readers announce the experiment, not the caption "Dialog".
-    if (dialogTemplate->title)
-        m_window->setAccessibleName(ResourceText(dialogTemplate->title));
     // No icon of its own: it shows the application's (see CFrameWnd::LoadFrame).
     m_window->setFixedSize(MapDialogSize(dialogTemplate->cx, dialogTemplate->cy));
     auto const font = DialogFont(dialogTemplate->fontPoints);

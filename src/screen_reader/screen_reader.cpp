@@ -2,6 +2,7 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_observer.h"
+#include "platform/interface_text.h"
 #include "platform/resources.h"
 #include "screen_reader/accessible_edit.h"
 #include "screen_reader/accessible_names.h"
@@ -28,7 +29,7 @@ public:
             return;
         // Screen readers announce the experiment, not the caption "Dialog".
         if (dialogTemplate->title && dialog.Widget())
-            dialog.Widget()->setAccessibleName(QString::fromUtf8(dialogTemplate->title));
+            dialog.Widget()->setAccessibleName(ResourceText(dialogTemplate->title));
         std::vector<QWidget*> widgets;
         widgets.reserve(dialogTemplate->controls.size());
         for (auto const& control : dialogTemplate->controls)
