@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -17,6 +19,8 @@
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -116,7 +120,30 @@ protected:
     // The Menu key or Shift+F10 on the tabs or the check box: the page's menu.
     void contextMenuEvent(QContextMenuEvent* event) override { m_canvas->ShowMenu(std::nullopt, event->globalPos()); }
 
+    // A window manager places a window it maps for the first time after its
+    // own rule (over its parent), at a moment of its own choosing: a move
+    // away from the chosen place soon after the window opened is put back,
+    // a few times at most, so a manager that insists still wins.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        if (!m_place || m_placing.hasExpired(kPlacingMs) || m_corrections >= kMaxCorrections || pos() == *m_place)
+            return;
+        ++m_corrections;
+        QTimer::singleShot(0, this, [this] {
+            if (m_place && pos() != *m_place)
+                move(*m_place);
+        });
+    }
+
 public:
+    void KeepPlaceWhileMapping(QPoint place)
+    {
+        m_place = place;
+        m_corrections = 0;
+        m_placing.start();
+    }
+
     int Page() const { return m_tabs->currentIndex(); }
 
     void Replace(PlotWindowContent content)
@@ -175,6 +202,11 @@ private:
     QCheckBox* m_choice {};
     PlotCanvas* m_canvas {};
     QLabel* m_note {};
+    static constexpr qint64 kPlacingMs = 2000;
+    static constexpr int kMaxCorrections = 3;
+    std::optional<QPoint> m_place;
+    QElapsedTimer m_placing;
+    int m_corrections { 0 };
 };
 
 PlotCanvas::PlotCanvas(PlotWindow& window, QWidget* parent)
@@ -285,10 +317,8 @@ void ShowPlotWindow(CDialog& owner, PlotWindowContent content, QString const& pa
         QRect const placed = PlaceBeside(*window, *ownerWindow);
         window->resize(placed.size());
         window->move(placed.topLeft());
+        window->KeepPlaceWhileMapping(placed.topLeft());
         window->show();
-        // A window manager may place a window it maps for the first time
-        // after its own rule (over its parent): asked again once shown, it
-        // moves it.
         QTimer::singleShot(0, window, [window, placed] {
             if (window->pos() != placed.topLeft())
                 window->move(placed.topLeft());
