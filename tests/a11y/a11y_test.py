@@ -86,7 +86,7 @@ def poll(condition, timeout, interval=0.05):
 class Session:
     """Xvfb, openbox, a session bus, the AT-SPI bus and drel."""
 
-    def __init__(self, program, locale="C.UTF-8"):
+    def __init__(self, program, locale="C.UTF-8", leak_checks=True):
         self.folder = tempfile.mkdtemp(prefix="drel-a11y-")
         self.processes = []
         for sub in ("config", "data", "runtime"):
@@ -117,6 +117,8 @@ class Session:
         program_env["QT_QPA_PLATFORM"] = "xcb"
         if os.environ.get("ASAN_OPTIONS"):
             program_env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"]
+            if not leak_checks:
+                program_env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.stderr_path = os.path.join(self.folder, "drel.err")
         self.drel = self._start([program], "drel.err", env=program_env)
 
