@@ -497,6 +497,15 @@ TEST(PressAnnouncement, TheButtonTellsWhatItsPressChangedAndTheNotificationSaysI
     EXPECT_EQ(heard,
         QStringLiteral("结果：谐振角频率ω0（HZ） = %1，品质因素Q = %2")
             .arg(Field(dialog, resonance::IDC_OMEGA0)->text(), Field(dialog, resonance::IDC_Q)->text()));
+    // The notification is shown only while assistive technology listens
+    // (showing it costs the press a window-system round trip); the Orca run
+    // of the a11y tier hears it. Here, with none listening, there is none.
+    if (!QAccessible::isActive()) {
+        EXPECT_EQ(NotificationOf(button), nullptr);
+        Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
+        EXPECT_EQ(Spoken(button, QAccessible::Description), QStringLiteral("结果未变：") + heard.mid(3));
+        return;
+    }
     auto* notification = NotificationOf(button);
     ASSERT_TRUE(notification);
     EXPECT_EQ(notification->text(QAccessible::Name), heard);

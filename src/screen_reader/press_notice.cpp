@@ -26,7 +26,9 @@ QWidget* NoticeOf(QWidget* button)
 
 void ShowPressNotice(QWidget* button, QString const& text)
 {
-    if (!button)
+    // Showing the notice is a window-system round trip in the middle of the
+    // press: made only while assistive technology listens.
+    if (!button || !QAccessible::isActive())
         return;
     QWidget* notice = NoticeOf(button);
     notice->hide();
