@@ -46,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -372,6 +373,12 @@ private:
             baseline->ShowOneOfEachStack();
         for (auto const& [id, text] : Current().inputs)
             static_cast<QLineEdit*>(ControlWidget(m_dialog, Template(), id))->setText(QString::fromUtf8(text));
+        // The pointer rests on the button it is about to click, as a
+        // student's does: the two variants' dialogs need not open at the
+        // same place, and what lies under the pointer decides what a shown
+        // or hidden widget costs (enter and leave events, a pointer query).
+        QWidget* const button = ControlWidget(m_dialog, Template(), Current().button);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
         QTimer::singleShot(kSettleMs, m_dialog, [this] { Press(); });
     }
 
