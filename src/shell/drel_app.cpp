@@ -8,6 +8,8 @@
 #include "shell/drel_view.h"
 #include "shell/main_frame.h"
 
+#include <malloc.h>
+
 namespace {
 
 MessageMapEntry const kEntries[] = {
@@ -22,7 +24,18 @@ MessageMapEntry const kEntries[] = {
 
 MessageMap const CdrelApp::messageMap { &CWinApp::messageMap, kEntries };
 
-CdrelApp::CdrelApp() { RegisterResources(DrelResources()); }
+CdrelApp::CdrelApp()
+{
+    RegisterResources(DrelResources());
+    // Each dialog a student opens brings its curve panels and circuit
+    // pictures as images of a few hundred KB, freed again when it closes.
+    // The allocator would hand that memory back to the system and, at the
+    // next dialog, fault every page of it in afresh, which costs more than
+    // drawing into it. Images up to 2 MB come from the heap, and up to 8 MB
+    // freed at its top is kept for the next dialog.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+}
 
 CdrelApp::~CdrelApp() = default;
 
