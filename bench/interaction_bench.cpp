@@ -49,6 +49,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -269,7 +270,11 @@ public:
         m_samples.resize(count);
     }
 
-    void Start() { QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); }); }
+    void Start()
+    {
+        RestPointerAway();
+        QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); });
+    }
 
     // INTERACTION_BENCH_ONLY=TEXT runs only the experiments whose name holds it.
     static bool Chosen(std::size_t experiment)
@@ -329,6 +334,10 @@ private:
             std::fprintf(stderr, "    %7.2f .. %7.2f ms  %s\n", Milliseconds(note.begin - m_start),
                 Milliseconds(note.end - m_start), qPrintable(note.what));
     }
+
+    // A dialog opens with the pointer away from where either variant's
+    // dialog lies: what opens under the pointer gets enter events.
+    void RestPointerAway() const { QCursor::setPos(m_frame.Widget()->screen()->geometry().topLeft()); }
 
     // Returns only when the dialog has been closed again.
     void Open()
@@ -413,6 +422,7 @@ private:
             std::_Exit(3);
         }
         CheckShown();
+        RestPointerAway();
         QTimer::singleShot(kSettleMs, m_dialog, [this] { QTest::keyClick(m_dialog, Qt::Key_Escape); });
     }
 
