@@ -157,7 +157,7 @@ int main(int argc, char** argv)
                 pdf = RenderPdf(collected.title, [&](PageCanvas& canvas) { ComposeReport(collected, canvas); },
                     QString::fromUtf16(kReportFontFamily));
             }));
-            save.push_back(Time([&] { SaveWholeFile(target + QStringLiteral(".pdf"), pdf); }));
+            save.push_back(Time([&] { SaveWholeFileOrSayWhy(target + QStringLiteral(".pdf"), pdf); }));
 
             for (auto const* panel : CurvePanelControls(*dialog))
                 if (CurveOnPanel(*dialog, panel->id))

@@ -200,13 +200,15 @@ TEST(DialogAnnouncement, EachExperimentByItsTitle)
 }
 
 // Fields a dialog only writes are read-only to a screen reader, but stay
-// editable for the student's hands, as every field is.
+// editable for the student's hands, as every field is, except those the
+// template makes not editable (实验四's results), read-only to both.
 TEST(FieldAnnouncement, ResultFieldsAreReadOnlyToAssistiveTechnology)
 {
     struct Case {
         int dialog;
         int field;
         bool result;
+        bool editable = true;
     };
     Case const cases[] = {
         { kirchhoff::IDD_KIRCHHOFF, kirchhoff::IDC_R1A, false },
@@ -215,6 +217,8 @@ TEST(FieldAnnouncement, ResultFieldsAreReadOnlyToAssistiveTechnology)
         { thevenin::IDD_THEVENIN, thevenin::IDC_Pb[7], true },
         { resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, false }, // read back by "仿真"
         { resonance::IDD_RESONANCE, resonance::IDC_IMAX, true },
+        { second_order::IDD_SECOND_ORDER, second_order::IDC_L, false },
+        { second_order::IDD_SECOND_ORDER, second_order::IDC_ALPHA, true, false },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.field);
@@ -225,7 +229,7 @@ TEST(FieldAnnouncement, ResultFieldsAreReadOnlyToAssistiveTechnology)
         auto const state = QAccessible::queryAccessibleInterface(field)->state();
         EXPECT_EQ(bool(state.readOnly), c.result);
         EXPECT_EQ(bool(state.editable), !c.result);
-        EXPECT_FALSE(field->isReadOnly());
+        EXPECT_EQ(field->isReadOnly(), !c.editable);
     }
 }
 

@@ -34,29 +34,6 @@ TEST(RoundTickStep, RefusesWhatIsNoSpan)
     EXPECT_EQ(RoundTickStep(1, 0), 0);
 }
 
-TEST(RoundTicks, AreRoundMultiplesInsideTheRange)
-{
-    // A first-order current from -85.71 mA to 0 over seven cells.
-    auto const ticks = RoundTicks(-0.08571, 0, 7);
-    ASSERT_GT(ticks.step, 0);
-    EXPECT_NEAR(ticks.step, 0.02, 1e-15);
-    ASSERT_EQ(ticks.values.size(), 5u);
-    EXPECT_NEAR(ticks.values.front(), -0.08, 1e-15);
-    EXPECT_EQ(ticks.values.back(), 0);
-    for (double const v : ticks.values) {
-        EXPECT_GE(v, -0.08571);
-        EXPECT_LE(v, 0);
-    }
-}
-
-TEST(RoundTicks, ConstantOrBrokenRanges)
-{
-    EXPECT_FALSE(RoundTicks(5, 5, 4).values.empty());
-    EXPECT_FALSE(RoundTicks(0, 0, 4).values.empty());
-    EXPECT_TRUE(RoundTicks(0, NAN, 4).values.empty());
-    EXPECT_TRUE(RoundTicks(-INFINITY, 1, 4).values.empty());
-}
-
 // The report frames a curve by its first and last tick: the ticks reach past
 // both ends of the values, on round multiples, within the steps allowed.
 struct CoveringCase {
@@ -89,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CoveringTicksTest,
 TEST(CoveringTicks, ConstantOrBrokenRanges)
 {
     EXPECT_GE(CoveringTicks(2, 2, 4).values.size(), 2u);
+    EXPECT_GE(CoveringTicks(0, 0, 4).values.size(), 2u);
     EXPECT_TRUE(CoveringTicks(NAN, 1, 4).values.empty());
+    EXPECT_TRUE(CoveringTicks(-INFINITY, 1, 4).values.empty());
 }
 
 TEST(RoundRangeFor, HoldsTheRangeInWholeRoundCells)
@@ -120,15 +99,15 @@ TEST(RoundRangeFor, HoldsTheRangeInWholeRoundCells)
 
 TEST(FormatTicks, OnePrefixForTheAxisAndTheDigitsTheStepNeeds)
 {
-    auto const ms = FormatTicks(RoundTicks(0, 6e-3, 3), "s");
+    auto const ms = FormatTicks(CoveringTicks(0, 6e-3, 3), "s");
     EXPECT_EQ(ms.unit, "ms");
     EXPECT_EQ(ms.labels, (std::vector<std::string> { "0", "2", "4", "6" }));
 
-    auto const half = FormatTicks(RoundTicks(-1e-6, 1e-6, 4), "A");
+    auto const half = FormatTicks(CoveringTicks(-1e-6, 1e-6, 4), "A");
     EXPECT_EQ(half.unit, "µA");
     EXPECT_EQ(half.labels, (std::vector<std::string> { "−1.0", "−0.5", "0", "0.5", "1.0" }));
 
-    auto const plain = FormatTicks(RoundTicks(0, 2000, 4), "rad/s");
+    auto const plain = FormatTicks(CoveringTicks(0, 2000, 4), "rad/s");
     EXPECT_EQ(plain.unit, "krad/s");
     EXPECT_EQ(plain.labels, (std::vector<std::string> { "0", "0.5", "1.0", "1.5", "2.0" }));
 }

@@ -173,9 +173,10 @@ TEST_F(FirstOrderDialog, AnotherChoiceReplacesThePicture)
 // the readout, the exports or the report.
 TEST_F(FirstOrderDialog, AnotherCircuitClearsBothPanelsAndTheirCaptions)
 {
-    std::map<int, std::string> descriptionsAtOpening;
+    // What a screen reader is told of each panel.
+    std::map<int, QString> descriptionsAtOpening;
     for (int panel : { IDC_LEFT_PANEL, IDC_RIGHT_PANEL })
-        descriptionsAtOpening[panel] = PanelDescription(m_dialog.GetDlgItem(panel));
+        descriptionsAtOpening[panel] = Control(panel).accessibleDescription();
     Click(m_dialog, IDC_ZERO_STATE);
     Click(m_dialog, IDC_GO_ZERO_STATE_CURRENT);
     Click(m_dialog, IDC_GO_ZERO_STATE_VOLTAGE);
@@ -196,7 +197,7 @@ TEST_F(FirstOrderDialog, AnotherCircuitClearsBothPanelsAndTheirCaptions)
         EXPECT_EQ(PanelReadoutText(m_dialog.GetDlgItem(panel)), "");
         EXPECT_EQ(PanelCursor(m_dialog.GetDlgItem(panel)), std::nullopt);
         EXPECT_EQ(Control(panel).focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(PanelDescription(m_dialog.GetDlgItem(panel)), descriptionsAtOpening[panel]);
+        EXPECT_EQ(Control(panel).accessibleDescription(), descriptionsAtOpening[panel]);
     }
     // The readout under a resting mouse is gone, and stays gone as it moves.
     QTest::mouseMove(right->Widget(), right->Widget()->rect().center() + QPoint(3, 0));

@@ -92,6 +92,15 @@ DamagedFile const kDamagedFiles[] = {
     // A power cut can leave zeros where the last row's bytes should be.
     { "ZerosAfterAPowerCut", QByteArray("\0\0\0\0\r\n", 6) + "2026-03-05T10:00:04,则有,5,0.1\r\n", { "1", "2", "5" }, 1 },
     { "Intact", "2026-03-05T10:00:02,则有,3,0.1\r\n", { "1", "2", "3" }, 0 },
+    // A spreadsheet that saves the record again quotes a cell of two lines
+    // and keeps the file's line break inside it.
+    { "CellOfTwoLinesFromASpreadsheet", "2026-03-05T10:00:02,则有,\"3\r\nkΩ\",0.1\r\n", { "1", "2", "3\r\nkΩ" }, 0 },
+    // Cut inside such a cell and ended by the other line break, as the next
+    // append ends a cut row: the rows after it still read.
+    { "CellOfTwoLinesCutShort", "2026-03-05T10:00:02,则有,\"3\r\nk\n2026-03-05T10:00:04,则有,5,0.1\r\n", { "1", "2", "5" }, 2 },
+    { "OpenQuoteBeforeAQuotedCell", "2026-03-05T10:00:02,则有,\"3,5\r\n2026-03-05T10:00:04,则有,\"4,5\",0.1\r\n"
+                                    "2026-03-05T10:00:05,则有,5,0.1\r\n",
+        { "1", "2", "4,5", "5" }, 1 },
 };
 
 class RecordReadsDamagedFiles : public testing::TestWithParam<DamagedFile> { };
@@ -316,6 +325,20 @@ TEST_F(RecordFileTest, ARecordSavedAgainWithBareLineFeedsReadsWholeAndTakesTheNe
     auto const contents = ParseRecord(ReadFile(path));
     EXPECT_EQ(contents.rows.size(), 4u);
     EXPECT_EQ(contents.damagedRows, 1);
+}
+
+// The same cell of two lines in a file saved with bare line feeds; a line
+// break of the other kind inside a quoted cell is a cut row's.
+TEST(RecordSavedBySpreadsheet, ACellOfTwoLinesReadsWithTheFilesOwnLineBreaks)
+{
+    auto const contents = ParseRecord("时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,\"1\nkΩ\",0.1\n"
+                                      "2026-03-05T10:00:01,则有,\"2\r\nkΩ\",0.1\n2026-03-05T10:00:02,则有,3,0.1\n");
+    EXPECT_EQ(contents.columns, kColumns);
+    QStringList rs;
+    for (auto const& row : contents.rows)
+        rs << row.texts.value(0);
+    EXPECT_EQ(rs, (QStringList { "1\nkΩ", "3" }));
+    EXPECT_EQ(contents.damagedRows, 2);
 }
 
 // Rows a press could not write (something else at the record's path) are

@@ -8,6 +8,7 @@
 #include "platform/dialog_observer.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "report/csv.h"
 #include "report/measurement_record.h"
 #include "report/report_commands.h"
 #include "report/student_info.h"
@@ -18,6 +19,18 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+
+// Every row of a CSV text as the program's reader reads it (a leading
+// byte-order mark skipped; a last line without its line break counts):
+// what a spreadsheet would see of a file this program wrote.
+inline QList<QStringList> ParseCsv(QByteArray const& bytes)
+{
+    QString const text = QString::fromUtf8(bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes);
+    QList<QStringList> rows;
+    for (qsizetype at = 0; at < text.size();)
+        rows << ReadCsvRow(text, at).cells;
+    return rows;
+}
 
 class ReportFixture : public ::testing::Test {
 protected:

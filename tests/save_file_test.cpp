@@ -300,7 +300,7 @@ TEST_F(SaveFileTest, AFailedSaveSaysTheSystemsReasonAndLeavesNoPartOfTheFile)
         bool saved = true;
         {
             FileSizeLimit const limit(1000);
-            saved = SaveWholeFile(c.path, QByteArray(c.size, 'x'));
+            saved = SaveWholeFileOrSayWhy(c.path, QByteArray(c.size, 'x'));
         }
         EXPECT_FALSE(saved);
         ASSERT_EQ(messages.requests.size(), 1u);

@@ -205,7 +205,7 @@ TEST_F(SecondOrderDialog, EachGoChoosesItsCircuitAndPlotsItsResponse)
         EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), QString::fromStdString(FormatNumber(natural.omega0)));
         int const critical = c.circuit.kind == SecondOrderCircuitKind::ParallelStep ? IDC_GC : IDC_RC;
         EXPECT_EQ(FieldText(m_dialog, critical), QString::fromStdString(FormatNumber(natural.critical)));
-        EXPECT_TRUE(m_dialog.GetDlgItem(critical)->IsWindowVisible());
+        EXPECT_FALSE(m_dialog.GetDlgItem(critical)->Widget()->isHidden());
         // The captions name the quantity and a grid cell's round value.
         auto const left = QString::fromStdString(m_dialog.GetDlgItem(IDC_VOLTAGE_CAPTION)->GetWindowText());
         EXPECT_TRUE(left.startsWith(QStringLiteral("电容电压 u_C（每格 "))) << left.toStdString();
@@ -237,10 +237,10 @@ TEST_F(SecondOrderDialog, ChoosingACircuitLoadsItsValuesIntoItsFields)
         Click(m_dialog, c.radio);
         for (auto const& [id, text] : c.fields) {
             EXPECT_EQ(FieldText(m_dialog, id), QString::fromUtf8(text)) << id;
-            EXPECT_TRUE(m_dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+            EXPECT_FALSE(m_dialog.GetDlgItem(id)->Widget()->isHidden()) << id;
         }
         for (int id : c.hidden)
-            EXPECT_FALSE(m_dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+            EXPECT_TRUE(m_dialog.GetDlgItem(id)->Widget()->isHidden()) << id;
         EXPECT_TRUE(FieldText(m_dialog, IDC_RESPONSE).isEmpty());
     }
 }
@@ -283,9 +283,9 @@ TEST_F(SecondOrderDialog, LoweringRTurnsTheResponseFromOverdampedToUnderdamped)
         Click(m_dialog, IDC_GO_OVERDAMPED);
         EXPECT_EQ(FieldText(m_dialog, IDC_R), QString::fromUtf8(step.R)) << "GO reloaded the printed values";
         EXPECT_EQ(FieldText(m_dialog, IDC_RESPONSE), QString::fromUtf8(step.response));
-        EXPECT_EQ(m_dialog.GetDlgItem(IDC_OMEGAD)->IsWindowVisible(), step.oscillates);
-        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S1)->IsWindowVisible(), !step.oscillates);
-        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S2)->IsWindowVisible(), !step.oscillates);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_OMEGAD)->Widget()->isHidden(), !step.oscillates);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S1)->Widget()->isHidden(), step.oscillates);
+        EXPECT_EQ(m_dialog.GetDlgItem(IDC_S2)->Widget()->isHidden(), step.oscillates);
         SecondOrderCircuit const circuit { SecondOrderCircuitKind::SeriesDischarge, std::stod(step.R), 0, 1, 1e-6, 10 };
         ExpectCurveIsTheResponse(CurveOnPanel(m_dialog, IDC_VOLTAGE_PANEL), circuit, true);
     }

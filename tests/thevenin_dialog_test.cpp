@@ -280,7 +280,7 @@ TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
     EnterWorkedExample();
     Click(m_dialog, IDC_COMPUTE);
     Click(m_dialog, IDC_MEASURE_NETWORK);
-    auto* cut = static_cast<NumberEdit*>(Field(m_dialog, IDC_Ia[1]));
+    auto* cut = static_cast<TextField*>(Field(m_dialog, IDC_Ia[1]));
     ASSERT_EQ(cut->text(), "1.30434782608692");
     ASSERT_TRUE(cut->CutsItsText());
     QHelpEvent help(QEvent::ToolTip, cut->rect().center(), cut->mapToGlobal(cut->rect().center()));
@@ -291,7 +291,7 @@ TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
     EXPECT_TRUE(accessible->text(QAccessible::Name).endsWith(cut->text())) << accessible->text(QAccessible::Name).toStdString();
     QToolTip::hideText();
 
-    auto* whole = static_cast<NumberEdit*>(Field(m_dialog, IDC_Ia[7]));
+    auto* whole = static_cast<TextField*>(Field(m_dialog, IDC_Ia[7]));
     ASSERT_EQ(whole->text(), "0");
     EXPECT_FALSE(whole->CutsItsText());
     auto* wholeAccessible = QAccessible::queryAccessibleInterface(whole);

@@ -404,7 +404,7 @@
     </message>
 </context>
 <context>
-    <name>NumberEdit</name>
+    <name>TextField</name>
     <message>
         <source>，完整值 </source>
         <translation>, full value </translation>

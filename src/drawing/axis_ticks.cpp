@@ -62,27 +62,6 @@ AxisTicks Multiples(double first, double last, double step)
 
 }
 
-AxisTicks RoundTicks(double low, double high, int maxSteps)
-{
-    AxisTicks ticks;
-    auto const range = AxisRange(low, high, maxSteps);
-    if (!range)
-        return ticks;
-    std::tie(low, high) = *range;
-    // The step may have to grow once when rounding the ends outward adds a
-    // step more than maxSteps allows.
-    double step = RoundTickStep(high - low, maxSteps);
-    for (int attempt = 0; attempt < 4 && step > 0; ++attempt) {
-        double const first = std::ceil(low / step - 1e-9);
-        double const last = std::floor(high / step + 1e-9);
-        if (last - first <= maxSteps) {
-            return Multiples(first, last, step);
-        }
-        step = RoundTickStep(step * 1.0000001 * maxSteps, maxSteps);
-    }
-    return ticks;
-}
-
 AxisTicks CoveringTicks(double low, double high, int maxSteps)
 {
     AxisTicks ticks;

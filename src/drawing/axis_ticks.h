@@ -22,14 +22,11 @@ struct AxisTicks {
     std::vector<double> values; // multiples of step from low to high, both inclusive
 };
 
-// Ticks at the multiples of a round step inside [low, high], at most
-// maxSteps + 1 of them. A range of zero width (a constant curve) is widened
-// around its value so the axis still has ticks.
-AxisTicks RoundTicks(double low, double high, int maxSteps);
-
 // Ticks at the multiples of a round step from the multiple at or below low to
 // the one at or above high, at most maxSteps steps: an axis whose both ends
-// are ticks, as a plot framed by its first and last tick has it.
+// are ticks, as a plot framed by its first and last tick has it. A range of
+// zero width (a constant curve) is widened around its value so the axis
+// still has ticks.
 AxisTicks CoveringTicks(double low, double high, int maxSteps);
 
 // The range [low, high] widened outward to the nearest multiples of a round

@@ -429,9 +429,9 @@ QWidget* CreateControl(ControlTemplate const& control, QWidget* parent, QFont co
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Edit: {
-        auto* edit = new NumberEdit(parent);
+        auto* edit = new TextField(parent);
         edit->setTextMargins(1, 0, 1, 0);
-        edit->setReadOnly(control.style & ReadOnly);
+        edit->setReadOnly(control.style & NotEditable);
         edit->setFocusPolicy((control.style & TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         widget = edit;
         break;

@@ -38,11 +38,16 @@ enum : std::uint32_t {
     Flat = 1 << 7,          // flat push button
     DefaultButton = 1 << 8, // default push button (the About box's "确定")
     NoPrefix = 1 << 9,      // "&" shows as itself
-    ReadOnly = 1 << 10,     // an edit control that shows a result: selectable, not editable
-    // A number field whose value the dialog writes but never reads back for
-    // a computation: screen readers are told it is read-only (typing into it
-    // still works, as in every field).
-    ResultOnly = 1 << 11,
+    // Two ideas for an edit control, each read by one place:
+    // NotEditable: the student can select and copy its text but not change
+    // it (the builder makes the widget read-only; a screen reader then hears
+    // it read-only, as of any read-only line edit).
+    NotEditable = 1 << 10,
+    // ShowsResult: the dialog writes its value and never reads it back for a
+    // computation. The student can still type into it, as into every field;
+    // the screen reader's naming marks the field (TextField::SetShowsResult)
+    // so that assistive technology is told it is read-only.
+    ShowsResult = 1 << 11,
 };
 }
 

@@ -5,12 +5,12 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
-NumberEdit::NumberEdit(QWidget* parent)
+TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
 }
 
-bool NumberEdit::CutsItsText() const
+bool TextField::CutsItsText() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -21,7 +21,7 @@ bool NumberEdit::CutsItsText() const
     return fontMetrics().horizontalAdvance(text()) > room;
 }
 
-bool NumberEdit::event(QEvent* event)
+bool TextField::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         auto const* help = static_cast<QHelpEvent*>(event);

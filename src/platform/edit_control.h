@@ -1,22 +1,25 @@
 #pragma once
 
-// The text field of the dialogs: a line edit that shows its whole text in a
-// tooltip when the field is too narrow for it, and knows whether the dialog
-// only writes it.
+// The text field of the dialogs, every edit control of a template (number
+// fields, result fields, the student's details): a line edit that shows its
+// whole text in a tooltip when the field is too narrow for it, and knows
+// whether the dialog only writes it.
 
 #include <QLineEdit>
 #include <QString>
 
-class NumberEdit : public QLineEdit {
+class TextField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit NumberEdit(QWidget* parent);
+    explicit TextField(QWidget* parent);
 
-    // A field whose value the dialog writes but never reads back: assistive
-    // technology is told it is read-only. The student may still type into it.
-    void SetReportsResult(bool result) { m_result = result; }
-    bool ReportsResult() const { return m_result; }
+    // A field whose value the dialog writes but never reads back
+    // (ControlStyle::ShowsResult, set by the screen reader's naming): its
+    // accessible text interface tells assistive technology it is read-only.
+    // The student may still type into it.
+    void SetShowsResult(bool result) { m_result = result; }
+    bool ShowsResult() const { return m_result; }
 
     // Whether the text is wider than the field shows: a result in a narrow
     // table cell ("0.13(" of "0.133333333333333"). Such a field shows its

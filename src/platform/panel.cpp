@@ -42,12 +42,6 @@ void SetPlaceholderPicture(CWnd* placeholder, int picture)
         NotifyPicturePainted(*placeholder, picture);
 }
 
-std::string PanelDescription(CWnd const* panel)
-{
-    auto const* control = Control(panel);
-    return control ? control->accessibleDescription().toStdString() : std::string();
-}
-
 std::any* PanelRecord(CWnd const* panel)
 {
     auto* control = Control(panel);

@@ -19,7 +19,6 @@ class CWnd;
 // Each does nothing on a window that is not a static control.
 void SetPanelReadout(CWnd* panel, PanelReadoutFunction readout);
 void SetPanelDescription(CWnd* panel, std::string_view description);
-std::string PanelDescription(CWnd const* panel);
 // Names a panel after the curve just plotted: the caption shown above it
 // (empty: the panel's own name) and the curve's quantity.
 void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity);

@@ -89,8 +89,6 @@ void CWnd::ShowWindow(int command)
         m_widget->setVisible(command != SW_HIDE);
 }
 
-bool CWnd::IsWindowVisible() const { return m_widget && !m_widget->isHidden(); }
-
 void CWnd::UpdateWindow()
 {
     if (m_widget)

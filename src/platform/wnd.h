@@ -40,7 +40,6 @@ public:
     // Shows or hides the window (SW_SHOW, SW_HIDE); a hidden control takes no
     // focus and draws nothing, and keeps its text.
     void ShowWindow(int command);
-    bool IsWindowVisible() const;
     void UpdateWindow();
 
     // A device context on the client area, to be given back with ReleaseDC

@@ -90,52 +90,34 @@ QString TabSeparatedTable(QStringList const& header, QList<QStringList> const& r
     return text;
 }
 
-QList<QStringList> ParseCsv(QByteArray const& bytes)
+CsvRow ReadCsvRow(QStringView text, qsizetype& at)
 {
-    QString const text = QString::fromUtf8(bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes);
-    QList<QStringList> lines;
-    QStringList line;
-    QString field;
-    bool quoted = false;
-    bool lineStarted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar const c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            quoted = true;
-            lineStarted = true;
+    CsvRow row;
+    QString cell;
+    for (; at < text.size(); ++at) {
+        QChar const c = text[at];
+        if (row.quoteOpen) {
+            if (c != QLatin1Char('"'))
+                cell += c;
+            else if (at + 1 < text.size() && text[at + 1] == QLatin1Char('"'))
+                cell += text[++at];
+            else
+                row.quoteOpen = false;
+        } else if (c == QLatin1Char('"')) {
+            row.quoteOpen = true;
         } else if (c == QLatin1Char(',')) {
-            line << field;
-            field.clear();
-            lineStarted = true;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            line << field;
-            lines << line;
-            line.clear();
-            field.clear();
-            lineStarted = false;
+            row.cells << cell;
+            cell.clear();
+        } else if (c == QLatin1Char('\n')) {
+            ++at;
+            break;
+        } else if (c == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) {
+            at += 2;
+            break;
         } else {
-            field += c;
-            lineStarted = true;
+            cell += c;
         }
     }
-    if (lineStarted) {
-        line << field;
-        lines << line;
-    }
-    return lines;
+    row.cells << cell;
+    return row;
 }

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -30,6 +31,15 @@ QString TabSeparatedLine(QStringList const& fields);
 // and the same lines tab-separated for the clipboard.
 QByteArray CsvTable(QStringList const& header, QList<QStringList> const& rows);
 QString TabSeparatedTable(QStringList const& header, QList<QStringList> const& rows);
-// Reads CSV text (a leading byte-order mark is skipped); a last line without
-// its line break counts. Cells come back as written, apostrophes included.
-QList<QStringList> ParseCsv(QByteArray const& text);
+
+// The one reader of CSV text (RFC 4180): the row that starts at `at`, whose
+// cells come back as written, apostrophes included; `at` moves past the row
+// and its line break. A quoted cell holds commas, doubled quotes and line
+// breaks. A row ends at a line feed outside quotes, with the carriage return
+// before it; a carriage return alone is text, as neither this program nor a
+// spreadsheet writes one outside quotes.
+struct CsvRow {
+    QStringList cells;
+    bool quoteOpen { false }; // the text ended inside a quoted cell
+};
+CsvRow ReadCsvRow(QStringView text, qsizetype& at);

@@ -3,7 +3,9 @@
 // The six experiments as the lab report knows them: the dialog template each
 // runs on, its title (the header text and menu item) and which of its number
 // fields are results rather than inputs. Table cells are neither: they make
-// the measurement tables.
+// the measurement tables. A result here may be one a later press reads back
+// (实验二's Uoc, read by "测量"), so this list is not the template's
+// ControlStyle::ShowsResult, which marks only fields never read back.
 
 #include <span>
 

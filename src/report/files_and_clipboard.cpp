@@ -42,7 +42,7 @@ bool WriteWhole(QIODevice& file, QByteArray const& bytes)
 
 }
 
-bool SaveWholeFile(QString const& path, QByteArray const& contents)
+bool SaveWholeFileOrSayWhy(QString const& path, QByteArray const& contents)
 {
     // Unbuffered, so that a write that fails says so at once, with the
     // system's reason, and not only (or never) when the file is committed.

@@ -1,7 +1,9 @@
 #pragma once
 
 // Files, folders and the clipboard for what leaves the program: exported
-// reports, images, data and the measurement records.
+// reports, images, data and the measurement records. A write or sync that
+// fails is said here, in one message box that names the file and the
+// system's reason.
 
 #include "platform/file_errors.h"
 
@@ -12,7 +14,7 @@
 // Writes the whole file or nothing (QSaveFile): on failure the file as it was
 // stays, nothing half-written is left, and one message names the file and
 // the system's reason ("No space left on device", "Permission denied").
-bool SaveWholeFile(QString const& path, QByteArray const& contents);
+bool SaveWholeFileOrSayWhy(QString const& path, QByteArray const& contents);
 
 // wanted when no file (nor a link) has that name, else wanted with " (2)",
 // " (3)", ... put before its ending, the first that is free: two exports

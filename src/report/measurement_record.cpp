@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLockFile>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -42,34 +43,14 @@ std::map<int, std::unique_ptr<MeasurementRecord>>& LoadedRecords()
     return records;
 }
 
-// A line's cells; nullopt when a quote is left open (the line was cut).
-std::optional<QStringList> CellsOf(QString const& line)
+// Whether every line break of a row, the one that ends it and any inside a
+// quoted cell, is the file's: CRLF, or a line feed alone.
+bool BreaksAre(QStringView row, bool crlf)
 {
-    QStringList cells;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        QChar const c = line[i];
-        if (quoted) {
-            if (c != QLatin1Char('"'))
-                cell += c;
-            else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
-                cell += line[++i];
-            else
-                quoted = false;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            cells << SpreadsheetText(cell);
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    if (quoted)
-        return std::nullopt;
-    cells << SpreadsheetText(cell);
-    return cells;
+    for (qsizetype i = row.indexOf(u'\n'); i >= 0; i = row.indexOf(u'\n', i + 1))
+        if ((i > 0 && row[i - 1] == u'\r') != crlf)
+            return false;
+    return true;
 }
 
 // Line breaks would split the row's line in two.
@@ -162,38 +143,46 @@ QString RecordTimeNow() { return QDateTime::currentDateTime().toString(kTimeForm
 
 RecordContents ParseRecord(QByteArray const& bytes)
 {
-    QByteArray const data = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes;
+    QString const text = QString::fromUtf8(bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes);
     RecordContents contents;
     bool header = true;
-    for (qsizetype at = 0; at < data.size();) {
-        qsizetype const breakAt = data.indexOf('\n', at);
-        bool const ended = breakAt >= 0;
-        qsizetype const end = ended ? breakAt : data.size();
-        bool const cr = ended && end > at && data[end - 1] == '\r';
-        QByteArray const line = data.mid(at, end - at - (cr ? 1 : 0));
-        at = ended ? end + 1 : data.size();
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype const start = at;
+        qsizetype const lineBreak = text.indexOf(u'\n', start);
+        qsizetype const lineEnd = lineBreak >= 0 ? lineBreak + 1 : text.size();
         // The header's line break is the file's: CRLF as this program writes
-        // it, or a bare line feed as an editor may save it again. A line
-        // without its line break was cut short; one ended by the other line
-        // break was cut short and ended by the next append. A power cut can
-        // leave zeros where the last bytes should be.
-        bool const whole = ended && (header || cr == contents.crlf) && !line.contains('\0');
-        auto const cells = whole ? CellsOf(QString::fromUtf8(line)) : std::nullopt;
+        // it, or a bare line feed as an editor may save it again.
+        bool const crlf = header ? lineBreak > start && text[lineBreak - 1] == u'\r' : contents.crlf;
+        auto row = ReadCsvRow(text, at);
+        QStringView const span = QStringView(text).mid(start, at - start);
+        // A row without its line break was cut short; one ended by the other
+        // line break was cut short and ended by the next append. A power cut
+        // can leave zeros where the last bytes should be. A quoted cell may
+        // hold the file's own line break, as a spreadsheet writes a cell of
+        // two lines.
+        bool const whole = !row.quoteOpen && span.endsWith(u'\n') && BreaksAre(span, crlf) && !span.contains(QChar(u'\0'));
+        bool const fits = whole && (header ? row.cells.size() >= 2 : row.cells.size() == 2 + contents.columns.size());
+        // A damaged row is one line: a quote left open by a cut must not
+        // take the rows after it into one cell.
+        if (!fits)
+            at = std::min(at, lineEnd);
+        for (auto& cell : row.cells)
+            cell = SpreadsheetText(cell);
         if (header) {
             header = false;
-            if (!cells || cells->size() < 2)
+            if (!fits)
                 return contents;
-            contents.crlf = cr;
-            contents.columns = cells->mid(2);
+            contents.crlf = crlf;
+            contents.columns = row.cells.mid(2);
             continue;
         }
-        if (ended && line.isEmpty())
+        if (span == u"\n" || span == u"\r\n")
             continue;
-        if (!cells || cells->size() != 2 + contents.columns.size()) {
+        if (!fits) {
             ++contents.damagedRows;
             continue;
         }
-        contents.rows.push_back({ (*cells)[0], (*cells)[1], cells->mid(2) });
+        contents.rows.push_back({ row.cells[0], row.cells[1], row.cells.mid(2) });
     }
     return contents;
 }

@@ -13,7 +13,9 @@
 // full disk, a power cut or a killed program damages no other: the reader
 // keeps every complete row and leaves out, and counts, the damaged ones. A
 // file saved again by a text editor or spreadsheet with bare line feeds reads
-// as well, and rows are appended to it with its own line breaks.
+// as well, and rows are appended to it with its own line breaks; a cell of
+// two lines that a spreadsheet wrote quoted, with the file's line break
+// inside, reads in its row.
 
 #include <QByteArray>
 #include <QDate>

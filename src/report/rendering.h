@@ -1,7 +1,8 @@
 #pragma once
 
-// Drawing code run into files: an SVG generator, an image at a chosen
-// density, the pages of a PDF. The drawing code gets a device context
+// Drawing code run into the bytes of a file, in memory: an SVG, an image at
+// a chosen density (and its PNG), the pages of a PDF. Nothing here writes a
+// file, prints or shows a message. The drawing code gets a device context
 // (CDC::ForDevice) and its target rectangle in that device's units, so the
 // panel, the SVG, the PDF and the printer (platform/printing) all run the
 // same recipe.

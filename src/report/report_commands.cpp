@@ -69,7 +69,7 @@ void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString
         return ProposedFileName(experiment, other, kind);
     };
     while (auto const target = AskForFileToWrite(request)) {
-        if (SaveWholeFile(target->path, contents(*target))) {
+        if (SaveWholeFileOrSayWhy(target->path, contents(*target))) {
             RememberFolder(kind, target->path);
             return;
         }
@@ -122,9 +122,10 @@ QSize ControlSize(CDialog& dialog, ControlTemplate const& control)
     return GrabControl(dialog, control).deviceIndependentSize().toSize();
 }
 
-// Says once per run and record what the student must know to trust it: that
-// damaged lines were left out, or that the file cannot be read at all.
-MeasurementRecord& CheckedRecord(ExperimentInfo const& experiment)
+// The experiment's record, after a message box has said, once per run and
+// record, what the student must know to trust it: that damaged lines were
+// left out, or that the file cannot be read at all.
+MeasurementRecord& RecordWithProblemsSaid(ExperimentInfo const& experiment)
 {
     auto& record = RecordOf(experiment);
     static QStringList unreadableSaid;
@@ -176,7 +177,7 @@ public:
         auto const fields = ShownFields(dialog);
         KeepShownAfterPress(dialog, id, fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, id), PressedFieldTexts(dialog, id, fields) };
-        auto& record = CheckedRecord(*experiment);
+        auto& record = RecordWithProblemsSaid(*experiment);
         // The columns keep their source names whatever the interface's
         // language, so that a record reads under every language.
         auto const columns = [&dialog] {
@@ -255,7 +256,7 @@ private:
 
 PageComposer ReportComposer(CDialog const& dialog, ExperimentInfo const& experiment)
 {
-    CheckedRecord(experiment);
+    RecordWithProblemsSaid(experiment);
     return [report = CollectReport(dialog, experiment)](PageCanvas& canvas) { ComposeReport(report, canvas); };
 }
 
@@ -322,7 +323,7 @@ void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment)
 
 void CopyRecord(ExperimentInfo const& experiment)
 {
-    auto const& record = CheckedRecord(experiment);
+    auto const& record = RecordWithProblemsSaid(experiment);
     if (!record.Rows().empty())
         CopyTextToClipboard(record.ToTabSeparated());
 }
@@ -330,12 +331,12 @@ void CopyRecord(ExperimentInfo const& experiment)
 void ExportRecord(ExperimentInfo const& experiment)
 {
     // The whole record, every day of it, as the file holds it now.
-    SaveTableAs(experiment, [&experiment] { return CheckedRecord(experiment).ToCsv(); });
+    SaveTableAs(experiment, [&experiment] { return RecordWithProblemsSaid(experiment).ToCsv(); });
 }
 
 void ClearRecord(ExperimentInfo const& experiment)
 {
-    auto& record = CheckedRecord(experiment);
+    auto& record = RecordWithProblemsSaid(experiment);
     QString const kept = record.ProposedKeptPath();
     auto const answer = AfxMessageBox(QCoreApplication::translate("ReportCommands", "要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
                                                      "而是改名保存为：\n%3")

@@ -233,9 +233,9 @@ QString AccessibleLineEdit::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return Shown();
-    auto const* field = qobject_cast<NumberEdit const*>(Edit());
+    auto const* field = qobject_cast<TextField const*>(Edit());
     if (t == QAccessible::Name && field && field->CutsItsText() && !field->text().isEmpty())
-        return QAccessibleWidget::text(t) + QCoreApplication::translate("NumberEdit", "，完整值 ") + field->text();
+        return QAccessibleWidget::text(t) + QCoreApplication::translate("TextField", "，完整值 ") + field->text();
     QString text = QAccessibleWidget::text(t);
     // A field without a description is described by its placeholder text.
     if (t == QAccessible::Description && text.isEmpty())
@@ -256,8 +256,8 @@ void AccessibleLineEdit::setText(QAccessible::Text t, QString const& text)
 QAccessible::State AccessibleLineEdit::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    auto const* field = qobject_cast<NumberEdit const*>(Edit());
-    bool const readOnly = Edit()->isReadOnly() || (field && field->ReportsResult());
+    auto const* field = qobject_cast<TextField const*>(Edit());
+    bool const readOnly = Edit()->isReadOnly() || (field && field->ShowsResult());
     state.editable = !readOnly;
     state.readOnly = readOnly;
     state.selectableText = true;

@@ -370,8 +370,8 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
             widget->setAccessibleName(AccessibleControlName(dialog, control));
             if (IsTableCell(controls, control))
                 widget->setAccessibleDescription(FieldLabelText(controls, control, Toward::Up, TemplateText));
-            if (auto* edit = dynamic_cast<NumberEdit*>(widget))
-                edit->SetReportsResult(control.style & ControlStyle::ResultOnly);
+            if (auto* edit = dynamic_cast<TextField*>(widget))
+                edit->SetShowsResult(control.style & ControlStyle::ShowsResult);
             break;
         case ControlKind::PushButton:
         case ControlKind::RadioButton:

@@ -45,10 +45,11 @@ constexpr ControlTemplate NumberField(int id, int x, int y, int cx, int cy)
     return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop };
 }
 
-// A number field that only shows a result (see ControlStyle::ResultOnly).
+// A number field that shows a result the dialog never reads back: editable,
+// read-only to screen readers (see ControlStyle::ShowsResult).
 constexpr ControlTemplate ResultField(int id, int x, int y, int cx, int cy)
 {
-    return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop | ControlStyle::ResultOnly };
+    return { id, ControlKind::Edit, nullptr, x, y, cx, cy, ControlStyle::TabStop | ControlStyle::ShowsResult };
 }
 
 // The experiment's title: the text of the header's title control.

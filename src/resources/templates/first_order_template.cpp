@@ -45,8 +45,8 @@ constexpr ControlTemplate kControls[] = {
     { IDC_LEFT_PANEL, BlackFrame, nullptr, 7, 185, 205, 118 },
     { IDC_RIGHT_PANEL, BlackFrame, nullptr, 218, 185, 205, 118 },
     // The captions above the panels: the handlers write them, nothing reads them.
-    { IDC_LEFT_CAPTION, Edit, nullptr, 75, 169, 75, 14, TabStop | ResultOnly },
-    { IDC_RIGHT_CAPTION, Edit, nullptr, 288, 169, 78, 15, TabStop | ResultOnly },
+    { IDC_LEFT_CAPTION, Edit, nullptr, 75, 169, 75, 14, TabStop | ShowsResult },
+    { IDC_RIGHT_CAPTION, Edit, nullptr, 288, 169, 78, 15, TabStop | ShowsResult },
 
     Go(IDC_GO_ZERO_INPUT_CAPACITOR, 312, 38, QT_TRANSLATE_NOOP("Resources", "零输入响应 电容电流 i_C")),
     Go(IDC_GO_ZERO_STATE_CURRENT, 311, 52, QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电流 i_C")),

@@ -38,9 +38,10 @@ constexpr ControlTemplate Input(int id, int row, char const* name = nullptr, cha
     return { id, Edit, name, kLeftField, kRow[row], 44, 10, TabStop, nullptr, unit };
 }
 
+// A result the student can select and copy but not change.
 constexpr ControlTemplate Result(int id, int x, int row, int cx, char const* name = nullptr, char const* unit = nullptr)
 {
-    return { id, Edit, name, x, kRow[row], cx, 10, TabStop | ReadOnly, nullptr, unit };
+    return { id, Edit, name, x, kRow[row], cx, 10, TabStop | NotEditable, nullptr, unit };
 }
 
 constexpr ControlTemplate kControls[] = {
