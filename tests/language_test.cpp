@@ -6,7 +6,7 @@
 #include "experiments/impulse/impulse_dialog.h"
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "platform/dialog_builder.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "platform/dialog_units.h"
 #include "platform/interface_language.h"
 #include "platform/interface_text.h"

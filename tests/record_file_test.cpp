@@ -9,7 +9,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/lab_report.h"

@@ -11,7 +11,7 @@
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 
 #include <QApplication>

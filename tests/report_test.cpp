@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "platform/app.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/rendering.h"

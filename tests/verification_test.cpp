@@ -13,7 +13,7 @@
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "experiments/thevenin/thevenin_physics.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/verification.h"

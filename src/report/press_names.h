@@ -14,14 +14,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 class CDialog;
-struct ShownField;
+struct DialogDescription;
 
-QString PressName(CDialog const& dialog, int button);
+// shown is what the dialog shows after the press (DescribeDialog).
+QString PressName(CDialog const& dialog, DialogDescription const& shown, int button);
 
 // One text per field: the field's text where the field belongs to what the
 // press used (it shows, and lies in the button's part of the dialog or in
 // none), else empty.
-QStringList PressedFieldTexts(CDialog const& dialog, int button, std::vector<ShownField> const& fields);
+QStringList PressedFieldTexts(DialogDescription const& shown, int button);
