@@ -45,13 +45,13 @@ QString Note(std::span<ControlTemplate const> controls)
     return {};
 }
 
-// The name of the table a button fills or of the group it belongs to.
+// The name of the table a button fills or of its press group.
 QString GroupOf(DialogTemplate const& dialogTemplate, int button)
 {
     for (auto const& table : dialogTemplate.tables)
         if (table.button == button)
             return ResourceText(table.name);
-    for (auto const& group : dialogTemplate.groups)
+    for (auto const& group : dialogTemplate.pressGroups)
         if (std::ranges::find(group.controls, button) != group.controls.end())
             return ResourceText(group.name);
     return {};

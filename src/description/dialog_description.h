@@ -61,7 +61,7 @@ struct ShownButton {
     int id {};
     QString caption; // without its mnemonic marker
     QString part;    // the part of the dialog it lies in ("电路(a)"), else empty
-    QString group;   // the table it fills or the group it belongs to ("测量表 1"), else empty
+    QString group;   // the table it fills or its press group ("测量表 1"), else empty
 };
 
 struct DialogDescription {

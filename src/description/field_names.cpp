@@ -214,7 +214,7 @@ QString ControlPart(DialogTemplate const& dialog, ControlTemplate const& control
 {
     int const x = control.x + control.cx / 2;
     int const y = control.y + control.cy / 2;
-    for (auto const& part : dialog.contexts)
+    for (auto const& part : dialog.parts)
         if (x >= part.x && x < part.x + part.cx && y >= part.y && y < part.y + part.cy)
             return ResourceText(part.text);
     return {};

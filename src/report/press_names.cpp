@@ -9,8 +9,9 @@ QString PressName(CDialog const& dialog, DialogDescription const& shown, int but
 {
     auto const* pressed = shown.Button(button);
     QString name = pressed ? pressed->caption : QString();
-    if (pressed && !pressed->group.isEmpty())
-        name = pressed->group + QLatin1Char(' ') + name;
+    QString const context = !pressed ? QString() : pressed->group.isEmpty() ? pressed->part : pressed->group;
+    if (!context.isEmpty())
+        name = context + QLatin1Char(' ') + name;
     if (!shown.checkedRadio.isEmpty())
         name += QCoreApplication::translate("PressNames", "（%1）").arg(shown.checkedRadio);
     if (auto const failed = dialog.ReadingFailure()) {
