@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         auto const* info = FindExperiment(dialog->TemplateId());
         auto& record = RecordOf(*info);
         EmptyRecord(*info);
-        auto const fields = ShownFields(*dialog);
+        auto const fields = DescribeDialog(*dialog).fields;
         auto const columns = RecordColumns(fields);
         QStringList texts;
         for (auto const& field : fields)

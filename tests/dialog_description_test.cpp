@@ -30,8 +30,6 @@ protected:
     }
 };
 
-void PrintTo(ExperimentInfo const& experiment, std::ostream* out) { *out << experiment.templateId; }
-
 bool InTable(DialogTemplate const& dialogTemplate, int id)
 {
     return std::ranges::any_of(dialogTemplate.tables,
@@ -78,10 +76,12 @@ void ExpectOneNamePerField(CDialog const& dialog, ExperimentInfo const& experime
             auto const* cell = shown.Field(table.cells[i]);
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(report.tables[t].cells[i / columns][qsizetype(i % columns)], cell->text);
-            if (i < columns)
+            if (i < columns) {
                 EXPECT_EQ(report.tables[t].columns[qsizetype(i)], cell->heading);
-            if (i % columns == 0)
+            }
+            if (i % columns == 0) {
                 EXPECT_EQ(report.tables[t].rowLabels[i / columns], cell->label);
+            }
         }
     }
 
@@ -123,7 +123,8 @@ TEST_P(OneNamePerField, ScreenReaderRecordReportAndComparisonNameEveryFieldAlike
     dialog->EndDialog(IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryExperiment, OneNamePerField, ::testing::ValuesIn(AllExperiments()));
+INSTANTIATE_TEST_SUITE_P(EveryExperiment, OneNamePerField, ::testing::ValuesIn(AllExperiments()),
+    [](auto const& info) { return "Dialog" + std::to_string(info.param.templateId); });
 
 // The description of a dialog as it opens, from its template alone, names
 // every field and panel as the dialog's screen readers do, and lists its
@@ -151,8 +152,9 @@ TEST(DescribeTemplate, NamesFieldsAndPanelsAsTheOpenedDialogDoes)
             EXPECT_EQ(opened.panels[i].caption, shown.panels[i].caption);
             // A panel under a fixed label is named by it.
             QWidget* widget = dialog->ControlWidget(*shown.panels[i].control);
-            if (!shown.panels[i].caption.isEmpty())
+            if (!shown.panels[i].caption.isEmpty()) {
                 EXPECT_EQ(widget->accessibleName(), shown.panels[i].caption);
+            }
         }
         EXPECT_EQ(opened.pictures, shown.pictures);
         EXPECT_EQ(opened.paragraphs, shown.paragraphs);

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,12 +26,6 @@ bool IsButton(ControlTemplate const& control)
     return control.id != kNoId
         && (control.kind == ControlKind::PushButton || control.kind == ControlKind::RadioButton
             || control.kind == ControlKind::CheckBox);
-}
-
-QString WithoutMnemonic(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text;
 }
 
 // The text of the header's note, else empty.
@@ -172,5 +165,3 @@ DialogDescription DescribeDialog(CDialog const& dialog)
 }
 
 DialogDescription DescribeTemplate(DialogTemplate const& dialogTemplate) { return Describe(dialogTemplate, nullptr); }
-
-std::vector<ShownField> ShownFields(CDialog const& dialog) { return DescribeDialog(dialog).fields; }

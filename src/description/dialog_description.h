@@ -90,6 +90,3 @@ DialogDescription DescribeDialog(CDialog const& dialog);
 // names, units, panels and buttons from the template's texts; the fields'
 // texts empty.
 DialogDescription DescribeTemplate(DialogTemplate const& dialogTemplate);
-
-// The fields of DescribeDialog(dialog).
-std::vector<ShownField> ShownFields(CDialog const& dialog);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -164,9 +165,15 @@ bool IsLabel(ControlTemplate const& control)
     return control.kind == ControlKind::Static && control.text && *control.text;
 }
 
-QString Spoken(QString text)
+QString WithoutMnemonic(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+QString Spoken(QString text)
+{
+    text = WithoutMnemonic(std::move(text));
     while (!text.isEmpty() && (text.endsWith(u'=') || text.endsWith(u'＝') || text.endsWith(u'：') || text.endsWith(u':')
                || text.endsWith(u' ')))
         text.chop(1);

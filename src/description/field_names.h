@@ -33,8 +33,11 @@ ControlTemplate const* Neighbour(std::span<ControlTemplate const> controls, Cont
 // A static text with a text in the template.
 bool IsLabel(ControlTemplate const& control);
 
-// "R1=" and "则电流值=" are read as "R1" and "则电流值"; "&" marks no letter
-// that is said or printed.
+// A caption without its mnemonic marker: "&" marks no letter that is said
+// or printed ("&&" shows one "&").
+QString WithoutMnemonic(QString text);
+// "R1=" and "则电流值=" are read as "R1" and "则电流值", without the mnemonic
+// marker.
 QString Spoken(QString text);
 
 // The names' own words ("，", "左侧") in the interface's language; in the

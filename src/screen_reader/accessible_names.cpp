@@ -9,16 +9,11 @@
 #include "screen_reader/accessible_edit.h"
 #include "screen_reader/press_notice.h"
 
-#include <QCoreApplication>
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
