@@ -6,6 +6,7 @@
 #include "report_test_support.h"
 
 #include "description/dialog_description.h"
+#include "description/field_names.h"
 #include "experiment_dialogs.h"
 #include "platform/interface_text.h"
 #include "report/comparison_window.h"
@@ -164,5 +165,59 @@ TEST(DescribeTemplate, NamesFieldsAndPanelsAsTheOpenedDialogDoes)
         dialog->EndDialog(IDCANCEL);
     }
 }
+
+// A panel's caption is the nearest label or field right above it, for the
+// screen readers, the report and the plot alike: a field standing nearer
+// than a label holds the curve's title, and the label names no panel then.
+enum : int { IDD_CAPTION_TEST = 9104, IDC_TITLE = 1001, IDC_PANEL = 1002 };
+constexpr ControlTemplate kLabelAbove[] = {
+    { kNoId, ControlKind::Static, "电流曲线", 7, 34, 60, 8 },
+    { IDC_PANEL, ControlKind::BlackFrame, nullptr, 7, 45, 205, 118 },
+};
+constexpr ControlTemplate kFieldNearerThanLabel[] = {
+    { kNoId, ControlKind::Static, "电流曲线", 7, 34, 60, 8 },
+    { IDC_TITLE, ControlKind::Edit, nullptr, 100, 40, 50, 4, ControlStyle::TabStop },
+    { IDC_PANEL, ControlKind::BlackFrame, nullptr, 7, 45, 205, 118 },
+};
+
+struct CaptionCase {
+    char const* name;
+    std::span<ControlTemplate const> controls;
+    char const* caption;   // the panel's caption, "" for none
+    char const* panelName; // what a screen reader calls the panel
+};
+
+CaptionCase const kCaptionCases[] = {
+    { "LabelAbove", kLabelAbove, "电流曲线", "电流曲线" },
+    { "FieldNearerThanLabel", kFieldNearerThanLabel, "", "曲线图" },
+};
+
+void PrintTo(CaptionCase const& c, std::ostream* out) { *out << c.name; }
+
+class PanelCaption : public ::testing::TestWithParam<CaptionCase> { };
+
+TEST_P(PanelCaption, IsOneForScreenReaderReportAndPlot)
+{
+    auto const& c = GetParam();
+    DialogTemplate const dialogTemplate { IDD_CAPTION_TEST, "Captions", 430, 310, true, 8, c.controls };
+    ScopedTestTemplates templates { &dialogTemplate };
+    CDialog dialog { IDD_CAPTION_TEST };
+    dialog.Create();
+    auto const shown = DescribeDialog(dialog);
+    ASSERT_EQ(shown.panels.size(), 1u);
+    auto const& panel = shown.panels.front();
+    EXPECT_EQ(panel.caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(CaptionAbove(dialog, *panel.control), panel.caption);
+    EXPECT_EQ(DescribeTemplate(dialogTemplate).panels.front().caption, panel.caption);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_PANEL)->Widget()->accessibleName(), QString::fromUtf8(c.panelName));
+    if (auto const* title = shown.Field(IDC_TITLE)) {
+        EXPECT_TRUE(title->panelCaption);
+        EXPECT_EQ(title->name, QStringLiteral("曲线标题"));
+    }
+    dialog.EndDialog(IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, PanelCaption, ::testing::ValuesIn(kCaptionCases),
+    [](auto const& info) { return std::string(info.param.name); });
 
 }
