@@ -39,7 +39,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
@@ -159,9 +159,9 @@ int main(int argc, char** argv)
             }));
             save.push_back(Time([&] { SaveWholeFileOrSayWhy(target + QStringLiteral(".pdf"), pdf); }));
 
-            for (auto const* panel : CurvePanelControls(*dialog))
-                if (CurveOnPanel(*dialog, panel->id))
-                    data.push_back(Time([&] { ExportCurveData(*dialog, panel->id, *info); }));
+            for (auto const& panel : DescribeDialog(*dialog).panels)
+                if (CurveOnPanel(*dialog, panel.control->id))
+                    data.push_back(Time([&] { ExportCurveData(*dialog, panel.control->id, *info); }));
             dialog->EndDialog(IDCANCEL);
             QApplication::processEvents();
             EmptyRecord(*info); // every run starts from a record of one press per button
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         auto const* info = FindExperiment(dialog->TemplateId());
         auto& record = RecordOf(*info);
         EmptyRecord(*info);
-        auto const fields = ShownFields(*dialog);
+        auto const fields = DescribeDialog(*dialog).fields;
         auto const columns = RecordColumns(fields);
         QStringList texts;
         for (auto const& field : fields)

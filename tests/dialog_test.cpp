@@ -4,7 +4,7 @@
 
 #include "test_support.h"
 
-#include "report/dialog_contents.h"
+#include "report/rendering.h"
 
 #include <QMenu>
 #include <QPushButton>

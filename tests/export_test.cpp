@@ -13,7 +13,7 @@
 #include "experiments/resonance/resonance_physics.h"
 #include "platform/dialog_builder.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 
 #include <QAction>
@@ -225,7 +225,7 @@ TEST_F(ExportTest, CopiedAndSavedCurveImagesAreThePlotWithoutTheReadout)
     }
     EXPECT_EQ(QImage(DataPath(QStringLiteral("curve.png"))).convertToFormat(QImage::Format_ARGB32), away);
     // The circuit picture's image, drawn as before, leaves no painter complaint either.
-    auto const pictures = PictureControls(dialog);
+    auto const pictures = DescribeDialog(dialog).pictures;
     ASSERT_EQ(pictures.size(), 1u);
     for (auto const* name : { "circuit.png", "circuit.svg" }) {
         FileAnswer answer(DataPath(QString::fromLatin1(name)));
@@ -253,7 +253,7 @@ TEST_F(ExportTest, SavedImageIsPngAtTwiceTheSizeOrSvgByTheKindChosen)
     EXPECT_EQ(png.size(), QSize(2 * client.Width(), 2 * client.Height()));
     EXPECT_TRUE(QSvgRenderer(DataPath(QStringLiteral("curve.svg"))).isValid());
     // The picture of the circuit too, as shown.
-    auto const picture = PictureControls(dialog);
+    auto const picture = DescribeDialog(dialog).pictures;
     ASSERT_EQ(picture.size(), 1u);
     FileAnswer answer(DataPath(QStringLiteral("circuit.svg")), svg);
     SaveImage(dialog, *picture.front(), experiment);
@@ -305,7 +305,7 @@ TEST_F(ExportTest, ContextMenusOfferThePanelsPicturesAndDialogsItemsAndFieldsKee
     EXPECT_EQ(plotted, QStringList({ "复制图像(&I)", "保存图像(&G)...", "复制数据(&D)", "导出数据(&E)...", "-", "加入比较(&A)" })
             + comparison + kDialogItems + record);
 
-    auto const pictures = PictureControls(dialog);
+    auto const pictures = DescribeDialog(dialog).pictures;
     ASSERT_EQ(pictures.size(), 1u);
     QWidget* picture = nullptr;
     for (auto* child : dialog.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

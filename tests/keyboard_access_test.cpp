@@ -9,7 +9,7 @@
 #include "experiment_dialogs.h"
 #include "platform/dialog_builder.h"
 #include "platform/panel.h"
-#include "report/dialog_contents.h"
+#include "report/rendering.h"
 #include "report_test_support.h"
 #include "test_support.h"
 

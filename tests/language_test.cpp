@@ -6,7 +6,7 @@
 #include "experiments/impulse/impulse_dialog.h"
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "platform/dialog_builder.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "platform/dialog_units.h"
 #include "platform/interface_language.h"
 #include "platform/interface_text.h"
@@ -223,7 +223,7 @@ TEST_F(EnglishReport, TheRecordsColumnsKeepTheirSourceNames)
     // What the student pressed is said in the interface's language.
     EXPECT_EQ(record.Rows()[0].button, QStringLiteral("Compute"));
     // The dialog itself shows the English labels.
-    EXPECT_EQ(ShownFields(dialog).front().name, QStringLiteral("R (Ω)"));
+    EXPECT_EQ(DescribeDialog(dialog).fields.front().name, QStringLiteral("R (Ω)"));
     dialog.EndDialog(IDCANCEL);
 }
 

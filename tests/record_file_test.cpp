@@ -9,7 +9,7 @@
 #include "experiments/resonance/resonance_dialog.h"
 #include "platform/app.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
@@ -556,12 +556,12 @@ TEST_F(RecordFileTest, ColumnsComeFromTheTemplateNotFromAccessibleNames)
 {
     CMyDlg2 dialog;
     Open(dialog);
-    auto const before = RecordColumns(ShownFields(dialog));
+    auto const before = RecordColumns(DescribeDialog(dialog).fields);
     ASSERT_EQ(before.value(0), QStringLiteral("电阻R（欧）"));
     for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
         if (control.kind == ControlKind::Edit)
             dialog.GetDlgItem(control.id)->Widget()->setAccessibleName(QStringLiteral("renamed"));
-    EXPECT_EQ(RecordColumns(ShownFields(dialog)), before);
+    EXPECT_EQ(RecordColumns(DescribeDialog(dialog).fields), before);
     dialog.EndDialog(IDCANCEL);
 }
 

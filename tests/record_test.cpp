@@ -11,7 +11,7 @@
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
         << record.Rows()[0].time.toStdString();
     EXPECT_EQ(record.Rows()[0].Day(), QDate::currentDate());
     EXPECT_EQ(record.Columns().front(), QStringLiteral("电阻R（欧）"));
-    auto const fields = ShownFields(dialog);
+    auto const fields = DescribeDialog(dialog).fields;
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(record.Rows()[1].texts[qsizetype(i)], fields[i].text) << fields[i].label.toStdString();
@@ -144,7 +144,7 @@ TEST_F(RecordTest, RadioButtonsAddNothingButAGoPressDoes)
     ASSERT_EQ(record.Rows().size(), 1u);
     // A column for every field, also those the chosen circuit hides, so the
     // columns stay the same whichever circuit is chosen.
-    auto const fields = ShownFields(dialog);
+    auto const fields = DescribeDialog(dialog).fields;
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
     EXPECT_TRUE(record.Columns().contains(QStringLiteral("电导G（西）")));
     EXPECT_EQ(record.Rows()[0].texts[record.Columns().indexOf(QStringLiteral("响应类型"))], QStringLiteral("欠阻尼"));
@@ -180,7 +180,7 @@ TEST_P(RecordUsedFieldsTest, ARowHoldsTheFieldsOfWhatThePressUsedUnderTheirSpoke
     ASSERT_EQ(record.Rows().size(), 1u);
     auto const& row = record.Rows()[0];
     // The screen reader's name of each field is its column.
-    auto const fields = ShownFields(*dialog);
+    auto const fields = DescribeDialog(*dialog).fields;
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(record.Columns()[qsizetype(i)], dialog->GetDlgItem(fields[i].id)->Widget()->accessibleName());

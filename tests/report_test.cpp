@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "platform/app.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/rendering.h"
@@ -71,7 +71,7 @@ TEST_P(ReportPdfTest, HoldsTitleLabelsFieldTextsAndRecordAsTextInEmbeddedFonts)
     ASSERT_FALSE(text.isEmpty());
 
     EXPECT_TRUE(text.contains(WithoutSpaces(QString::fromUtf8(experiment->title))));
-    for (auto const& field : ShownFields(*dialog)) {
+    for (auto const& field : DescribeDialog(*dialog).fields) {
         // A panel's caption field is shown as the caption of its curve.
         // A value is named with its part of the dialog, a table cell by its row.
         if (!field.panelCaption && !field.hidden) {
@@ -253,7 +253,7 @@ TEST_F(ReportFileTest, TheveninReportCarriesTheStudentUnitsAndWholeNumbers)
         << RunTool(QStringLiteral("pdfinfo"), { path }).toStdString();
 
     int cells = 0;
-    for (auto const& field : ShownFields(dialog)) {
+    for (auto const& field : DescribeDialog(dialog).fields) {
         if (!field.heading.isEmpty()) {
             ++cells;
             // A measured 15-digit number, never broken across lines.

@@ -13,7 +13,7 @@
 #include "experiments/second_order/second_order_dialog.h"
 #include "experiments/thevenin/thevenin_dialog.h"
 #include "experiments/thevenin/thevenin_physics.h"
-#include "report/dialog_contents.h"
+#include "description/dialog_description.h"
 #include "report/experiments.h"
 #include "report/lab_report.h"
 #include "report/verification.h"
@@ -342,7 +342,7 @@ TEST_F(DialogVerification, SecondOrderReadsThePeakRatioOffThePlottedSamples)
     Open(dialog);
     Click(dialog, IDC_GO_UNDERDAMPED);
     auto const report = CollectReport(dialog, *FindExperiment(IDD_SECOND_ORDER));
-    auto const texts = VisibleTexts(ShownFields(dialog));
+    auto const texts = VisibleTexts(DescribeDialog(dialog).fields);
     dialog.EndDialog(IDCANCEL);
     auto const ratios = [](std::vector<QString> const& lines) {
         QString const line = LineWith(lines, QStringLiteral("两峰之比 "));

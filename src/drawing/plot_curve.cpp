@@ -1,10 +1,10 @@
 #include "drawing/plot_curve.h"
 
+#include "description/field_names.h"
 #include "drawing/curve_readout.h"
 #include "drawing/panel_state.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
-#include "platform/dialog_captions.h"
 #include "platform/panel.h"
 #include "drawing/physics_text.h"
 

@@ -70,17 +70,21 @@ struct ControlTemplate {
     char const* unit = nullptr;
 };
 
-// A part of a dialog that tells its controls apart for screen readers: the
-// controls whose centre lies in it are named with its text first ("电路(a)").
-struct ControlContext {
+// A part of a dialog, an area the student reads as one ("电路(a)", "图(b)"):
+// every control whose centre lies in it is named with the part's text first,
+// by screen readers, the measurement record and the report ("电路(a) R1（欧）",
+// "电路(a) 计算结果").
+struct DialogPart {
     int x, y, cx, cy; // dialog units
     char const* text;
 };
 
-// Buttons that belong together under a name the student reads as their
-// context: a circuit with its own button ("电路(a)"), the buttons that plot
-// one quantity. Records and reports tell two buttons of one caption apart by it.
-struct ControlGroupTemplate {
+// Buttons that lie in no part of the dialog and share a caption: the
+// measurement record names a press of one of them with the group's name
+// first ("零输入响应 电容电流 GO"), as neither the caption nor a part tells
+// them apart. Screen readers tell them apart by their purpose or the label
+// on their row instead; only the record reads this.
+struct PressGroup {
     char const* name;
     std::span<int const> controls;
 };
@@ -106,8 +110,8 @@ struct DialogTemplate {
     // The name screen readers announce instead of the caption ("Dialog"
     // tells nothing): the experiment's title.
     char const* title = nullptr;
-    std::span<ControlContext const> contexts = {};
-    std::span<ControlGroupTemplate const> groups {};
+    std::span<DialogPart const> parts = {};
+    std::span<PressGroup const> pressGroups {};
     std::span<TableTemplate const> tables {};
 };
 

@@ -1,13 +1,15 @@
 #include "report/comparison_window.h"
 
 #include "drawing/curve_readout.h"
+#include "description/dialog_description.h"
+#include "description/field_names.h"
 #include "drawing/panel_state.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/interface_text.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
@@ -65,10 +67,10 @@ void NotePanel(QWidget* panel, PressNote const& note)
     notes.push_back({ panel, note });
 }
 
-std::vector<KeptField> InputFields(CDialog const& dialog, ExperimentInfo const& experiment)
+std::vector<KeptField> InputFields(DialogDescription const& shown, ExperimentInfo const& experiment)
 {
     std::vector<KeptField> fields;
-    for (auto const& field : ShownFields(dialog)) {
+    for (auto const& field : shown.fields) {
         bool const result = std::ranges::find(experiment.resultFields, field.id) != experiment.resultFields.end();
         if (field.panelCaption || field.hidden || !field.heading.isEmpty() || result || field.label.isEmpty())
             continue;
@@ -317,26 +319,29 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
 
 }
 
-void NotePress(CDialog const& dialog, int button, ExperimentInfo const& experiment)
+void NotePress(CDialog const& dialog, DialogDescription const& shown, int button, ExperimentInfo const& experiment)
 {
     auto& notes = Notes();
     std::erase_if(notes, [](auto const& note) { return note.first.expired(); });
     std::optional<PressNote> note;
-    for (auto const* panel : CurvePanelControls(dialog)) {
-        auto const plot = PlotOn(dialog, panel->id);
+    for (auto const& panel : shown.panels) {
+        auto const plot = PlotOn(dialog, panel.control->id);
         if (!plot || notes.contains(plot))
             continue;
         if (!note)
-            note = PressNote { InputFields(dialog, experiment), PressName(dialog, button), QDateTime::currentDateTime() };
+            note = PressNote { InputFields(shown, experiment), PressName(dialog, shown, button), QDateTime::currentDateTime() };
         notes[plot] = *note;
-        NotePanel(dialog.GetDlgItem(panel->id)->Widget(), *note);
+        NotePanel(dialog.GetDlgItem(panel.control->id)->Widget(), *note);
     }
 }
 
 void NoteRedrawnCurves(CDialog const& dialog)
 {
     auto& notes = Notes();
-    for (auto const* panel : CurvePanelControls(dialog)) {
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    if (!dialogTemplate)
+        return;
+    for (auto const* panel : CurvePanels(dialogTemplate->controls)) {
         auto const plot = PlotOn(dialog, panel->id);
         if (!plot || notes.contains(plot))
             continue;
@@ -357,7 +362,7 @@ void KeepPanelCurve(CDialog& dialog, int panel, ExperimentInfo const& experiment
     // A curve drawn by no press (none today) is named by the fields as they are.
     PressNote const pressed = note != Notes().end()
         ? note->second
-        : PressNote { InputFields(dialog, experiment), QString(), QDateTime::currentDateTime() };
+        : PressNote { InputFields(DescribeDialog(dialog), experiment), QString(), QDateTime::currentDateTime() };
     auto& comparison = ComparisonOf(experiment);
     auto const index = AddToComparison(comparison, { plot->curve, pressed.fields, pressed.press, pressed.pressed });
     ShowPlotWindow(dialog, WindowContent(dialog, experiment), comparison.plots[index].name);

@@ -17,11 +17,13 @@
 #include <cstddef>
 
 class CDialog;
+struct DialogDescription;
 struct ExperimentInfo;
 
-// Notes the fields of a press beside each curve it drew; the report's
-// observer calls it after every press.
-void NotePress(CDialog const& dialog, int button, ExperimentInfo const& experiment);
+// Notes the fields of a press beside each curve it drew, from what the
+// dialog shows after it (DescribeDialog); the report's observer calls it
+// after every press.
+void NotePress(CDialog const& dialog, DialogDescription const& shown, int button, ExperimentInfo const& experiment);
 // A curve drawn anew without a press (by a check box, from the values of the
 // last press) keeps the note of the curve its panel showed before; the
 // observer calls it after a radio button's or check box's handler.

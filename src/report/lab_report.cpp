@@ -1,26 +1,23 @@
 #include "report/lab_report.h"
 
+#include "description/dialog_description.h"
 #include "drawing/circuit_picture.h"
 #include "drawing/plot_curve.h"
 #include "platform/dialog.h"
-#include "platform/dialog_captions.h"
 #include "platform/dialog_template.h"
 #include "platform/interface_text.h"
 #include "platform/resources.h"
 #include "report/curve_comparison.h"
 #include "report/curve_plot.h"
-#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/measurement_record.h"
 #include "report/page_flow.h"
 #include "report/verification.h"
-#include "resources/templates/experiment_header.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -30,51 +27,23 @@ constexpr double kHeadingWithFirstLines = 56;
 
 bool Contains(std::span<int const> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
-// The tables the template describes, their cells as shown: each row named by
-// its first cell's label, each column by the heading above its first row.
-std::vector<ReportTable> CollectTables(std::span<TableTemplate const> tables, std::map<int, ShownField const*> const& shown)
-{
-    std::vector<ReportTable> collected;
-    for (auto const& table : tables) {
-        ReportTable out { ResourceText(table.name), ResourceText(table.corner), {}, {}, {} };
-        auto const columns = std::size_t(std::max(1, table.columns));
-        for (std::size_t i = 0; i < table.cells.size(); ++i) {
-            auto const found = shown.find(table.cells[i]);
-            ShownField const* cell = found == shown.end() ? nullptr : found->second;
-            if (i < columns)
-                out.columns << (cell ? cell->heading : QString());
-            if (i % columns == 0) {
-                out.rowLabels.push_back(cell ? cell->label : QString());
-                out.cells.emplace_back();
-            }
-            out.cells.back() << (cell ? cell->text : QString());
-        }
-        collected.push_back(std::move(out));
-    }
-    return collected;
 }
 
-}
-
-QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, PlottedCurve const& curve)
+QString PanelCurveCaption(QString const& captionAbove, PlottedCurve const& curve)
 {
-    QString fallback = CaptionAbove(dialog, panel);
-    if (fallback.isEmpty())
-        fallback = QCoreApplication::translate("LabReport", "曲线");
-    return CurveCaption(curve, fallback);
+    return CurveCaption(curve, captionAbove.isEmpty() ? QCoreApplication::translate("LabReport", "曲线") : captionAbove);
 }
 
 namespace {
 
 // The record names its columns in the source texts, whatever the language
 // it was written under; the report names them as the dialog does now.
-QStringList ShownRecordHeader(CDialog const& dialog, QStringList header)
+QStringList ShownRecordHeader(CDialog const& dialog, std::vector<ShownField> const& fields, QStringList header)
 {
-    auto const fields = ShownFields(dialog);
     QStringList const shown = RecordColumns(fields);
     QStringList const source = [&dialog] {
         SourceTexts const sourceTexts;
-        return RecordColumns(ShownFields(dialog));
+        return RecordColumns(DescribeDialog(dialog).fields);
     }();
     for (auto& name : header) {
         auto const at = source.indexOf(name);
@@ -96,26 +65,23 @@ QStringList ShownRecordHeader(CDialog const& dialog, QStringList header)
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 {
+    auto const described = DescribeDialog(dialog);
     LabReport report;
-    report.title = ResourceText(experiment.title);
+    report.title = described.title;
     report.made = QDateTime::currentDateTime();
     report.student = LoadStudentInfo();
-    report.note = ResourceText(kHeaderNoteText);
-    for (auto const* control : PictureControls(dialog))
+    report.note = described.note;
+    for (auto const* control : described.pictures)
         if (auto const picture = PictureShown(dialog, *control))
             report.pictures.push_back(*picture);
 
-    auto const fields = ShownFields(dialog);
     auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
     std::span<TableTemplate const> const tables = dialogTemplate ? dialogTemplate->tables : std::span<TableTemplate const> {};
     auto const inTable = [&tables](int id) {
         return std::ranges::any_of(tables, [id](TableTemplate const& table) { return Contains(table.cells, id); });
     };
-    std::map<int, ShownField const*> byId;
     ShownTexts texts;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        auto const& field = fields[i];
-        byId[field.id] = &field;
+    for (auto const& field : described.fields) {
         if (!field.hidden)
             texts[field.id] = field.text; // what the chosen circuit shows
         if (field.panelCaption || field.hidden || inTable(field.id))
@@ -126,23 +92,23 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
         else
             report.inputs.push_back(std::move(value));
     }
-    report.tables = CollectTables(tables, byId);
+    report.tables = described.tables;
     if (!report.pictures.empty() && !report.inputs.empty())
         report.pictureValues = QCoreApplication::translate("LabReport",
             "电路图只示意电路的结构，图上标注的元件数值是示例；计算所用的数值是下面“输入参数”中的数值。");
 
-    for (auto const* panel : CurvePanelControls(dialog))
-        if (auto const* curve = CurveOnPanel(dialog, panel->id))
-            report.curves.push_back({ PanelCurveCaption(dialog, *panel, *curve), *curve });
+    for (auto const& panel : described.panels)
+        if (auto const* curve = CurveOnPanel(dialog, panel.control->id))
+            report.curves.push_back({ PanelCurveCaption(panel.caption, *curve), *curve });
     auto const& comparison = ComparisonOf(experiment);
     for (auto const& plot : comparison.plots)
         report.comparisons.push_back(
             { ComparisonCaption(plot, comparison.normalised), ComparisonPlotData(plot, comparison.normalised) });
     report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves, PressesOf(dialog));
-    report.paragraphs = ShownParagraphs(dialog);
+    report.paragraphs = described.paragraphs;
 
     auto const& record = RecordOf(experiment);
-    report.recordHeader = ShownRecordHeader(dialog, record.HeaderLine());
+    report.recordHeader = ShownRecordHeader(dialog, described.fields, record.HeaderLine());
     auto excerpt = RowsOfDay(record, report.made.date());
     report.recordTotal = excerpt.lines.size();
     auto const shown = std::min(excerpt.lines.size(), kMostRecordRowsInReport);

@@ -11,6 +11,7 @@
 // CollectReport takes everything at once from the open dialog; the report is
 // then composed onto pages (PDF or printer) from that snapshot alone.
 
+#include "description/dialog_description.h"
 #include "drawing/plot_curve.h"
 #include "report/curve_plot.h"
 #include "report/student_info.h"
@@ -25,7 +26,6 @@
 
 class CDialog;
 class PageCanvas;
-struct ControlTemplate;
 struct ExperimentInfo;
 
 struct ReportValue {
@@ -34,13 +34,7 @@ struct ReportValue {
     QString unit; // as the dialog shows it beside the field, else empty
 };
 
-struct ReportTable {
-    QString caption;
-    QString corner;                 // the heading above the rows' labels
-    QStringList columns;            // the columns' headings
-    std::vector<QString> rowLabels;
-    std::vector<QStringList> cells; // one list per row
-};
+using ReportTable = ShownTable;
 
 struct ReportCurve {
     QString caption;
@@ -92,5 +86,5 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 void ComposeReport(LabReport const& report, PageCanvas& canvas);
 
 // The caption of the curve a panel shows: what its scale says the curve is,
-// else the fixed label above the panel, else "曲线".
-QString PanelCurveCaption(CDialog const& dialog, ControlTemplate const& panel, PlottedCurve const& curve);
+// else the fixed label above the panel (CaptionAbove), else "曲线".
+QString PanelCurveCaption(QString const& captionAbove, PlottedCurve const& curve);

@@ -1,7 +1,7 @@
 #include "report/measurement_record.h"
 
+#include "description/dialog_description.h"
 #include "report/csv.h"
-#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 

@@ -1,47 +1,22 @@
 #include "report/press_names.h"
 
+#include "description/dialog_description.h"
 #include "platform/dialog.h"
-#include "platform/interface_text.h"
-#include "platform/resources.h"
-#include "report/dialog_contents.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
-namespace {
-
-// The name of the group or table a button belongs to, from the template.
-QString ContextOf(DialogTemplate const& dialogTemplate, int button)
+QString PressName(CDialog const& dialog, DialogDescription const& shown, int button)
 {
-    for (auto const& table : dialogTemplate.tables)
-        if (table.button == button)
-            return ResourceText(table.name);
-    for (auto const& group : dialogTemplate.groups)
-        if (std::ranges::find(group.controls, button) != group.controls.end())
-            return ResourceText(group.name);
-    return {};
-}
-
-}
-
-QString PressName(CDialog const& dialog, int button)
-{
-    QString name = ButtonCaption(dialog, button);
-    if (auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId())) {
-        QString const context = ContextOf(*dialogTemplate, button);
-        if (!context.isEmpty())
-            name = context + QLatin1Char(' ') + name;
-    }
-    QString const circuit = CheckedRadioCaption(dialog);
-    if (!circuit.isEmpty())
-        name += QCoreApplication::translate("PressNames", "（%1）").arg(circuit);
+    auto const* pressed = shown.Button(button);
+    QString name = pressed ? pressed->caption : QString();
+    QString const context = !pressed ? QString() : pressed->group.isEmpty() ? pressed->part : pressed->group;
+    if (!context.isEmpty())
+        name = context + QLatin1Char(' ') + name;
+    if (!shown.checkedRadio.isEmpty())
+        name += QCoreApplication::translate("PressNames", "（%1）").arg(shown.checkedRadio);
     if (auto const failed = dialog.ReadingFailure()) {
-        QString field;
-        for (auto const& shown : ShownFields(dialog))
-            if (shown.id == *failed)
-                field = shown.name;
-        name += QCoreApplication::translate("PressNames", "（“%1”不是数字，按此前的值计算）").arg(field);
+        auto const* field = shown.Field(*failed);
+        name += QCoreApplication::translate("PressNames", "（“%1”不是数字，按此前的值计算）").arg(field ? field->name : QString());
     }
     // A message a handler shows over its dialog refuses the values.
     for (auto const& message : dialog.PressMessages())
@@ -49,11 +24,12 @@ QString PressName(CDialog const& dialog, int button)
     return name;
 }
 
-QStringList PressedFieldTexts(CDialog const& dialog, int button, std::vector<ShownField> const& fields)
+QStringList PressedFieldTexts(DialogDescription const& shown, int button)
 {
-    QString const part = PartOfControl(dialog, button);
+    auto const* pressed = shown.Button(button);
+    QString const part = pressed ? pressed->part : QString();
     QStringList texts;
-    for (auto const& field : fields) {
+    for (auto const& field : shown.fields) {
         bool const used = !field.hidden && (field.context.isEmpty() || field.context == part);
         texts << (used ? field.text : QString());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a row of the measurement record says was pressed: the button's caption
-// after the name of its group or table ("电路(a) 计算结果", "测量表 1 测量"),
+// after the name of the table it fills, of its press group or of the part of
+// the dialog it lies in ("测量表 1 测量", "零输入响应 电容电流 GO", "电路(a) 计算结果"),
 // then the circuit chosen where the dialog has radio buttons; when the
 // press's reading pass stopped at a field that is not a number, which field
 // (the press then computed from earlier values, so the row is no measurement
@@ -14,14 +15,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 class CDialog;
-struct ShownField;
+struct DialogDescription;
 
-QString PressName(CDialog const& dialog, int button);
+// shown is what the dialog shows after the press (DescribeDialog).
+QString PressName(CDialog const& dialog, DialogDescription const& shown, int button);
 
 // One text per field: the field's text where the field belongs to what the
 // press used (it shows, and lies in the button's part of the dialog or in
 // none), else empty.
-QStringList PressedFieldTexts(CDialog const& dialog, int button, std::vector<ShownField> const& fields);
+QStringList PressedFieldTexts(DialogDescription const& shown, int button);

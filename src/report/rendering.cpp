@@ -1,6 +1,8 @@
 #include "report/rendering.h"
 
 #include "platform/dc.h"
+#include "platform/dialog.h"
+#include "platform/dialog_builder.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -180,4 +182,12 @@ QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString 
             pdf.replace(at, 8, "/Author ");
     }
     return pdf;
+}
+
+QImage GrabControl(CDialog const& dialog, ControlTemplate const& control)
+{
+    auto* widget = dialog.ControlWidget(control);
+    if (auto* drawn = dynamic_cast<StaticControl*>(widget))
+        return drawn->GrabAsDrawn();
+    return widget ? widget->grab().toImage() : QImage {};
 }

@@ -17,7 +17,9 @@
 
 #include <functional>
 
+class CDialog;
 class QPainter;
+struct ControlTemplate;
 
 // An SVG of size pixels at the screen's 96 dpi, drawn as vectors.
 QByteArray RenderSvg(QSize size, QString const& title, DeviceDrawing const& draw);
@@ -38,3 +40,7 @@ QImage RenderImage(QSize size, int scale, Painting const& paint);
 // document's author field.
 QByteArray RenderPdf(QString const& title, PageComposer const& compose, QString const& cjkFamily,
     QString const& author = {});
+
+// The control as it is on screen now, at the screen's pixel density; any
+// control of the dialog's template, with an identifier or without.
+QImage GrabControl(CDialog const& dialog, ControlTemplate const& control);

@@ -1,5 +1,7 @@
 #include "report/report_commands.h"
 
+#include "description/dialog_description.h"
+#include "description/field_names.h"
 #include "drawing/circuit_picture.h"
 #include "drawing/plot_curve.h"
 #include "platform/app.h"
@@ -8,10 +10,10 @@
 #include "platform/dialog_observer.h"
 #include "platform/interface_text.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
 #include "report/comparison_window.h"
 #include "report/curve_data.h"
 #include "report/curve_plot.h"
-#include "report/dialog_contents.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/lab_report.h"
@@ -99,7 +101,7 @@ Painting PlotOf(CDialog const& dialog, ControlTemplate const& panel)
     auto const* shown = CurveOnPanel(dialog, panel.id);
     if (!shown)
         return {};
-    return [curve = *shown, caption = PanelCurveCaption(dialog, panel, *shown)](QPainter& painter, QSizeF size) {
+    return [curve = *shown, caption = PanelCurveCaption(CaptionAbove(dialog, panel), *shown)](QPainter& painter, QSizeF size) {
         DrawCurvePlotScaled(painter, size, QString::fromUtf16(kReportFontFamily), caption, std::span(&curve, 1));
     };
 }
@@ -173,16 +175,16 @@ public:
         auto const* experiment = FindExperiment(dialog.TemplateId());
         if (!experiment)
             return;
-        NotePress(dialog, id, *experiment);
-        auto const fields = ShownFields(dialog);
-        KeepShownAfterPress(dialog, id, fields);
-        RecordRow row { RecordTimeNow(), PressName(dialog, id), PressedFieldTexts(dialog, id, fields) };
+        auto const shown = DescribeDialog(dialog);
+        NotePress(dialog, shown, id, *experiment);
+        KeepShownAfterPress(dialog, id, shown.fields);
+        RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
         auto& record = RecordWithProblemsSaid(*experiment);
         // The columns keep their source names whatever the interface's
         // language, so that a record reads under every language.
         auto const columns = [&dialog] {
             SourceTexts const source;
-            return RecordColumns(ShownFields(dialog));
+            return RecordColumns(DescribeDialog(dialog).fields);
         }();
         auto const outcome = record.Append(columns, std::move(row));
         if (!outcome.ok && !m_failureShown) {
@@ -221,7 +223,8 @@ private:
                     shown },
             });
         }
-        if (!CurvePanelControls(dialog).empty()) {
+        auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+        if (dialogTemplate && !CurvePanels(dialogTemplate->controls).empty()) {
             ContextMenuSection comparison;
             if (under && IsPanel(*under)) {
                 auto const* curve = CurveOnPanel(dialog, under->id);

@@ -1,6 +1,7 @@
 #include "report/verification.h"
 
 #include "core/number_text.h"
+#include "description/dialog_description.h"
 #include "drawing/curve_readout.h"
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
@@ -15,7 +16,6 @@
 #include "experiments/time_constant_check.h"
 #include "platform/interface_text.h"
 #include "platform/dialog.h"
-#include "report/dialog_contents.h"
 #include "report/lab_report.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,11 @@
 // What a screen reader says of a dialog's controls, worked out from the
 // template the way a sighted student reads the dialog:
 //
-//   number field   its label (or the button before it), the unit label after
-//                  it, "电路(a) R1（欧）"; a table cell by its row label and
-//                  column heading, "图(a) U(v)，RL=300Ω"; the part of the
-//                  dialog it lies in first, where the template names one
+//   number field   its name as the dialog's description gives it
+//                  (description/field_names): its label (or the button
+//                  before it), the unit label after it, "电路(a) R1（欧）"; a
+//                  table cell by its row label and column heading, "图(a)
+//                  U(v)，RL=300Ω"; the part of the dialog it lies in first
 //   push button    its text, with the control's purpose from the template or,
 //                  when another button has the same text, the radio button or
 //                  label on its row: "GO：二阶电路过阻尼", "仿真：电流随时间变化曲线"
@@ -23,8 +24,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 #include <span>
 #include <utility>
 #include <vector>
@@ -34,33 +33,6 @@ class CDialog;
 // Names and describes every control; widgets[i] is the widget built from
 // dialog.controls[i]. (The dialog itself is named by its template's title.)
 void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* const> widgets);
-
-// The name a screen reader gives the control, from the template alone.
-QString AccessibleControlName(DialogTemplate const& dialog, ControlTemplate const& control);
-
-// How the dialog names a number field: the one source of a field's label and
-// unit for screen readers, the measurement record, the report and the curve
-// comparison's legend. Read as a sighted student reads the dialog: the label
-// (or button text) on its row just to its left, looking past the other
-// fields of a table row to the row's label; for a table cell the heading of
-// its column; the short label right after it as its unit; and the part of
-// the dialog it lies in. A field that shares its place with another names
-// itself and its unit in the template. shownText gives the text a label
-// shows now; without it, the template's text (as the dialog opens).
-struct FieldNames {
-    QString label;   // "电阻R=", "R1（欧）"; a table cell's row label
-    QString heading; // a table cell's column heading, else empty
-    QString unit;    // "欧", "rad/s"; empty when the label carries it or there is none
-    QString context; // "电路(a)", else empty
-    QString caption; // the name without its unit: "电路(b) R1", "图(a) U(v)，RL=100Ω"
-    QString name;    // what a screen reader says: "电路(b) R1（欧）"
-};
-FieldNames DescribeField(DialogTemplate const& dialog, ControlTemplate const& field,
-    std::function<QString(ControlTemplate const&)> const& shownText = {});
-
-// The part of the dialog a control lies in, as its template names it
-// ("电路(a)", "图(b)"), else empty.
-QString ControlPart(DialogTemplate const& dialog, ControlTemplate const& control);
 
 // After a plot: the panel is named by the caption shown above it (or its own
 // name from the template) and the curve's quantity ("回路电流 I").

@@ -65,9 +65,9 @@ constexpr char const* ExperimentTitle(std::span<ControlTemplate const> controls)
 // An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8
 // points; screen readers hear the experiment's title.
 constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls,
-    std::span<ControlContext const> contexts = {}, std::span<ControlGroupTemplate const> groups = {},
+    std::span<DialogPart const> parts = {}, std::span<PressGroup const> pressGroups = {},
     std::span<TableTemplate const> tables = {})
 {
     return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, ExperimentTitle(controls),
-        contexts, groups, tables };
+        parts, pressGroups, tables };
 }

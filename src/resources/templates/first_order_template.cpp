@@ -82,7 +82,7 @@ constexpr int kZeroStateCurrent[] = { IDC_GO_ZERO_STATE_CURRENT };
 constexpr int kZeroStateVoltage[] = { IDC_GO_ZERO_STATE_VOLTAGE };
 constexpr int kFullResponse[] = { IDC_GO_FULL_RESPONSE };
 constexpr int kStepResponse[] = { IDC_GO_STEP_RESPONSE };
-constexpr ControlGroupTemplate kGroups[] = {
+constexpr PressGroup kPressGroups[] = {
     { QT_TRANSLATE_NOOP("Resources", "零输入响应 电容电流"), kZeroInputCapacitor },
     { QT_TRANSLATE_NOOP("Resources", "零输入响应 电感电流"), kZeroInputInductor },
     { QT_TRANSLATE_NOOP("Resources", "零状态响应 电容电流"), kZeroStateCurrent },
@@ -93,4 +93,4 @@ constexpr ControlGroupTemplate kGroups[] = {
 
 }
 
-DialogTemplate const kFirstOrderTemplate = ExperimentDialog(IDD_FIRST_ORDER, kControls, {}, kGroups);
+DialogTemplate const kFirstOrderTemplate = ExperimentDialog(IDD_FIRST_ORDER, kControls, {}, kPressGroups);

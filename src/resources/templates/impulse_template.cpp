@@ -44,11 +44,11 @@ constexpr ControlTemplate kControls[] = {
 // The two buttons "仿真", named by the curve each plots.
 constexpr int kCurrentButtons[] = { IDC_PLOT_CURRENT };
 constexpr int kVoltageButtons[] = { IDC_PLOT_INDUCTOR_VOLTAGE };
-constexpr ControlGroupTemplate kGroups[] = {
+constexpr PressGroup kPressGroups[] = {
     { kCurrentCaption, kCurrentButtons },
     { kVoltageCaption, kVoltageButtons },
 };
 
 }
 
-DialogTemplate const kImpulseTemplate = ExperimentDialog(IDD_IMPULSE, kControls, {}, kGroups);
+DialogTemplate const kImpulseTemplate = ExperimentDialog(IDD_IMPULSE, kControls, {}, kPressGroups);

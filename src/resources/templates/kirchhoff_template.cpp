@@ -107,19 +107,13 @@ constexpr ControlTemplate kControls[] = {
     HeaderEscapeHint(),
 };
 
-// Both circuits have fields R1, U1 and I1 to I3: each is named with its circuit.
-constexpr ControlContext kContexts[] = {
+// Both circuits have fields R1, U1 and I1 to I3 and a button "计算结果":
+// each is named with its circuit.
+constexpr DialogPart kParts[] = {
     { 7, 165, 200, 140, QT_TRANSLATE_NOOP("Resources", "电路(a)") },
     { 223, 165, 200, 140, QT_TRANSLATE_NOOP("Resources", "电路(b)") },
 };
 
-constexpr int kCircuitAButtons[] = { IDC_COMPUTE_A };
-constexpr int kCircuitBButtons[] = { IDC_COMPUTE_B };
-constexpr ControlGroupTemplate kGroups[] = {
-    { QT_TRANSLATE_NOOP("Resources", "电路(a)"), kCircuitAButtons },
-    { QT_TRANSLATE_NOOP("Resources", "电路(b)"), kCircuitBButtons },
-};
-
 }
 
-DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kContexts, kGroups);
+DialogTemplate const kKirchhoffTemplate = ExperimentDialog(IDD_KIRCHHOFF, kControls, kParts);

@@ -171,7 +171,7 @@ constexpr ControlTemplate kControls[] = {
 };
 
 // The two tables and their buttons "测量" are alike: each is named with its figure.
-constexpr ControlContext kContexts[] = {
+constexpr DialogPart kParts[] = {
     { 7, 168, 275, 62, QT_TRANSLATE_NOOP("Resources", "图(a)") },
     { 7, 233, 275, 70, QT_TRANSLATE_NOOP("Resources", "图(b)") },
 };
@@ -197,4 +197,4 @@ constexpr TableTemplate kTables[] = {
 
 }
 
-DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls, kContexts, {}, kTables);
+DialogTemplate const kTheveninTemplate = ExperimentDialog(IDD_THEVENIN, kControls, kParts, {}, kTables);

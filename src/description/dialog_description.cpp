@@ -1,0 +1,167 @@
+#include "description/dialog_description.h"
+
+#include "description/field_names.h"
+#include "platform/dialog.h"
+#include "platform/dialog_builder.h"
+#include "platform/interface_text.h"
+#include "platform/resources.h"
+#include "resources/templates/experiment_header.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+bool IsParagraph(ControlTemplate const& control)
+{
+    return control.kind == ControlKind::Static && control.text && *control.text && IsParagraphText(control);
+}
+
+bool IsButton(ControlTemplate const& control)
+{
+    return control.id != kNoId
+        && (control.kind == ControlKind::PushButton || control.kind == ControlKind::RadioButton
+            || control.kind == ControlKind::CheckBox);
+}
+
+// The text of the header's note, else empty.
+QString Note(std::span<ControlTemplate const> controls)
+{
+    constexpr ControlTemplate note = HeaderNote();
+    for (auto const& control : controls)
+        if (control.kind == note.kind && control.x == note.x && control.y == note.y)
+            return ResourceText(control.text);
+    return {};
+}
+
+// The name of the table a button fills or of its press group.
+QString GroupOf(DialogTemplate const& dialogTemplate, int button)
+{
+    for (auto const& table : dialogTemplate.tables)
+        if (table.button == button)
+            return ResourceText(table.name);
+    for (auto const& group : dialogTemplate.pressGroups)
+        if (std::ranges::find(group.controls, button) != group.controls.end())
+            return ResourceText(group.name);
+    return {};
+}
+
+std::vector<ShownTable> Tables(std::span<TableTemplate const> tables, std::vector<ShownField> const& fields)
+{
+    std::map<int, ShownField const*> byId;
+    for (auto const& field : fields)
+        byId[field.id] = &field;
+    std::vector<ShownTable> shown;
+    for (auto const& table : tables) {
+        ShownTable out { ResourceText(table.name), ResourceText(table.corner), {}, {}, {} };
+        auto const columns = std::size_t(std::max(1, table.columns));
+        for (std::size_t i = 0; i < table.cells.size(); ++i) {
+            auto const found = byId.find(table.cells[i]);
+            ShownField const* cell = found == byId.end() ? nullptr : found->second;
+            if (i < columns)
+                out.columns << (cell ? cell->heading : QString());
+            if (i % columns == 0) {
+                out.rowLabels.push_back(cell ? cell->label : QString());
+                out.cells.emplace_back();
+            }
+            out.cells.back() << (cell ? cell->text : QString());
+        }
+        shown.push_back(std::move(out));
+    }
+    return shown;
+}
+
+// The one reading of a dialog: from its controls when there is one, else
+// from the template as the dialog opens.
+DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* dialog)
+{
+    auto const controls = dialogTemplate.controls;
+    auto const widgetOf = [dialog](ControlTemplate const& control) -> QWidget* {
+        return dialog ? dialog->ControlWidget(control) : nullptr;
+    };
+    // A label's or button's text as it shows now: a dialog may relabel a
+    // shared place.
+    ShownTextOf const shownText = [&widgetOf](ControlTemplate const& control) {
+        QWidget* widget = widgetOf(control);
+        if (auto* label = dynamic_cast<StaticControl*>(widget))
+            return SourceTextOf(*label, label->Text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return SourceTextOf(*button, button->text());
+        return ResourceText(control.text);
+    };
+
+    DialogDescription description;
+    description.title = ResourceText(dialogTemplate.title);
+    description.note = Note(controls);
+    auto const panels = CurvePanels(controls);
+    for (auto const& control : controls) {
+        if (control.kind != ControlKind::Edit)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(widgetOf(control));
+        if (dialog && !edit)
+            continue;
+        auto names = DescribeField(dialogTemplate, control, shownText);
+        bool const panelCaption = std::ranges::any_of(
+            panels, [&](ControlTemplate const* panel) { return CaptionControl(controls, *panel) == &control; });
+        description.fields.push_back({ control.id, std::move(names.label), std::move(names.heading),
+            edit ? edit->text() : QString(), std::move(names.unit), std::move(names.context), std::move(names.caption),
+            std::move(names.name), control.x, control.y, panelCaption, edit && edit->isHidden(), &control });
+    }
+    description.tables = Tables(dialogTemplate.tables, description.fields);
+    for (auto const* panel : panels) {
+        QString caption;
+        if (dialog)
+            caption = CaptionAbove(*dialog, *panel);
+        else if (auto const* above = CaptionControl(controls, *panel); above && above->kind == ControlKind::Static)
+            caption = TemplateText(*above);
+        description.panels.push_back({ panel, std::move(caption) });
+    }
+    for (auto const& control : controls) {
+        if (IsPictureControl(control))
+            description.pictures.push_back(&control);
+        if (IsParagraph(control))
+            description.paragraphs.push_back(ResourceText(control.text));
+        if (!IsButton(control))
+            continue;
+        QString caption = TemplateText(control);
+        bool checked = false;
+        if (dialog) {
+            auto* item = dialog->GetDlgItem(control.id);
+            auto* button = item ? qobject_cast<QAbstractButton*>(item->Widget()) : nullptr;
+            caption = button ? button->text() : QString();
+            checked = button && button->isChecked();
+        }
+        caption = WithoutMnemonic(caption);
+        if (control.kind == ControlKind::RadioButton && checked && description.checkedRadio.isEmpty())
+            description.checkedRadio = caption;
+        description.buttons.push_back(
+            { control.id, std::move(caption), ControlPart(dialogTemplate, control), GroupOf(dialogTemplate, control.id) });
+    }
+    return description;
+}
+
+}
+
+ShownField const* DialogDescription::Field(int id) const
+{
+    auto const found = std::ranges::find(fields, id, &ShownField::id);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+ShownButton const* DialogDescription::Button(int id) const
+{
+    auto const found = std::ranges::find(buttons, id, &ShownButton::id);
+    return found == buttons.end() ? nullptr : &*found;
+}
+
+DialogDescription DescribeDialog(CDialog const& dialog)
+{
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    return dialogTemplate ? Describe(*dialogTemplate, &dialog) : DialogDescription {};
+}
+
+DialogDescription DescribeTemplate(DialogTemplate const& dialogTemplate) { return Describe(dialogTemplate, nullptr); }
