@@ -18,6 +18,9 @@ CHECK is one of:
   plot      after 实验五's "仿真" (pressed by keys) the panel's description
             is the curve summary and a description change was sent; the
             button's description says the result
+  focus     Tab onto 实验四's first empty result field, Shift+Tab back:
+            each field's focus event comes before the events of the caret
+            and selection Tab gives it, and only once
   prompt    in the file prompt of 文件 → 另存为 (Qt's own dialog), the file
             name typed answers every text query at its end at once, its
             line whole, and the program answers afterwards
@@ -460,6 +463,66 @@ def check_resonance_plot(session, pyatspi, app, dialog, title):
         pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-description")
 
 
+def check_focus_order(session, pyatspi, dialog, title):
+    """A screen reader follows a caret that moves in a focused field it did
+    not know of silently: the focus event must come first, and once (a
+    repeated one is dropped, the first of them)."""
+    from gi.repository import GLib
+    events = []
+    kinds = ["object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed"]
+
+    def heard(event):
+        source = event.source
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return
+        events.append((event.type, source.name if source is not None else ""))
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(heard, kind)
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.pending():
+            context.iteration(False)
+    try:
+        fields = {node.name: node.queryText().getText(0, -1) for node in number_fields(pyatspi, dialog)}
+        empty = "临界电阻Rc（欧）"
+        if fields.get(empty) != "":
+            fail("%s: %r is not an empty field: %r" % (title, empty, fields.get(empty)))
+            return
+
+        def step(key):
+            """The events of one key, and the field it focused."""
+            pump()
+            del events[:]
+            session.key(key)
+            time.sleep(0.3)
+            pump()
+            node = focused(pyatspi, dialog)
+            return node.name if node is not None else None, list(events)
+
+        for _ in range(40):
+            name, heard_then = step("Tab")
+            if name == empty:
+                break
+        else:
+            fail("%s: Tab never reached %r" % (title, empty))
+            return
+        # Back onto the field before it, which shows a value.
+        steps = [(name, heard_then), step("shift+Tab")]
+        for name, heard_then in steps:
+            mine = [kind for kind, source in heard_then if source == name]
+            focus = [i for i, kind in enumerate(mine) if kind == "object:state-changed:focused"]
+            text = [i for i, kind in enumerate(mine) if kind != "object:state-changed:focused"]
+            if len(focus) != 1 or (text and text[0] < focus[0]):
+                fail("%s: Tab onto %r (%r) sent %r" % (title, name, fields.get(name), mine))
+        if not fields.get(steps[1][0]):
+            fail("%s: Shift+Tab went to %r, not to a field that shows a value" % (title, steps[1][0]))
+    finally:
+        for kind in kinds:
+            pyatspi.Registry.deregisterEventListener(heard, kind)
+
+
 def check_file_prompt(session, pyatspi, app):
     session.key("alt+f")
     time.sleep(0.5)
@@ -512,7 +575,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--language", choices=sorted(LOCALES), default="zh")
-    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot", "prompt"])
+    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot", "focus", "prompt"])
     arguments = parser.parse_args()
     english = arguments.language == "en"
     if english:
@@ -537,7 +600,7 @@ def main():
         for position, title in (ENGLISH_EXPERIMENTS if english else EXPERIMENTS):
             if arguments.checks == ["prompt"]:
                 break
-            if "plot" in arguments.checks and position != 5 and arguments.checks == ["plot"]:
+            if arguments.checks == ["plot"] and position != 5 or arguments.checks == ["focus"] and position != 4:
                 continue
             dialog = open_experiment(session, pyatspi, app, position, title)
             if dialog is None:
@@ -557,6 +620,8 @@ def main():
                 # The program still answers: the dialog is there and named.
                 if timed(title + " name after the queries", lambda: dialog.name) != title:
                     fail("%s does not answer after the text queries" % title)
+            if "focus" in arguments.checks and position == 4:
+                check_focus_order(session, pyatspi, dialog, title)
             if "plot" in arguments.checks and position == 5:
                 check_resonance_plot(session, pyatspi, app, dialog, title)
             close_dialog(session, pyatspi, app, title)

@@ -9,11 +9,14 @@ Orca starts, then drel. By keys only, the run opens 实验五 from the menu,
 types R = 300, presses "则有" and "仿真" and Tabs round the dialog; opens
 实验三, chooses its first circuit (the radio group holds the focus at
 opening) and presses its first "GO"; then opens the report's save prompt
-(Ctrl+Shift+S; the student's details are asked first) and moves by words in
-its file name. Orca's log must hold each press's result, said while the
-focus stayed on the button, each field's name with its whole value, the
-curve panel as an image with its summary, and the file name's last word with
-its last character; drel must answer after every step and end with status 0.
+(Ctrl+Shift+S; the student's details are asked first, and the run Tabs onto
+their empty fields) and moves by words in its file name; last it opens
+实验四 and Tabs onto its result fields, empty before a press. Orca's log
+must hold each press's result, said while the focus stayed on the button,
+each field's name with its whole value, each empty field's name as Tab
+reaches it, the curve panel as an image with its summary, and the file
+name's last word with its last character; drel must answer after every step
+and end with status 0.
 Opening a menu by keys is tried up to three times: a key Orca is still busy
 with can go past a menu that is opening.
 
@@ -37,6 +40,7 @@ from a11y_test import Session, fail, failures, poll  # noqa: E402
 SKIPPED = 77
 RESONANCE = "实验五 串联谐振电路"
 FIRST_ORDER = "实验三 一阶电路的响应"
+SECOND_ORDER = "实验四 二阶电路的响应"
 FILE_NAME = "lab report.pdf"
 # "12:03:04.567890 - SPEECH OUTPUT: 'text'" and the voice after it.
 SPEECH = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{|$)")
@@ -191,6 +195,38 @@ def first_order(run):
     a11y_test.close_dialog(run.session, run.pyatspi, run.app, FIRST_ORDER)
 
 
+def tab_to_empty_fields(run, dialog, names):
+    """Tabs onto each of the empty fields named, in tab order: each must be
+    named as it takes the focus. A field whose caret has never moved sends
+    its caret event before its focus event as Tab selects its (empty) text."""
+    for name in names:
+        for _ in range(20):
+            mark = now()
+            run.session.key("Tab")
+            time.sleep(1)
+            node = a11y_test.focused(run.pyatspi, dialog)
+            if node is not None and node.name == name:
+                break
+        else:
+            fail("Tab never reached the field %r" % name)
+            return
+        if node.queryText().getText(0, -1) != "":
+            fail("the field %r is not empty: %r" % (name, node.queryText().getText(0, -1)))
+        run.expect(mark, lambda said, name=name: any(line.startswith(name) for line in said),
+                   "Tab to the empty field %r did not say its name" % name, mark + 1)
+
+
+def second_order(run):
+    """Before a press its results are empty fields."""
+    dialog = run.open_experiment(4, SECOND_ORDER)
+    if dialog is None:
+        return
+    time.sleep(1)
+    tab_to_empty_fields(run, dialog, ("临界电阻Rc（欧）", "响应类型"))
+    run.answers(SECOND_ORDER)
+    a11y_test.close_dialog(run.session, run.pyatspi, run.app, SECOND_ORDER)
+
+
 def save_prompt(run):
     """The report's save prompt: its file name read whole and by words. The
     student's details are asked first, once."""
@@ -208,6 +244,7 @@ def save_prompt(run):
         time.sleep(1)
         run.session.type("Li Hua")
         time.sleep(1)
+        tab_to_empty_fields(run, prompt, ("学号", "班级"))
         run.session.key("Return")
         prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE, "学生信息")), 30, 0.2)
     if prompt is None:
@@ -263,6 +300,7 @@ def main():
         time.sleep(2)
         resonance(run)
         first_order(run)
+        second_order(run)
         session.end_program()
         # Orca writes the rest of its log as it ends.
         orca.send_signal(signal.SIGTERM)
