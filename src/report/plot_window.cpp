@@ -2,6 +2,7 @@
 
 #include "platform/dialog.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -94,6 +95,7 @@ public:
         layout->addWidget(m_canvas, 1);
         m_canvas->setFocus();
         m_table = MakeTable(this);
+        m_table->installEventFilter(this);
         layout->addWidget(m_table);
         m_note = new QLabel(this);
         m_note->setWordWrap(true);
@@ -129,6 +131,22 @@ protected:
     {
         QWidget::resizeEvent(event);
         FitTable();
+    }
+    // A screen reader says the table as it takes the focus, then the cell
+    // Qt tells it of; Qt tells of a cell only as it becomes current while the
+    // table has the focus (and Qt 6.4 offers no selection to ask for it), so
+    // the current cell is made current again once the table has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_table && event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QTimer::singleShot(0, m_table, [table = m_table] {
+                QModelIndex const current = table->currentIndex();
+                if (!table->hasFocus() || !current.isValid())
+                    return;
+                table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                table->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            });
+        return QWidget::eventFilter(watched, event);
     }
 
     // A window manager places a window it maps for the first time after its
@@ -245,9 +263,10 @@ private:
         }
         if (!shown.rowIcons.empty())
             m_table->setIconSize(shown.rowIcons.front().availableSizes().value(0, QSize(16, 16)));
-        // The first cell is where the keys start, not a selection.
+        // The first cell is current and selected: a screen reader says the
+        // selected cell of a table that takes the focus.
         if (m_table->rowCount() > 0 && m_table->columnCount() > 0)
-            m_table->selectionModel()->setCurrentIndex(m_table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            m_table->setCurrentCell(0, 0);
         m_table->setVisible(m_table->rowCount() > 0);
         FitTable();
     }
