@@ -263,8 +263,7 @@ private:
         }
         if (!shown.rowIcons.empty())
             m_table->setIconSize(shown.rowIcons.front().availableSizes().value(0, QSize(16, 16)));
-        // The first cell is current and selected: a screen reader says the
-        // selected cell of a table that takes the focus.
+        // The arrow keys start from the first cell, shown selected.
         if (m_table->rowCount() > 0 && m_table->columnCount() > 0)
             m_table->setCurrentCell(0, 0);
         m_table->setVisible(m_table->rowCount() > 0);
@@ -288,7 +287,6 @@ private:
             height += m_table->horizontalScrollBar()->sizeHint().height();
         m_table->setFixedHeight(height);
     }
-
 
     PlotWindowContent m_content;
     QTabBar* m_tabs {};

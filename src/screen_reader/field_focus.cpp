@@ -92,10 +92,10 @@ void InstallOnTheApplication()
 
 void AnnounceFieldFocusFirst()
 {
-    if (QCoreApplication::instance()) {
+    // Now, else as the application object is made (installing twice is
+    // installing once).
+    if (QCoreApplication::instance())
         InstallOnTheApplication();
-        return;
-    }
-    static bool const added = (qAddPreRoutine(&InstallOnTheApplication), true);
-    (void)added;
+    else
+        qAddPreRoutine(&InstallOnTheApplication);
 }
