@@ -655,11 +655,9 @@ TEST_F(ComparisonTest, TheWindowsTableGivesEachCurvesValuesToAScreenReader)
         return rows;
     };
     EXPECT_EQ(read(), ComparisonSummary(comparison.plots.at(0), false).rows);
-    ASSERT_NE(cells->cellAt(0, 3), nullptr);
-    auto* header = cells->cellAt(0, 3)->tableCellInterface();
-    ASSERT_NE(header, nullptr);
-    ASSERT_EQ(header->columnHeaderCells().size(), 1);
-    EXPECT_EQ(header->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("最大值 I"));
+    // Each column is described by its header. (A cell's own header cells Qt
+    // makes anew for each call and never deletes: not asked here.)
+    EXPECT_EQ(cells->columnDescription(3), QStringLiteral("最大值 I"));
 
     // Tab goes from the plot to the table and on, never from cell to cell.
     EXPECT_EQ(Canvas(dialog)->nextInFocusChain(), table);
