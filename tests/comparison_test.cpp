@@ -13,6 +13,7 @@
 #include "report/plot_window.h"
 #include "report/rendering.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTableWidget>
 
 #include <cmath>
 
@@ -589,4 +591,88 @@ TEST_F(ComparisonTest, TheReportHoldsEachLegendEntry)
     dialog.EndDialog(IDCANCEL);
 }
 
+}
+
+// The key values of each kept curve. A series circuit's current peaks at
+// Us / R at omega0 = 1 / sqrt(LC) (实验五's Us = 5 V, L = 0.1 H, C = 0.1 µF:
+// 10 krad/s); far below omega0 the capacitor alone limits it, to
+// Us·omega·C whatever R: 100 µA at the first sample's 200 rad/s. Normalised,
+// every curve peaks at 1 where omega/omega0 = 1.
+TEST_F(ComparisonTest, TheSummaryListsEachCurvesStartEndAndExtremesWhereItHasThem)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300" });
+    auto const& plot = ComparisonOf(Experiment(dialog)).plots.at(0);
+    auto const summary = ComparisonSummary(plot, false);
+    EXPECT_EQ(summary.header, (QStringList { "曲线", "起点 I", "终点 I", "最大值 I", "最小值 I" }));
+    ASSERT_EQ(summary.rows.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        ASSERT_EQ(summary.rows[i].size(), 5);
+        EXPECT_EQ(summary.rows[i][0], Legends(plot)[i]);
+        EXPECT_EQ(summary.rows[i][1], QStringLiteral("100.0 µA（ω = 200.0 rad/s）"));
+        // The current falls on both sides of the peak: the smallest is at an end.
+        EXPECT_TRUE(summary.rows[i][4] == summary.rows[i][1] || summary.rows[i][4] == summary.rows[i][2])
+            << summary.rows[i][4].toStdString();
+    }
+    EXPECT_EQ(summary.rows[0][3], QStringLiteral("50.00 mA（ω = 10.00 krad/s）"));
+    EXPECT_EQ(summary.rows[1][3], QStringLiteral("16.67 mA（ω = 10.00 krad/s）"));
+    auto const normalised = ComparisonSummary(plot, true);
+    ASSERT_EQ(normalised.rows.size(), 2);
+    EXPECT_EQ(normalised.header[3], QStringLiteral("最大值 I/Imax"));
+    for (auto const& row : normalised.rows)
+        EXPECT_EQ(row.value(3), QStringLiteral("1.000（ω/ω0 = 1.000）"));
+    dialog.EndDialog(IDCANCEL);
+}
+
+// The window lists the summary in a table a screen reader reads cell by
+// cell, named and described, that Tab reaches from the plot and leaves
+// again; it follows the curves as one is removed.
+TEST_F(ComparisonTest, TheWindowsTableGivesEachCurvesValuesToAScreenReader)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300" });
+    auto& comparison = ComparisonOf(Experiment(dialog));
+    auto* table = PlotWindowOf(dialog)->findChild<QTableWidget*>(QStringLiteral("plotTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisibleTo(PlotWindowOf(dialog)));
+    auto* accessible = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Table);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("曲线数值：回路电流 I"));
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    auto* cells = accessible->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    auto const read = [cells] {
+        QList<QStringList> rows;
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < cells->columnCount(); ++c)
+                row << (cells->cellAt(r, c) ? cells->cellAt(r, c)->text(QAccessible::Name) : QString());
+            rows << row;
+        }
+        return rows;
+    };
+    EXPECT_EQ(read(), ComparisonSummary(comparison.plots.at(0), false).rows);
+    // Each column is described by its header. (A cell's own header cells Qt
+    // makes anew for each call and never deletes: not asked here.)
+    EXPECT_EQ(cells->columnDescription(3), QStringLiteral("最大值 I"));
+
+    // Tab goes from the plot to the table and on, never from cell to cell.
+    EXPECT_EQ(Canvas(dialog)->nextInFocusChain(), table);
+    EXPECT_FALSE(table->tabKeyNavigation());
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Read from the widget here: Qt renews the interface's cells on a change
+    // of the table only while a screen reader listens.
+    RemoveFromComparison(comparison, 0, 0);
+    RefreshPlotWindow(dialog);
+    ASSERT_EQ(table->rowCount(), 1);
+    QStringList left;
+    for (int c = 0; c < table->columnCount(); ++c)
+        left << table->item(0, c)->text();
+    EXPECT_EQ(left, ComparisonSummary(comparison.plots.at(0), false).rows.value(0));
+    EXPECT_EQ(left.value(0), QStringLiteral("R = 300 Ω, C = 100 nF, L = 100 mH, Us = 5 V, ω = 0 rad/s"));
+    dialog.EndDialog(IDCANCEL);
 }

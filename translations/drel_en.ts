@@ -126,6 +126,14 @@
         <source>要清除全部 %1 条比较曲线吗？清除后不能恢复。</source>
         <translation>Clear all %1 compared curves? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>曲线数值：%1</source>
+        <translation>Curve values: %1</translation>
+    </message>
+    <message>
+        <source>每条比较曲线一行：图例，起点和终点的值，最大值和最小值，括号里是取得该值的横坐标</source>
+        <translation>One row per compared curve: its legend, its values at the start and at the end, its maximum and its minimum, each with the abscissa where the curve has it in brackets</translation>
+    </message>
 </context>
 <context>
     <name>CurveComparison</name>
@@ -136,6 +144,30 @@
     <message>
         <source>通用谐振曲线 %1/%2 随 ω/ω0 变化</source>
         <translation>Universal resonance curve %1/%2 against ω/ω0</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>起点 %1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>终点 %1</source>
+        <translation>End %1</translation>
+    </message>
+    <message>
+        <source>最大值 %1</source>
+        <translation>Maximum %1</translation>
+    </message>
+    <message>
+        <source>最小值 %1</source>
+        <translation>Minimum %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 = %3）</source>
+        <translation>%1 (%2 = %3)</translation>
     </message>
 </context>
 <context>

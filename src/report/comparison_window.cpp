@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -127,14 +129,6 @@ Painting ImagePainting(ExperimentInfo const& experiment, std::size_t plot)
     };
 }
 
-QString ValueText(double value, PlotAxis const& axis)
-{
-    return QString::fromStdString(axis.unit ? FormatSi(value, *axis.unit) : FormatSignificant(value));
-}
-
-// The symbol an axis is named by: "时间 t" -> "t", "I/Imax" as it is.
-QString AxisSymbol(PlotAxis const& axis) { return axis.name.section(QLatin1Char(' '), -1); }
-
 // What the window keeps between drawing a page and the mouse moving over
 // it: the page's data and where its frame fell.
 struct WindowState {
@@ -157,16 +151,16 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
         for (std::size_t i = 0; i < data.lines.size(); ++i)
             if (auto const point = NearestPointOnPath(data.lines[i], frame, mouse)) {
                 lines << QCoreApplication::translate("ComparisonWindow", "%1：%2 = %3，%4 = %5")
-                             .arg(data.lines[i].legend, AxisSymbol(data.x), ValueText(point->x(), data.x),
-                                 AxisSymbol(data.y), ValueText(point->y(), data.y));
+                             .arg(data.lines[i].legend, AxisSymbol(data.x), AxisValueText(point->x(), data.x),
+                                 AxisSymbol(data.y), AxisValueText(point->y(), data.y));
                 shown.push_back(i);
                 marks.push_back(frame.Map(*point));
             }
     } else {
-        lines << QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), ValueText(x, data.x));
+        lines << QStringLiteral("%1 = %2").arg(AxisSymbol(data.x), AxisValueText(x, data.x));
         for (std::size_t i = 0; i < data.lines.size(); ++i)
             if (auto const value = LineValueAt(data.lines[i], x)) {
-                lines << QCoreApplication::translate("ComparisonWindow", "%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), ValueText(*value, data.y));
+                lines << QCoreApplication::translate("ComparisonWindow", "%1：%2 = %3").arg(data.lines[i].legend, AxisSymbol(data.y), AxisValueText(*value, data.y));
                 shown.push_back(i);
             }
     }
@@ -212,6 +206,19 @@ void DrawReadout(QPainter& painter, QSizeF size, CurvePlotData const& data, Plot
             Qt::AlignLeft | Qt::AlignVCenter, lines[qsizetype(k + 1)]);
     }
     painter.restore();
+}
+
+// A stretch of a curve's pen, as its legend shows it.
+QIcon PenSwatch(std::size_t pen)
+{
+    QPixmap swatch(28, 12);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(LinePen(pen, 2));
+    painter.drawLine(QPointF(1, 6), QPointF(27, 6));
+    painter.end();
+    return QIcon(swatch);
 }
 
 QString DescribePlot(ComparisonPlot const& plot, bool normalised)
@@ -262,6 +269,22 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
         return page >= 0 && std::size_t(page) < comparison.plots.size()
             ? DescribePlot(comparison.plots[std::size_t(page)], comparison.normalised)
             : QString();
+    };
+    content.table = [&experiment](int page) {
+        auto const& comparison = ComparisonOf(experiment);
+        PlotWindowTable table;
+        if (page < 0 || std::size_t(page) >= comparison.plots.size())
+            return table;
+        auto const& plot = comparison.plots[std::size_t(page)];
+        auto const summary = ComparisonSummary(plot, comparison.normalised);
+        table.name = QCoreApplication::translate("ComparisonWindow", "曲线数值：%1").arg(plot.name);
+        table.description = QCoreApplication::translate("ComparisonWindow",
+            "每条比较曲线一行：图例，起点和终点的值，最大值和最小值，括号里是取得该值的横坐标");
+        table.header = summary.header;
+        table.rows = summary.rows;
+        for (auto const& kept : plot.curves)
+            table.rowIcons.push_back(PenSwatch(kept.pen));
+        return table;
     };
     content.menu = [&dialog, &experiment, state](int page, std::optional<QPointF> at) {
         auto const plot = std::size_t(page);

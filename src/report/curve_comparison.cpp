@@ -1,6 +1,7 @@
 #include "report/curve_comparison.h"
 
 #include "core/number_text.h"
+#include "drawing/curve_readout.h"
 #include "drawing/physics_text.h"
 #include "report/experiments.h"
 
@@ -369,6 +370,48 @@ CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised)
         for (auto const& curve : samples) {
             bool const drawn = n < curve.size() && curve[n].x && curve[n].y;
             row << (drawn ? number(curve[n].x) : QString()) << (drawn ? number(curve[n].y) : QString());
+        }
+        table.rows << row;
+    }
+    return table;
+}
+
+QString AxisValueText(double value, PlotAxis const& axis)
+{
+    return QString::fromStdString(axis.unit ? FormatSi(value, *axis.unit) : FormatSignificant(value));
+}
+
+QString AxisSymbol(PlotAxis const& axis) { return axis.name.section(QLatin1Char(' '), -1); }
+
+CurveTable ComparisonSummary(ComparisonPlot const& plot, bool normalised)
+{
+    CurveTable table;
+    auto const data = ComparisonPlotData(plot, normalised);
+    if (data.lines.empty())
+        return table;
+    QString const y = AxisSymbol(data.y);
+    table.header << QCoreApplication::translate("CurveComparison", "曲线")
+                 << QCoreApplication::translate("CurveComparison", "起点 %1").arg(y)
+                 << QCoreApplication::translate("CurveComparison", "终点 %1").arg(y)
+                 << QCoreApplication::translate("CurveComparison", "最大值 %1").arg(y)
+                 << QCoreApplication::translate("CurveComparison", "最小值 %1").arg(y);
+    auto const cell = [&data](QPointF point) {
+        return QCoreApplication::translate("CurveComparison", "%1（%2 = %3）")
+            .arg(AxisValueText(point.y(), data.y), AxisSymbol(data.x), AxisValueText(point.x(), data.x));
+    };
+    for (auto const& line : data.lines) {
+        std::vector<QPointF> points;
+        for (auto const& stretch : line.stretches)
+            points.insert(points.end(), stretch.begin(), stretch.end());
+        QStringList row { line.legend };
+        if (!points.empty()) {
+            // Of equal extremes the first: where the curve reaches it first.
+            auto const byValue = [](QPointF a, QPointF b) { return a.y() < b.y(); };
+            auto const largest = std::ranges::max_element(points, byValue);
+            auto const smallest = std::ranges::min_element(points, byValue);
+            row << cell(points.front()) << cell(points.back()) << cell(*largest) << cell(*smallest);
+        } else {
+            row << QString() << QString() << QString() << QString();
         }
         table.rows << row;
     }

@@ -89,6 +89,18 @@ CurvePlotData ComparisonPlotData(ComparisonPlot const& plot, bool normalised);
 // per curve. Headers name the quantity, its unit and the legend text.
 CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised);
 
+// The key values of a plot's curves, one row per curve: its legend text, the
+// value where it starts and where it ends, its largest and its smallest
+// value, each with the abscissa where the curve has it ("−240.0 mA（t = 0 s）";
+// on a state trajectory, the point's other coordinate). Values in the units
+// of the plot's axes, as its readout shows them.
+CurveTable ComparisonSummary(ComparisonPlot const& plot, bool normalised);
+// A value on an axis as the readout shows it: in the axis's unit with an SI
+// prefix, or four significant digits on an axis without a unit.
+QString AxisValueText(double value, PlotAxis const& axis);
+// The symbol an axis is named by: "时间 t" -> "t", "I/Imax" as it is.
+QString AxisSymbol(PlotAxis const& axis);
+
 // The curve drawn nearest to a point of a drawn plot (device units), else
 // nothing when no curve has a value near its column. On paths (state
 // trajectories) the nearest by the distance to each path.

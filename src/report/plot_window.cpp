@@ -2,11 +2,13 @@
 
 #include "platform/dialog.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,10 +16,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -90,6 +94,9 @@ public:
         m_canvas = new PlotCanvas(*this, this);
         layout->addWidget(m_canvas, 1);
         m_canvas->setFocus();
+        m_table = MakeTable(this);
+        m_table->installEventFilter(this);
+        layout->addWidget(m_table);
         m_note = new QLabel(this);
         m_note->setWordWrap(true);
         layout->addWidget(m_note);
@@ -117,8 +124,30 @@ protected:
         }
         QWidget::keyPressEvent(event);
     }
-    // The Menu key or Shift+F10 on the tabs or the check box: the page's menu.
+    // The Menu key or Shift+F10 on the tabs, the check box or the table: the
+    // page's menu.
     void contextMenuEvent(QContextMenuEvent* event) override { m_canvas->ShowMenu(std::nullopt, event->globalPos()); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        FitTable();
+    }
+    // A screen reader says the table as it takes the focus, then the cell
+    // Qt tells it of; Qt tells of a cell only as it becomes current while the
+    // table has the focus (and Qt 6.4 offers no selection to ask for it), so
+    // the current cell is made current again once the table has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_table && event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QTimer::singleShot(0, m_table, [table = m_table] {
+                QModelIndex const current = table->currentIndex();
+                if (!table->hasFocus() || !current.isValid())
+                    return;
+                table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                table->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            });
+        return QWidget::eventFilter(watched, event);
+    }
 
     // A window manager places a window it maps for the first time after its
     // own rule (over its parent), at a moment of its own choosing: a move
@@ -195,12 +224,75 @@ private:
         m_canvas->setAccessibleName(page >= 0 ? m_tabs->tabText(page) : QString());
         m_canvas->setAccessibleDescription(m_content.describe && page >= 0 ? m_content.describe(page) : QString());
         m_canvas->Invalidate();
+        ShowTable(m_content.table && page >= 0 ? m_content.table(page) : PlotWindowTable());
+    }
+
+    // Read-only, a cell at a time, Tab leaving it: a list of values beside
+    // the plot, not a sheet to edit.
+    static QTableWidget* MakeTable(QWidget* parent)
+    {
+        auto* table = new QTableWidget(parent);
+        table->setObjectName(QStringLiteral("plotTable"));
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setSelectionBehavior(QAbstractItemView::SelectItems);
+        table->setTabKeyNavigation(false);
+        table->setWordWrap(false);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        table->hide();
+        return table;
+    }
+
+    void ShowTable(PlotWindowTable const& shown)
+    {
+        m_table->setAccessibleName(shown.name);
+        m_table->setAccessibleDescription(shown.description);
+        m_table->clear();
+        m_table->setColumnCount(int(shown.header.size()));
+        m_table->setHorizontalHeaderLabels(shown.header);
+        m_table->setRowCount(int(shown.rows.size()));
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            auto const& cells = shown.rows[row];
+            for (int column = 0; column < cells.size() && column < m_table->columnCount(); ++column)
+                m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+            if (std::size_t(row) < shown.rowIcons.size() && m_table->item(row, 0))
+                m_table->item(row, 0)->setIcon(shown.rowIcons[std::size_t(row)]);
+        }
+        if (!shown.rowIcons.empty())
+            m_table->setIconSize(shown.rowIcons.front().availableSizes().value(0, QSize(16, 16)));
+        // The arrow keys start from the first cell, shown selected.
+        if (m_table->rowCount() > 0 && m_table->columnCount() > 0)
+            m_table->setCurrentCell(0, 0);
+        m_table->setVisible(m_table->rowCount() > 0);
+        FitTable();
+    }
+
+    // As high as its rows, up to a few, and the scroll bar under them when
+    // the columns are wider than the window: the plot keeps the room.
+    void FitTable()
+    {
+        if (m_table->isHidden())
+            return;
+        constexpr int kRowsShown = 4;
+        int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
+        for (int row = 0; row < std::min(m_table->rowCount(), kRowsShown); ++row)
+            height += m_table->rowHeight(row);
+        int const room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right()
+            - 2 * m_table->frameWidth()
+            - (m_table->rowCount() > kRowsShown ? m_table->verticalScrollBar()->sizeHint().width() : 0);
+        if (m_table->horizontalHeader()->length() > room)
+            height += m_table->horizontalScrollBar()->sizeHint().height();
+        m_table->setFixedHeight(height);
     }
 
     PlotWindowContent m_content;
     QTabBar* m_tabs {};
     QCheckBox* m_choice {};
     PlotCanvas* m_canvas {};
+    QTableWidget* m_table {};
     QLabel* m_note {};
     static constexpr qint64 kPlacingMs = 2000;
     static constexpr int kMaxCorrections = 3;

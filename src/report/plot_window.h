@@ -9,10 +9,14 @@
 // The mouse over a page is passed to an overlay drawn over the page's picture
 // (a readout); the page itself is drawn once and kept until it changes. The
 // context menu comes from the owner's sections, by the mouse or by the Menu
-// key and Shift+F10; Esc closes the window.
+// key and Shift+F10; Esc closes the window. Under the plot a small table may
+// list the page's values; Tab goes from the plot to it and on, never from
+// cell to cell.
 
 #include "platform/context_menu.h"
 
+#include <QIcon>
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -25,6 +29,16 @@
 class CDialog;
 class QPainter;
 class QWidget;
+
+// The values of a page's curves as a table under its plot, one row per
+// curve, read by a screen reader cell by cell with its column's header.
+struct PlotWindowTable {
+    QString name; // what a screen reader calls the table
+    QString description;
+    QStringList header;
+    QList<QStringList> rows;
+    std::vector<QIcon> rowIcons; // before each row's first cell: its curve's pen
+};
 
 struct PlotWindowContent {
     QString title;
@@ -40,6 +54,8 @@ struct PlotWindowContent {
     std::function<std::vector<ContextMenuSection>(int page, std::optional<QPointF> at)> menu;
     // What a screen reader says of a page.
     std::function<QString(int page)> describe;
+    // The page's table; none (or no rows): no table is shown.
+    std::function<PlotWindowTable(int page)> table;
     // A choice shown as a check box above the pages; empty text: none.
     struct Choice {
         QString text;

@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "screen_reader/accessible_edit.h"
 #include "screen_reader/accessible_names.h"
+#include "screen_reader/field_focus.h"
 
 #include <QString>
 #include <QWidget>
@@ -89,4 +90,5 @@ void InstallScreenReaderSupport()
     static ScreenReaderObserver observer;
     AddDialogObserver(observer);
     InstallLineEditAccessibility();
+    AnnounceFieldFocusFirst();
 }

@@ -18,6 +18,13 @@ CHECK is one of:
   plot      after 实验五's "仿真" (pressed by keys) the panel's description
             is the curve summary and a description change was sent; the
             button's description says the result
+  focus     Tab onto 实验四's first empty result field, Shift+Tab back:
+            each field's focus event comes before the events of the caret
+            and selection Tab gives it, and only once
+  comparison
+            实验五's curve kept for comparison twice (R = 5 Ω, then 300 Ω) by
+            keys: Tab goes from the comparison's plot to its table, named and
+            described, which reads a row per curve, its legend and values
   prompt    in the file prompt of 文件 → 另存为 (Qt's own dialog), the file
             name typed answers every text query at its end at once, its
             line whole, and the program answers afterwards
@@ -460,6 +467,151 @@ def check_resonance_plot(session, pyatspi, app, dialog, title):
         pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-description")
 
 
+def check_focus_order(session, pyatspi, dialog, title):
+    """A screen reader follows a caret that moves in a focused field it did
+    not know of silently: the focus event must come first, and once (a
+    repeated one is dropped, the first of them)."""
+    from gi.repository import GLib
+    events = []
+    kinds = ["object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed"]
+
+    def heard(event):
+        source = event.source
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return
+        events.append((event.type, source.name if source is not None else ""))
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(heard, kind)
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.pending():
+            context.iteration(False)
+    try:
+        fields = {node.name: node.queryText().getText(0, -1) for node in number_fields(pyatspi, dialog)}
+        empty = "临界电阻Rc（欧）"
+        if fields.get(empty) != "":
+            fail("%s: %r is not an empty field: %r" % (title, empty, fields.get(empty)))
+            return
+
+        def step(key):
+            """The events of one key, and the field it focused."""
+            pump()
+            del events[:]
+            session.key(key)
+            time.sleep(0.3)
+            pump()
+            node = focused(pyatspi, dialog)
+            return node.name if node is not None else None, list(events)
+
+        for _ in range(40):
+            name, heard_then = step("Tab")
+            if name == empty:
+                break
+        else:
+            fail("%s: Tab never reached %r" % (title, empty))
+            return
+        # Back onto the field before it, which shows a value.
+        steps = [(name, heard_then), step("shift+Tab")]
+        for name, heard_then in steps:
+            mine = [kind for kind, source in heard_then if source == name]
+            focus = [i for i, kind in enumerate(mine) if kind == "object:state-changed:focused"]
+            text = [i for i, kind in enumerate(mine) if kind != "object:state-changed:focused"]
+            if len(focus) != 1 or (text and text[0] < focus[0]):
+                fail("%s: Tab onto %r (%r) sent %r" % (title, name, fields.get(name), mine))
+        if not fields.get(steps[1][0]):
+            fail("%s: Shift+Tab went to %r, not to a field that shows a value" % (title, steps[1][0]))
+    finally:
+        for kind in kinds:
+            pyatspi.Registry.deregisterEventListener(heard, kind)
+
+
+def tab_to(session, pyatspi, dialog, matches, what):
+    for _ in range(80):
+        node = focused(pyatspi, dialog)
+        if node is not None and matches(node):
+            return node
+        session.key("Tab")
+        time.sleep(0.05)
+    fail("Tab never reached " + what)
+    return None
+
+
+def check_comparison_table(session, pyatspi, app, dialog, title):
+    window_title = "曲线比较 - " + title
+
+    def keep_curve():
+        """Presses 仿真 and keeps the panel's curve from its context menu."""
+        if not press(session, pyatspi, dialog, "仿真"):
+            return None
+        time.sleep(0.3)
+        if tab_to(session, pyatspi, dialog, lambda node: node.name.startswith("曲线图"), "the curve panel") is None:
+            return None
+        session.key("shift+F10")
+        time.sleep(0.5)
+        session.key("a")
+        window = poll(lambda: dialog_named_now(pyatspi, app, window_title), WINDOW_TIMEOUT, 0.2)
+        if window is None:
+            fail("%s: 加入比较 opened no %r; shown: %s" % (title, window_title, dialogs_shown(pyatspi, app)))
+        return window
+
+    field = next(node for node in number_fields(pyatspi, dialog) if node.name.startswith("电阻R"))
+    window = keep_curve()
+    if window is None:
+        return
+    # Esc closes the window; the dialog takes the focus again.
+    session.key("Escape")
+    if not poll(lambda: dialog_named_now(pyatspi, app, window_title) is None, WINDOW_TIMEOUT, 0.2):
+        fail("%s: the comparison did not close on Esc" % title)
+        return
+    field.queryEditableText().setTextContents("300")
+    window = keep_curve()
+    if window is None:
+        return
+    # A tab bar hidden with a single page still says its tab is focused.
+    def focused_shown():
+        return next((node for node in walk(window) if node.getState().contains(pyatspi.STATE_FOCUSED)
+                     and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+    # The window opens with the focus on its plot.
+    if not poll(lambda: window.getState().contains(pyatspi.STATE_ACTIVE)
+                and getattr(focused_shown(), "name", None) == "回路电流 I", WINDOW_TIMEOUT, 0.2):
+        node = focused_shown()
+        fail("%s opened with the focus on %r" % (window_title, (node.getRoleName(), node.name) if node else None))
+    session.key("Tab")
+
+    def table_focused():
+        node = focused_shown()
+        while node is not None and node.getRole() != pyatspi.ROLE_TABLE:
+            node = node.parent
+        return node
+    table = poll(table_focused, WINDOW_TIMEOUT, 0.2)
+    if table is None:
+        node = focused_shown()
+        fail("%s: Tab from the plot went to %r, not to its table" % (
+            window_title, (node.getRoleName(), node.name) if node else None))
+        table = next((node for node in walk(window) if node.getRole() == pyatspi.ROLE_TABLE), None)
+        if table is None:
+            return
+    if table.name != "曲线数值：回路电流 I" or not table.description:
+        fail("%s: the table is named %r, described %r" % (window_title, table.name, table.description))
+    cells = table.queryTable()
+    header = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+    rows = [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)] for r in range(cells.nRows)]
+    if header != ["曲线", "起点 I", "终点 I", "最大值 I", "最小值 I"]:
+        fail("%s: the table's columns are %r" % (window_title, header))
+    if [row[0] for row in rows] != ["R = 5 Ω", "R = 300 Ω"]:
+        fail("%s: the table's rows are %r" % (window_title, rows))
+    # The peak of a series circuit's current: Us / R at omega0.
+    for row, peak in zip(rows, ("1.000 A（ω = 10.00 krad/s）", "16.67 mA（ω = 10.00 krad/s）")):
+        if len(row) < 4 or row[3] != peak:
+            fail("%s: the row %r does not peak at %r" % (window_title, row, peak))
+    print("%s: table %r, %d rows: %r" % (window_title, table.name, len(rows), rows), flush=True)
+    session.key("Escape")
+    poll(lambda: dialog_named_now(pyatspi, app, window_title) is None, WINDOW_TIMEOUT, 0.2)
+
+
 def check_file_prompt(session, pyatspi, app):
     session.key("alt+f")
     time.sleep(0.5)
@@ -512,7 +664,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--language", choices=sorted(LOCALES), default="zh")
-    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot", "prompt"])
+    parser.add_argument("checks", nargs="+", choices=["text", "names", "plot", "focus", "comparison", "prompt"])
     arguments = parser.parse_args()
     english = arguments.language == "en"
     if english:
@@ -537,7 +689,8 @@ def main():
         for position, title in (ENGLISH_EXPERIMENTS if english else EXPERIMENTS):
             if arguments.checks == ["prompt"]:
                 break
-            if "plot" in arguments.checks and position != 5 and arguments.checks == ["plot"]:
+            only = {"plot": 5, "comparison": 5, "focus": 4}
+            if len(arguments.checks) == 1 and only.get(arguments.checks[0], position) != position:
                 continue
             dialog = open_experiment(session, pyatspi, app, position, title)
             if dialog is None:
@@ -557,6 +710,10 @@ def main():
                 # The program still answers: the dialog is there and named.
                 if timed(title + " name after the queries", lambda: dialog.name) != title:
                     fail("%s does not answer after the text queries" % title)
+            if "focus" in arguments.checks and position == 4:
+                check_focus_order(session, pyatspi, dialog, title)
+            if "comparison" in arguments.checks and position == 5:
+                check_comparison_table(session, pyatspi, app, dialog, title)
             if "plot" in arguments.checks and position == 5:
                 check_resonance_plot(session, pyatspi, app, dialog, title)
             close_dialog(session, pyatspi, app, title)

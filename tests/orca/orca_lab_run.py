@@ -6,14 +6,19 @@ Orca's debug log (orca-silent).
 
 On the private Xvfb, session bus and AT-SPI bus of the accessibility tier,
 Orca starts, then drel. By keys only, the run opens 实验五 from the menu,
-types R = 300, presses "则有" and "仿真" and Tabs round the dialog; opens
+types R = 300, presses "则有" and "仿真", Tabs round the dialog and keeps
+the curve for comparison, Tabbing to the comparison's table; opens
 实验三, chooses its first circuit (the radio group holds the focus at
 opening) and presses its first "GO"; then opens the report's save prompt
-(Ctrl+Shift+S; the student's details are asked first) and moves by words in
-its file name. Orca's log must hold each press's result, said while the
-focus stayed on the button, each field's name with its whole value, the
-curve panel as an image with its summary, and the file name's last word with
-its last character; drel must answer after every step and end with status 0.
+(Ctrl+Shift+S; the student's details are asked first, and the run Tabs onto
+their empty fields) and moves by words in its file name; last it opens
+实验四 and Tabs onto its result fields, empty before a press. Orca's log
+must hold each press's result, said while the focus stayed on the button,
+each field's name with its whole value, each empty field's name as Tab
+reaches it, the curve panel as an image with its summary, the comparison's
+table by its name and first cell, and the file
+name's last word with its last character; drel must answer after every step
+and end with status 0.
 Opening a menu by keys is tried up to three times: a key Orca is still busy
 with can go past a menu that is opening.
 
@@ -37,6 +42,7 @@ from a11y_test import Session, fail, failures, poll  # noqa: E402
 SKIPPED = 77
 RESONANCE = "实验五 串联谐振电路"
 FIRST_ORDER = "实验三 一阶电路的响应"
+SECOND_ORDER = "实验四 二阶电路的响应"
 FILE_NAME = "lab report.pdf"
 # "12:03:04.567890 - SPEECH OUTPUT: 'text'" and the voice after it.
 SPEECH = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{|$)")
@@ -168,7 +174,43 @@ def resonance(run):
                and any(summary in line and "结果" not in line for line in said),
                "Tab to the panel did not say it as an image with its summary %r" % summary, end)
     run.answers(RESONANCE)
+    comparison(run, dialog)
     a11y_test.close_dialog(run.session, run.pyatspi, run.app, RESONANCE)
+
+
+def comparison(run, dialog):
+    """Keeps the panel's curve for comparison: Tab from the comparison's plot
+    to its table says the table's name and its first cell, the curve's
+    legend. Esc closes the window again."""
+    title = "曲线比较 - " + RESONANCE
+    if a11y_test.tab_to(run.session, run.pyatspi, dialog, lambda node: node.name.startswith("曲线图"),
+                        "the curve panel") is None:
+        return
+    time.sleep(1)
+    run.session.key("shift+F10")
+    time.sleep(1)
+    run.session.key("a")
+    window = poll(lambda: a11y_test.dialog_named_now(run.pyatspi, run.app, title), 10, 0.2)
+    if window is None:
+        fail("加入比较 opened no %r" % title)
+        return
+    time.sleep(2)
+    mark = now()
+    run.session.key("Tab")
+    time.sleep(2)
+    table = next((node for node in a11y_test.walk(window) if node.getRole() == run.pyatspi.ROLE_TABLE), None)
+    if table is None:
+        fail("%s has no table" % title)
+    else:
+        name, legend = table.name, table.queryTable().getAccessibleAt(0, 0).name
+        run.expect(mark, lambda said: any(line.startswith(name) for line in said)
+                   and any(line.startswith(legend) for line in said),
+                   "Tab to the comparison's table did not say its name %r and its first cell %r" % (name, legend),
+                   mark + 2)
+    run.session.key("Escape")
+    if not poll(lambda: a11y_test.dialog_named_now(run.pyatspi, run.app, title) is None, 10, 0.2):
+        fail("%s did not close on Esc" % title)
+    time.sleep(1)
 
 
 def first_order(run):
@@ -191,6 +233,38 @@ def first_order(run):
     a11y_test.close_dialog(run.session, run.pyatspi, run.app, FIRST_ORDER)
 
 
+def tab_to_empty_fields(run, dialog, names):
+    """Tabs onto each of the empty fields named, in tab order: each must be
+    named as it takes the focus. A field whose caret has never moved sends
+    its caret event before its focus event as Tab selects its (empty) text."""
+    for name in names:
+        for _ in range(20):
+            mark = now()
+            run.session.key("Tab")
+            time.sleep(1)
+            node = a11y_test.focused(run.pyatspi, dialog)
+            if node is not None and node.name == name:
+                break
+        else:
+            fail("Tab never reached the field %r" % name)
+            return
+        if node.queryText().getText(0, -1) != "":
+            fail("the field %r is not empty: %r" % (name, node.queryText().getText(0, -1)))
+        run.expect(mark, lambda said, name=name: any(line.startswith(name) for line in said),
+                   "Tab to the empty field %r did not say its name" % name, mark + 1)
+
+
+def second_order(run):
+    """Before a press its results are empty fields."""
+    dialog = run.open_experiment(4, SECOND_ORDER)
+    if dialog is None:
+        return
+    time.sleep(1)
+    tab_to_empty_fields(run, dialog, ("临界电阻Rc（欧）", "响应类型"))
+    run.answers(SECOND_ORDER)
+    a11y_test.close_dialog(run.session, run.pyatspi, run.app, SECOND_ORDER)
+
+
 def save_prompt(run):
     """The report's save prompt: its file name read whole and by words. The
     student's details are asked first, once."""
@@ -208,6 +282,7 @@ def save_prompt(run):
         time.sleep(1)
         run.session.type("Li Hua")
         time.sleep(1)
+        tab_to_empty_fields(run, prompt, ("学号", "班级"))
         run.session.key("Return")
         prompt = poll(lambda: shown_dialog((FIRST_ORDER, RESONANCE, "学生信息")), 30, 0.2)
     if prompt is None:
@@ -263,6 +338,7 @@ def main():
         time.sleep(2)
         resonance(run)
         first_order(run)
+        second_order(run)
         session.end_program()
         # Orca writes the rest of its log as it ends.
         orca.send_signal(signal.SIGTERM)
