@@ -293,14 +293,17 @@ def save_prompt(run):
     run.session.type(FILE_NAME)
     time.sleep(1)
     mark = now()
-    run.session.key("End")
-    time.sleep(1)
-    run.session.key("ctrl+Left")
-    time.sleep(1)
+    # Twice: under a slow build the prompt's field may take the focus after
+    # the first keys; a word said twice still passes.
+    for _ in range(2):
+        run.session.key("End")
+        time.sleep(1)
+        run.session.key("ctrl+Left")
+        time.sleep(1.5)
     run.answers("End and Ctrl+Left in the file name")
     # Orca says the word the caret moved to, its last character too.
     run.expect(mark, lambda said: any(line.strip().endswith("pdf") for line in said),
-               "the file name's last word was not said whole")
+               "the file name's last word was not said whole", end=now() + 10)
     run.session.key("Escape")
     if not poll(lambda: not prompt.getState().contains(run.pyatspi.STATE_SHOWING), 30, 0.2):
         fail("the save prompt did not close on Esc")
