@@ -556,7 +556,6 @@ def check_comparison_table(session, pyatspi, app, dialog, title):
             fail("%s: 加入比较 opened no %r; shown: %s" % (title, window_title, dialogs_shown(pyatspi, app)))
         return window
 
-    field = next(node for node in number_fields(pyatspi, dialog) if node.name.startswith("电阻R"))
     window = keep_curve()
     if window is None:
         return
@@ -565,7 +564,19 @@ def check_comparison_table(session, pyatspi, app, dialog, title):
     if not poll(lambda: dialog_named_now(pyatspi, app, window_title) is None, WINDOW_TIMEOUT, 0.2):
         fail("%s: the comparison did not close on Esc" % title)
         return
-    field.queryEditableText().setTextContents("300")
+    # Found again once the dialog has the focus back: the object read before
+    # may not offer its editable text while the window was in front.
+    def resistance_field():
+        node = next((node for node in number_fields(pyatspi, dialog) if node.name.startswith("电阻R")), None)
+        try:
+            return node.queryEditableText() if node is not None else None
+        except NotImplementedError:
+            return None
+    field = poll(resistance_field, WINDOW_TIMEOUT, 0.2)
+    if field is None:
+        fail("%s: 电阻R offers no editable text after the comparison closed" % title)
+        return
+    field.setTextContents("300")
     window = keep_curve()
     if window is None:
         return
