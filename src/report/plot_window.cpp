@@ -237,13 +237,29 @@ private:
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setTabKeyNavigation(false);
-        table->setWordWrap(false);
+        // The curves' names keep their width; the values share the rest,
+        // each wrapped before its abscissa where the window is narrow, so
+        // every column shows whole without a scroll bar.
+        table->setWordWrap(true);
+        table->setTextElideMode(Qt::ElideNone);
         table->verticalHeader()->hide();
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         table->hide();
         return table;
+    }
+
+    // A value keeps its number, unit and abscissa whole on a line: a narrow
+    // column wraps the cell between them only. A screen reader reads the
+    // text as it is.
+    static QTableWidgetItem* TableItem(QString const& text)
+    {
+        QString shown = QString(text).replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+        shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060")); // "ω/ω0" unbroken (a word joiner)
+        auto* item = new QTableWidgetItem(shown);
+        item->setData(Qt::AccessibleTextRole, text);
+        return item;
     }
 
     void ShowTable(PlotWindowTable const& shown)
@@ -253,11 +269,13 @@ private:
         m_table->clear();
         m_table->setColumnCount(int(shown.header.size()));
         m_table->setHorizontalHeaderLabels(shown.header);
+        if (m_table->columnCount() > 0)
+            m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         m_table->setRowCount(int(shown.rows.size()));
         for (int row = 0; row < m_table->rowCount(); ++row) {
             auto const& cells = shown.rows[row];
             for (int column = 0; column < cells.size() && column < m_table->columnCount(); ++column)
-                m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+                m_table->setItem(row, column, TableItem(cells[column]));
             if (std::size_t(row) < shown.rowIcons.size() && m_table->item(row, 0))
                 m_table->item(row, 0)->setIcon(shown.rowIcons[std::size_t(row)]);
         }
