@@ -671,7 +671,7 @@ TEST_F(ComparisonTest, TheWindowsTableGivesEachCurvesValuesToAScreenReader)
     ASSERT_EQ(table->rowCount(), 1);
     QStringList left;
     for (int c = 0; c < table->columnCount(); ++c)
-        left << table->item(0, c)->text();
+        left << table->item(0, c)->data(Qt::AccessibleTextRole).toString();
     EXPECT_EQ(left, ComparisonSummary(comparison.plots.at(0), false).rows.value(0));
     EXPECT_EQ(left.value(0), QStringLiteral("R = 300 Ω, C = 100 nF, L = 100 mH, Us = 5 V, ω = 0 rad/s"));
     dialog.EndDialog(IDCANCEL);

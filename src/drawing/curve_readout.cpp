@@ -111,20 +111,28 @@ std::string FormatSignificant(double value, int count)
     return Signed(d.negative, PlacePoint(d.digits, 1) + "e" + std::to_string(d.exponent));
 }
 
-std::string FormatSi(double value, std::string_view unit)
+std::optional<SiPrefix> SiPrefixFor(int exponent)
 {
     static constexpr std::array<std::string_view, 10> kPrefixes { "f", "p", "n", "µ", "m", "", "k", "M", "G", "T" };
+    int const group = exponent >= 0 ? exponent / 3 : -((-exponent + 2) / 3);
+    if (group < -5 || group > 4)
+        return std::nullopt;
+    return SiPrefix { kPrefixes[std::size_t(group + 5)], 3 * group };
+}
+
+std::string FormatSi(double value, std::string_view unit)
+{
     std::string const space = unit.empty() ? "" : " ";
     if (!std::isfinite(value))
         return "—";
     if (value == 0)
         return "0" + space + std::string(unit);
     auto const d = SignificantDigits(value);
-    int const group = d.exponent >= 0 ? d.exponent / 3 : -((-d.exponent + 2) / 3);
-    if (group < -5 || group > 4)
+    auto const prefix = SiPrefixFor(d.exponent);
+    if (!prefix)
         return FormatSignificant(value) + space + std::string(unit);
-    std::string const number = PlacePoint(d.digits, d.exponent - 3 * group + 1);
-    return Signed(d.negative, number) + space + std::string(kPrefixes[std::size_t(group + 5)]) + std::string(unit);
+    std::string const number = PlacePoint(d.digits, d.exponent - prefix->power + 1);
+    return Signed(d.negative, number) + space + std::string(prefix->symbol) + std::string(unit);
 }
 
 std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n)

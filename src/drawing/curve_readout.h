@@ -14,6 +14,14 @@
 // 0.0183939 A -> "18.39 mA", -0.5 A -> "−500.0 mA", 0 -> "0 A". The minus is
 // U+2212. Non-finite values are "—".
 std::string FormatSi(double value, std::string_view unit);
+// The SI prefix of a value whose leading digit stands at 10^exponent: that
+// of the group of three it falls in ("µ" and -6 for 10^-6 up to 10^-4);
+// none below femto or above tera. Every number with a prefix takes it here.
+struct SiPrefix {
+    std::string_view symbol;
+    int power;
+};
+std::optional<SiPrefix> SiPrefixFor(int exponent);
 // Four (or count) significant digits without a prefix: "1.200", "0.02000".
 std::string FormatSignificant(double value, int count = 4);
 

@@ -122,18 +122,17 @@ bool TakesPrefix(QString const& symbol)
 // no trailing zeros.
 QString WithPrefix(double value, QString const& symbol)
 {
-    static constexpr std::array<char const*, 10> kPrefixes { "f", "p", "n", "µ", "m", "", "k", "M", "G", "T" };
-    int group = 0;
-    if (value != 0)
-        group = std::clamp(int(std::floor(std::floor(std::log10(std::fabs(value)) + 1e-12) / 3)), -5, 4);
-    double const scaled = value * std::pow(10.0, -3.0 * group);
+    // Beyond femto and tera the nearest prefix, with a longer number.
+    int const exponent = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value)) + 1e-12));
+    auto const prefix = *SiPrefixFor(std::clamp(exponent, -15, 14));
+    double const scaled = value * std::pow(10.0, -prefix.power);
     std::array<char, 64> buffer {};
     auto const result
         = std::to_chars(buffer.data(), buffer.data() + buffer.size(), scaled, std::chars_format::general, 6);
     QString number = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
     if (number.startsWith(QLatin1Char('-')))
         number.replace(0, 1, QChar(0x2212));
-    return QStringLiteral("%1 %2%3").arg(number, QString::fromUtf8(kPrefixes[std::size_t(group + 5)]), symbol);
+    return QStringLiteral("%1 %2%3").arg(number, QString::fromUtf8(prefix.symbol.data(), qsizetype(prefix.symbol.size())), symbol);
 }
 
 }

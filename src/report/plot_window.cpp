@@ -237,13 +237,35 @@ private:
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setTabKeyNavigation(false);
-        table->setWordWrap(false);
+        // The curves' names take the width they need (FitTable), the values
+        // share the rest, so every column shows whole without a scroll bar.
+        table->setWordWrap(true);
+        table->setTextElideMode(Qt::ElideNone);
         table->verticalHeader()->hide();
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         table->hide();
         return table;
+    }
+
+    // A value shows on two lines, its number and unit above its abscissa in
+    // brackets, each line whole, so the columns share a narrow window. A
+    // screen reader reads every cell's text as it is.
+    static QTableWidgetItem* TableItem(QString const& text, bool value)
+    {
+        QString shown = text;
+        if (value) {
+            if (auto const at = shown.lastIndexOf(QStringLiteral(" (")); at > 0)
+                shown[at] = QLatin1Char('\n');
+            else if (auto const wide = shown.lastIndexOf(QChar(0xFF08)); wide > 0) // "（"
+                shown.insert(wide, QLatin1Char('\n'));
+            shown.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+            shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060")); // "ω/ω0" unbroken (a word joiner)
+        }
+        auto* item = new QTableWidgetItem(shown);
+        item->setData(Qt::AccessibleTextRole, text);
+        return item;
     }
 
     void ShowTable(PlotWindowTable const& shown)
@@ -253,11 +275,13 @@ private:
         m_table->clear();
         m_table->setColumnCount(int(shown.header.size()));
         m_table->setHorizontalHeaderLabels(shown.header);
+        if (m_table->columnCount() > 0)
+            m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
         m_table->setRowCount(int(shown.rows.size()));
         for (int row = 0; row < m_table->rowCount(); ++row) {
             auto const& cells = shown.rows[row];
             for (int column = 0; column < cells.size() && column < m_table->columnCount(); ++column)
-                m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+                m_table->setItem(row, column, TableItem(cells[column], column > 0));
             if (std::size_t(row) < shown.rowIcons.size() && m_table->item(row, 0))
                 m_table->item(row, 0)->setIcon(shown.rowIcons[std::size_t(row)]);
         }
@@ -277,12 +301,16 @@ private:
         if (m_table->isHidden())
             return;
         constexpr int kRowsShown = 4;
-        int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
-        for (int row = 0; row < std::min(m_table->rowCount(), kRowsShown); ++row)
-            height += m_table->rowHeight(row);
         int const room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right()
             - 2 * m_table->frameWidth()
             - (m_table->rowCount() > kRowsShown ? m_table->verticalScrollBar()->sizeHint().width() : 0);
+        // The curves' names as wide as they need, up to a quarter of the
+        // row: a longer one wraps.
+        m_table->setColumnWidth(0, std::min(static_cast<QAbstractItemView*>(m_table)->sizeHintForColumn(0), room / 4));
+        m_table->resizeRowsToContents();
+        int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
+        for (int row = 0; row < std::min(m_table->rowCount(), kRowsShown); ++row)
+            height += m_table->rowHeight(row);
         if (m_table->horizontalHeader()->length() > room)
             height += m_table->horizontalScrollBar()->sizeHint().height();
         m_table->setFixedHeight(height);
