@@ -508,7 +508,9 @@ int main(int argc, char** argv)
     PaintClock clock(argc, argv);
     InitializeNumberLocale();
     InstallScreenReaderSupport();
-    // As the program's entry sets it up.
+    // As the program's entry sets it up: for both variants, which share
+    // this process.
+    KeepFreedMemoryForTheNextDialog();
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);

@@ -105,11 +105,9 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
         if (dialog && !edit)
             continue;
         auto names = DescribeField(dialogTemplate, control, shownText);
-        bool const panelCaption = std::ranges::any_of(
-            panels, [&](ControlTemplate const* panel) { return CaptionControl(controls, *panel) == &control; });
         description.fields.push_back({ control.id, std::move(names.label), std::move(names.heading),
             edit ? edit->text() : QString(), std::move(names.unit), std::move(names.context), std::move(names.caption),
-            std::move(names.name), control.x, control.y, panelCaption, edit && edit->isHidden(), &control });
+            std::move(names.name), PanelBelow(controls, control) != nullptr, edit && edit->isHidden(), &control });
     }
     description.tables = Tables(dialogTemplate.tables, description.fields);
     for (auto const* panel : panels) {
@@ -130,8 +128,7 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
         QString caption = TemplateText(control);
         bool checked = false;
         if (dialog) {
-            auto* item = dialog->GetDlgItem(control.id);
-            auto* button = item ? qobject_cast<QAbstractButton*>(item->Widget()) : nullptr;
+            auto* button = qobject_cast<QAbstractButton*>(widgetOf(control));
             caption = button ? button->text() : QString();
             checked = button && button->isChecked();
         }
@@ -149,6 +146,12 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
 ShownField const* DialogDescription::Field(int id) const
 {
     auto const found = std::ranges::find(fields, id, &ShownField::id);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+ShownField const* DialogDescription::Field(ControlTemplate const& control) const
+{
+    auto const found = std::ranges::find(fields, &control, &ShownField::control);
     return found == fields.end() ? nullptr : &*found;
 }
 

@@ -27,7 +27,6 @@ struct ShownField {
     QString context; // the part of the dialog it lies in ("电路(a)"), else empty
     QString caption; // its name without the unit ("电路(b) R1")
     QString name;    // its name as screen readers say it ("电路(b) R1（欧）")
-    int x {}, y {};  // the field's position in dialog units
     // A field right above a curve panel that shows the panel's caption
     // rather than a number.
     bool panelCaption { false };
@@ -78,6 +77,7 @@ struct DialogDescription {
     std::vector<QString> paragraphs;
 
     ShownField const* Field(int id) const;
+    ShownField const* Field(ControlTemplate const& control) const;
     ShownButton const* Button(int id) const;
 };
 

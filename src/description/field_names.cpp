@@ -112,6 +112,8 @@ QString TableCellName(std::span<ControlTemplate const> controls, ControlTemplate
     return rowText + NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "，")) + column;
 }
 
+}
+
 // The curve panel whose caption place the field takes, else nullptr.
 ControlTemplate const* PanelBelow(std::span<ControlTemplate const> controls, ControlTemplate const& field)
 {
@@ -124,8 +126,6 @@ ControlTemplate const* PanelBelow(std::span<ControlTemplate const> controls, Con
 QString WithContext(QString const& context, QString const& name)
 {
     return context.isEmpty() || name.isEmpty() ? name : context + QLatin1Char(' ') + name;
-}
-
 }
 
 ControlTemplate const* Neighbour(std::span<ControlTemplate const> controls, ControlTemplate const& from, Toward toward,

@@ -80,6 +80,11 @@ QString PanelSide(std::span<ControlTemplate const> controls, ControlTemplate con
 // kLabelDistance units above it, else nullptr. A label there is a curve
 // panel's caption; a field there holds the title typed or set for its curve.
 ControlTemplate const* CaptionControl(std::span<ControlTemplate const> controls, ControlTemplate const& control);
+// The curve panel whose caption place the field takes, else nullptr.
+ControlTemplate const* PanelBelow(std::span<ControlTemplate const> controls, ControlTemplate const& field);
+
+// "电路(a) R1": a name with the part of the dialog it lies in, if any.
+QString WithContext(QString const& context, QString const& name);
 
 // The fixed label right above a control (a curve panel's caption) as it
 // shows now, empty when none or when a field stands there.

@@ -40,9 +40,6 @@ public:
     InterfaceTranslations(InterfaceTranslations const&) = delete;
     InterfaceTranslations& operator=(InterfaceTranslations const&) = delete;
 
-    // True when the program's own texts show translated.
-    bool Translated() const { return m_program != nullptr; }
-
 private:
     std::unique_ptr<QTranslator> m_qt;
     std::unique_ptr<QTranslator> m_framework;

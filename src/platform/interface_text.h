@@ -37,8 +37,8 @@ private:
 
 bool SourceTextsWanted();
 
-// Gives a widget the resource text source (translated) and remembers the
-// source beside it.
+// Remembers beside a widget the source text of what it shows (the caller
+// shows the translation).
 void KeepSourceText(QWidget& widget, QString const& source);
 // The text widget shows, or, while a SourceTexts lives, the source it was
 // given (shown when it has none).

@@ -6,7 +6,8 @@
 // reading pass's "Please enter a number.", the file prompts' titles and
 // filter, an untitled document's name and the file and printing messages,
 // in Simplified Chinese under a Chinese locale and as written (English)
-// under any other. The program's own texts are Chinese and not translated.
+// under any other. The program's own texts are translated apart
+// (interface_language.h).
 
 #include <QString>
 

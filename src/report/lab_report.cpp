@@ -5,7 +5,6 @@
 #include "drawing/plot_curve.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
-#include "platform/interface_text.h"
 #include "platform/resources.h"
 #include "report/curve_comparison.h"
 #include "report/curve_plot.h"
@@ -41,10 +40,7 @@ namespace {
 QStringList ShownRecordHeader(CDialog const& dialog, std::vector<ShownField> const& fields, QStringList header)
 {
     QStringList const shown = RecordColumns(fields);
-    QStringList const source = [&dialog] {
-        SourceTexts const sourceTexts;
-        return RecordColumns(DescribeDialog(dialog).fields);
-    }();
+    QStringList const source = SourceRecordColumns(dialog);
     for (auto& name : header) {
         auto const at = source.indexOf(name);
         if (at >= 0 && at < shown.size())
@@ -54,12 +50,6 @@ QStringList ShownRecordHeader(CDialog const& dialog, std::vector<ShownField> con
     }
     return header;
 }
-
-// The record's own columns, translated as the report shows them.
-[[maybe_unused]] constexpr char const* kRecordColumns[] = {
-    QT_TRANSLATE_NOOP("LabReport", "时间"),
-    QT_TRANSLATE_NOOP("LabReport", "按钮"),
-};
 
 }
 

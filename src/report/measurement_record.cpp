@@ -1,6 +1,7 @@
 #include "report/measurement_record.h"
 
 #include "description/dialog_description.h"
+#include "platform/interface_text.h"
 #include "report/csv.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
@@ -24,8 +25,10 @@
 
 namespace {
 
-QString const kTimeColumn = QStringLiteral("时间");
-QString const kButtonColumn = QStringLiteral("按钮");
+// The record's own columns, kept in the source texts; a report shows them
+// translated.
+QString const kTimeColumn = QStringLiteral(QT_TRANSLATE_NOOP("LabReport", "时间"));
+QString const kButtonColumn = QStringLiteral(QT_TRANSLATE_NOOP("LabReport", "按钮"));
 QString const kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 
 // Another drel appends a row in well under a millisecond; waiting longer
@@ -464,6 +467,12 @@ QList<QStringList> MeasurementRecord::Lines() const
 QByteArray MeasurementRecord::ToCsv() const { return CsvTable(HeaderLine(), Lines()); }
 
 QString MeasurementRecord::ToTabSeparated() const { return TabSeparatedTable(HeaderLine(), Lines()); }
+
+QStringList SourceRecordColumns(CDialog const& dialog)
+{
+    SourceTexts const source;
+    return RecordColumns(DescribeDialog(dialog).fields);
+}
 
 QStringList RecordColumns(std::vector<ShownField> const& fields)
 {

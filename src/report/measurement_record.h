@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+class CDialog;
 class QLockFile;
 struct ExperimentInfo;
 struct ShownField;
@@ -152,6 +153,10 @@ private:
 // ("电路(b) R1（欧）", "图(a) U(v)，RL=100Ω"); those names differ, but
 // should two ever meet, the later gets the number of its occurrence.
 QStringList RecordColumns(std::vector<ShownField> const& fields);
+// The record's column names for what a dialog shows now, in the source
+// texts whatever the interface's language, so that a record reads under
+// every language.
+QStringList SourceRecordColumns(CDialog const& dialog);
 
 // The rows a report of today shows: those of the given day, and a sentence
 // that says which they are and how many more the record holds.

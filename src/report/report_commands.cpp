@@ -180,13 +180,7 @@ public:
         KeepShownAfterPress(dialog, id, shown.fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
         auto& record = RecordWithProblemsSaid(*experiment);
-        // The columns keep their source names whatever the interface's
-        // language, so that a record reads under every language.
-        auto const columns = [&dialog] {
-            SourceTexts const source;
-            return RecordColumns(DescribeDialog(dialog).fields);
-        }();
-        auto const outcome = record.Append(columns, std::move(row));
+        auto const outcome = record.Append(SourceRecordColumns(dialog), std::move(row));
         if (!outcome.ok && !m_failureShown) {
             m_failureShown = true;
             AfxMessageBox(QCoreApplication::translate("ReportCommands", "无法写入测量记录 %1：%2\n本次运行的记录先保留在内存中，能写入时再写入文件。")
@@ -281,11 +275,6 @@ void InstallLabReport()
 }
 
 void UninstallLabReport() { RemoveDialogObserver(TheObserver()); }
-
-namespace {
-
-
-}
 
 QString ProposedFileName(ExperimentInfo const& experiment, QString const& ending, QString const& kind)
 {

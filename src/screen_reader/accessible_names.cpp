@@ -34,11 +34,6 @@ bool IsLabelOrRadio(ControlTemplate const& control)
     return IsLabel(control) || control.kind == ControlKind::RadioButton;
 }
 
-QString WithContext(QString const& context, QString const& name)
-{
-    return context.isEmpty() || name.isEmpty() ? name : context + QLatin1Char(' ') + name;
-}
-
 // A panel is named by its caption as the dialog opens, else by its side.
 QString PanelName(std::span<ControlTemplate const> controls, ShownPanel const& panel)
 {
@@ -79,8 +74,8 @@ QString ControlName(DialogTemplate const& dialog, DialogDescription const& opene
     auto const controls = dialog.controls;
     switch (control.kind) {
     case ControlKind::Edit: {
-        auto const* field = opened.Field(control.id);
-        return field && field->control == &control ? field->name : DescribeField(dialog, control).name;
+        auto const* field = opened.Field(control);
+        return field ? field->name : QString();
     }
     case ControlKind::PushButton:
         return WithContext(ControlPart(dialog, control), ButtonName(controls, control));
@@ -149,7 +144,7 @@ void DescribeForScreenReaders(DialogTemplate const& dialog, std::span<QWidget* c
         case ControlKind::Edit:
             widget->setAccessibleName(ControlName(dialog, opened, control));
             // A table cell is described by its column's heading.
-            if (auto const* field = opened.Field(control.id); field && !field->heading.isEmpty())
+            if (auto const* field = opened.Field(control); field && !field->heading.isEmpty())
                 widget->setAccessibleDescription(field->heading);
             if (auto* edit = dynamic_cast<TextField*>(widget))
                 edit->SetShowsResult(control.style & ControlStyle::ShowsResult);

@@ -8,7 +8,9 @@
 #include "shell/drel_view.h"
 #include "shell/main_frame.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace {
 
@@ -24,9 +26,11 @@ MessageMapEntry const kEntries[] = {
 
 MessageMap const CdrelApp::messageMap { &CWinApp::messageMap, kEntries };
 
-CdrelApp::CdrelApp()
+CdrelApp::CdrelApp() { RegisterResources(DrelResources()); }
+
+void KeepFreedMemoryForTheNextDialog()
 {
-    RegisterResources(DrelResources());
+#ifdef __GLIBC__
     // Each dialog a student opens brings its curve panels and circuit
     // pictures as images of a few hundred KB, freed again when it closes.
     // The allocator would hand that memory back to the system and, at the
@@ -35,6 +39,7 @@ CdrelApp::CdrelApp()
     // freed at its top is kept for the next dialog.
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
 }
 
 CdrelApp::~CdrelApp() = default;
@@ -45,12 +50,17 @@ QString const kProfileKey = QStringLiteral("应用程序向导生成的本地应
 QString const kLanguageSection = QStringLiteral("Settings");
 QString const kLanguageEntry = QStringLiteral("Language");
 
+LanguageChoice StoredLanguageChoice(Profile& profile)
+{
+    return LanguageChoiceFromName(profile.GetString(kLanguageSection, kLanguageEntry));
+}
+
 }
 
 QLocale CdrelApp::InterfaceLocale()
 {
     SetRegistryKey(kProfileKey);
-    return ::InterfaceLocale(LanguageChoiceFromName(UserProfile().GetString(kLanguageSection, kLanguageEntry)));
+    return ::InterfaceLocale(StoredLanguageChoice(UserProfile()));
 }
 
 bool CdrelApp::InitInstance()
@@ -79,7 +89,7 @@ void CdrelApp::OnAppAbout()
 
 void CdrelApp::OnLanguage()
 {
-    auto const current = LanguageChoiceFromName(UserProfile().GetString(kLanguageSection, kLanguageEntry));
+    auto const current = StoredLanguageChoice(UserProfile());
     auto const chosen = AskLanguageChoice(MainWnd() ? MainWnd()->Widget() : nullptr, current);
     if (!chosen || *chosen == current)
         return;

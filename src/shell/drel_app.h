@@ -19,3 +19,7 @@ public:
     // 帮助 → 语言 / Language: keeps the chosen language for the next start.
     void OnLanguage();
 };
+
+// Keeps the memory a closed dialog's images freed for the next dialog,
+// rather than handing it back to the system; called once at start.
+void KeepFreedMemoryForTheNextDialog();

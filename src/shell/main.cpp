@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForTheNextDialog();
     CdrelApp app;
     InstallScreenReaderSupport();
     InstallLabReport();
