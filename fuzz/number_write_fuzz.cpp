@@ -164,15 +164,14 @@ void CheckNotFinite(double value, std::uint64_t bits, std::string const& text)
     bool const negative = bits >> 63;
     char const* expected = nullptr;
     if (std::isinf(value))
-        expected = negative ? "-1.#INF" : "1.#INF";
-    else if (bits == 0xFFF8000000000000u) // the not-a-number of an invalid operation
-        expected = "-1.#IND";
+        expected = negative ? "\u2212\u221E" : "\u221E";
     else
-        expected = negative ? "-1.#QNAN" : "1.#QNAN";
+        expected = "无定义";
     FUZZ_CHECK(text == expected, "%016llx writes \"%s\", expected \"%s\"", (unsigned long long)bits, text.c_str(),
         expected);
+    // What a field shows reads back as the value it shows.
     auto const back = ParseNumber(text);
-    FUZZ_CHECK(back && *back == (negative ? -1.0 : 1.0), "\"%s\" does not read back as the number before \"#\"",
+    FUZZ_CHECK(back && (std::isnan(value) ? std::isnan(*back) : *back == value), "\"%s\" does not read back as shown",
         text.c_str());
 }
 

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <ostream>
+
 namespace {
 
 enum : int {
@@ -61,7 +65,8 @@ public:
 
     void OnCompute()
     {
-        UpdateData(true);
+        if (!UpdateData(true))
+            return;
         ++m_computations;
         UpdateData(false);
     }
@@ -116,7 +121,9 @@ TEST_F(DialogConventions, OpeningShowsMembersWithFocusAndSelectionOnFirstField)
     EXPECT_EQ(dialog.Widget()->size(), QSize(240, 98)); // 160 x 60 dialog units
 }
 
-TEST_F(DialogConventions, ReadingPassStopsAtFirstBadField)
+// A refused field changes nothing: no member takes a value, not even those
+// of the fields read before it.
+TEST_F(DialogConventions, ReadingPassStopsAtFirstBadFieldAndStoresNothing)
 {
     ThreeFieldDialog dialog;
     Open(dialog);
@@ -126,44 +133,89 @@ TEST_F(DialogConventions, ReadingPassStopsAtFirstBadField)
 
     EXPECT_FALSE(dialog.UpdateData(true));
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(m_messages.requests[0].text, "B：“x”不是数值，请输入一个数，例如 4700 或 4.7k。");
     EXPECT_EQ(m_messages.requests[0].caption, "drel");
     EXPECT_EQ(m_messages.requests[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(m_messages.requests[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(dialog.m_A, 10);
+    EXPECT_EQ(dialog.m_A, 1);
     EXPECT_EQ(dialog.m_B, 2);
     EXPECT_EQ(dialog.m_C, 0.5);
+    EXPECT_EQ(dialog.ReadingFailure(), IDC_B);
     EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
     EXPECT_EQ(Field(dialog, IDC_B)->selectedText(), "x");
 }
 
-TEST_F(DialogConventions, HandlerGoesOnAndRestoresOldValuesAfterBadField)
+// A press stops at the field it cannot read: nothing is computed or written,
+// every field keeps its text as typed, and the message names the field and
+// says what was not understood.
+struct RefusedText {
+    char const* typed;
+    char const* message;
+};
+
+void PrintTo(RefusedText const& refused, std::ostream* out) { *out << '"' << refused.typed << '"'; }
+
+class RefusedField : public DialogConventions, public testing::WithParamInterface<RefusedText> { };
+
+TEST_P(RefusedField, KeepsEveryTextAndNamesTheField)
 {
     ThreeFieldDialog dialog;
     Open(dialog);
     TypeInto(dialog, IDC_A, "3 Ohm");
-    TypeInto(dialog, IDC_B, "");
+    TypeInto(dialog, IDC_B, QString::fromUtf8(GetParam().typed));
     TypeInto(dialog, IDC_C, "30");
     Click(dialog, IDC_COMPUTE);
 
-    EXPECT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(dialog.m_computations, 1);
-    EXPECT_EQ(FieldText(dialog, IDC_A), "3");
-    EXPECT_EQ(FieldText(dialog, IDC_B), "2");
-    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(dialog.m_computations, 0);
+    EXPECT_EQ(FieldText(dialog, IDC_A), "3 Ohm");
+    EXPECT_EQ(FieldText(dialog, IDC_B), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(FieldText(dialog, IDC_C), "30");
     EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
+    EXPECT_EQ(Field(dialog, IDC_B)->selectedText(), QString::fromUtf8(GetParam().typed));
 }
 
-TEST_F(DialogConventions, NonFiniteTextReadsAsTheNumberBeforeTheHash)
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedField,
+    testing::Values(RefusedText { "", "B：没有数值，请输入一个数，例如 4700 或 4.7k。" },
+        RefusedText { "5,6k", "B：无法识别“5,6k”中的逗号，请写 5.6k 或 5600。" },
+        RefusedText { "2,000", "B：无法识别“2,000”中的逗号，请写 2.000 或 2000。" },
+        RefusedText { "1 000", "B：无法识别“1 000”中数字之间的空白，请把数字连着写：1000。" },
+        RefusedText { "10³", "B：无法识别“10³”中的“³”，请只写一个十进制数，可带前缀和单位，例如 4.7k、1e-6 或 10 μF。" },
+        RefusedText { "1.#INF", "B：无法识别“1.#INF”中的“#INF”，请只写一个十进制数，可带前缀和单位，例如 4.7k、1e-6 或 10 μF。" }));
+
+// What the fields show for values that are not finite reads back as the
+// value shown, never as the number before a "#".
+TEST_F(DialogConventions, NonFiniteTextsReadBackAsShown)
 {
     ThreeFieldDialog dialog;
     Open(dialog);
-    TypeInto(dialog, IDC_A, "-1.#IND");
-    TypeInto(dialog, IDC_B, "1.#INF");
+    TypeInto(dialog, IDC_A, "\u2212\u221E");
+    TypeInto(dialog, IDC_B, "\u221E");
+    TypeInto(dialog, IDC_C, "无定义");
     Click(dialog, IDC_COMPUTE);
     EXPECT_TRUE(m_messages.requests.empty());
-    EXPECT_EQ(FieldText(dialog, IDC_A), "-1");
-    EXPECT_EQ(FieldText(dialog, IDC_B), "1");
+    EXPECT_EQ(dialog.m_A, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(dialog.m_B, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(dialog.m_C));
+    EXPECT_EQ(FieldText(dialog, IDC_A), "\u2212\u221E");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "\u221E");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "无定义");
+}
+
+// A press that needs a value that is not finite is refused, naming the field.
+TEST_F(DialogConventions, RefusesAPressThatNeedsANonFiniteValue)
+{
+    ThreeFieldDialog dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_B, "1e400");
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_FALSE(dialog.RefuseNotFinite({ IDC_A, IDC_C }));
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_TRUE(dialog.RefuseNotFinite({ IDC_C, IDC_B }));
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.startsWith("B：此栏为 1e400，不是有限的数")) << m_messages.requests[0].text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
 }
 
 // Values as engineers type them come back as the number understood; a digit
@@ -178,11 +230,17 @@ TEST_F(DialogConventions, PrefixesAndFullWidthDigitsAreWrittenBackAsTheValueRead
     Click(dialog, IDC_COMPUTE);
 
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
     EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_C));
+    EXPECT_EQ(FieldText(dialog, IDC_A), "4.7 kΩ");
+    EXPECT_EQ(FieldText(dialog, IDC_B), "１５００");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "2,000");
+
+    TypeInto(dialog, IDC_C, "2000");
+    Click(dialog, IDC_COMPUTE);
+    EXPECT_EQ(m_messages.requests.size(), 1u);
     EXPECT_EQ(FieldText(dialog, IDC_A), "4700");
     EXPECT_EQ(FieldText(dialog, IDC_B), "1500");
-    EXPECT_EQ(FieldText(dialog, IDC_C), "0.5");
+    EXPECT_EQ(FieldText(dialog, IDC_C), "2000");
 }
 
 // A writing pass leaves every field as the dialog writes it (the caret at the

@@ -233,7 +233,7 @@ TEST_F(FirstOrderDialog, BadFieldIsReportedOnlyByTheZeroInputChoice)
 
     Click(m_dialog, IDC_ZERO_INPUT);
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(m_messages.requests[0].text, "电容C（F）：“abc”不是数值，请输入一个数，例如 4700 或 4.7k。");
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_C));
     ExpectPicture(IDB_ZERO_INPUT);
     EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "电容C电流变化曲线");
@@ -311,10 +311,9 @@ INSTANTIATE_TEST_SUITE_P(SixButtons, FirstOrderGoButton,
             { { 16, 18 }, { 45, 89 }, { 75, 134 }, { 140, 180 } }, std::nullopt, false }),
     [](auto const& info) { return std::to_string(info.param.button); });
 
-// A bad field does not stop the plot: the members read before it are used
-// (R3 = 50 halves the capacitor's time constant), the bad one keeps its value,
-// and the write back shows that value again.
-TEST_F(FirstOrderDialog, BadFieldIsReportedOnceAndThePlotUsesTheFieldsReadBeforeIt)
+// A bad field stops the plot, even one the curve does not need: nothing is
+// drawn or written, and every text typed stays for the student to mend.
+TEST_F(FirstOrderDialog, BadFieldStopsThePlotAndKeepsEveryText)
 {
     TypeInto(m_dialog, IDC_R3, "50");
     TypeInto(m_dialog, IDC_US2, "x");
@@ -322,13 +321,14 @@ TEST_F(FirstOrderDialog, BadFieldIsReportedOnceAndThePlotUsesTheFieldsReadBefore
     Click(m_dialog, IDC_GO_ZERO_INPUT_CAPACITOR);
 
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
-    // -200 exp(-30 / 30) - 21 = -94.58 at x = 45, where R3 = 100 would give -142.
+    EXPECT_EQ(m_messages.requests[0].text, "Us2（伏）：“x”不是数值，请输入一个数，例如 4700 或 4.7k。");
+    // -200 exp(-30 / 30) - 21 = -94.58 at x = 45 with R3 = 50, -142 with R3 = 100: neither is drawn.
     QImage const& image = Control(IDC_LEFT_PANEL).BackingImage();
-    EXPECT_EQ(image.pixel(PlotPixel(Placement::Top, 45, -94)), kBlack);
+    EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -94)), kBlack);
     EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -142)), kBlack);
     EXPECT_EQ(FieldText(m_dialog, IDC_R3), "50");
-    EXPECT_EQ(FieldText(m_dialog, IDC_US2), "5");
+    EXPECT_EQ(FieldText(m_dialog, IDC_US2), "x");
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_US2));
 }
 
 // Values that make a button's curve meaningless: one message naming what is

@@ -419,8 +419,8 @@ public:
     MessageMap const* GetMessageMap() const override { return &messageMap; }
     void OnCompute()
     {
-        UpdateData(true);
-        UpdateData(false);
+        if (UpdateData(true))
+            UpdateData(false);
     }
 
     double m_A { 1 };
@@ -457,7 +457,7 @@ protected:
 
 // The student pastes into field B (between A and C, all three typed first)
 // and presses the button: the reading pass reads what the rules say from the
-// first 399 characters, or stops at B with one message.
+// whole text, or stops at B with one message and changes nothing.
 TEST_P(PastedIntoANumberField, ReadsByTheRulesOrStopsThere)
 {
     ThreeFields dialog;
@@ -473,15 +473,16 @@ TEST_P(PastedIntoANumberField, ReadsByTheRulesOrStopsThere)
     ASSERT_FALSE(FieldText(dialog, IDC_B).isEmpty());
 
     Click(dialog, IDC_COMPUTE);
-    EXPECT_EQ(dialog.m_A, 10);
     if (auto const expected = GetParam().reads) {
         EXPECT_TRUE(m_messages.requests.empty());
+        EXPECT_EQ(dialog.m_A, 10);
         EXPECT_EQ(dialog.m_B, *expected);
         EXPECT_EQ(std::signbit(dialog.m_B), std::signbit(*expected));
         EXPECT_EQ(dialog.m_C, 30);
     } else {
         ASSERT_EQ(m_messages.requests.size(), 1u);
-        EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+        EXPECT_FALSE(m_messages.requests[0].text.isEmpty());
+        EXPECT_EQ(dialog.m_A, 1);
         EXPECT_EQ(dialog.m_B, 2);
         EXPECT_EQ(dialog.m_C, 0.5);
         EXPECT_EQ(QApplication::focusWidget(), Field(dialog, IDC_B));
@@ -491,18 +492,23 @@ TEST_P(PastedIntoANumberField, ReadsByTheRulesOrStopsThere)
 
 INSTANTIATE_TEST_SUITE_P(Texts, PastedIntoANumberField,
     testing::Values(
-        // A field keeps at most 32,767 characters; only the first 399 count.
+        // A field keeps at most 32,767 characters, and all of them are read.
         PastedText { "HundredThousandDigits", Repeat('1', 100000), kInfinity },
         PastedText { "UnitThenHundredThousandLetters", "3 Ohm" + Repeat('x', 100000), 3.0 },
-        PastedText { "NumberAfter399Blanks", Repeat(' ', 100000) + "5", std::nullopt },
-        PastedText { "NumberCutAt399", Repeat(' ', 398) + "12" + Repeat('x', 100000), 1.0 },
+        PastedText { "NumberAfter399Blanks", Repeat(' ', 399) + "5", 5.0 },
+        PastedText { "NumberAfterTheFieldsLength", Repeat(' ', 100000) + "5", std::nullopt },
+        PastedText { "NumberAcross399", Repeat(' ', 398) + "12" + Repeat('x', 100000), 12.0 },
         PastedText { "EmojiSplitAt399", Repeat('7', 398) + "\xf0\x9f\x98\x80", kInfinity },
-        PastedText { "ControlCharactersFirst", "\x01\x02 5", std::nullopt },
+        // Control characters and direction marks are blanks.
+        PastedText { "ControlCharactersFirst", "\x01\x02 5", 5.0 },
         PastedText { "ControlCharacterAfter", "5\x01", 5.0 },
-        PastedText { "LineBreaksAndTabs", "\t\n 7\r\n8", 7.0 },
-        PastedText { "NulFirst", QByteArray("\0" "5", 2), std::nullopt },
-        PastedText { "NulAfter", QByteArray("-5\0" "6", 4), -5.0 },
-        PastedText { "RightToLeftMarkFirst", "\xe2\x80\x8f" "5", std::nullopt },
+        // Digits after a line break were meant as part of the number ("1⏎000").
+        PastedText { "LineBreaksAndTabs", "\t\n 7\r\n8", std::nullopt },
+        PastedText { "LineBreakBeforePrefix", "4.7\nk", 4700.0 },
+        PastedText { "NulFirst", QByteArray("\0" "5", 2), 5.0 },
+        PastedText { "NulAfter", QByteArray("-5\0" "6", 4), std::nullopt },
+        PastedText { "NulBeforeUnit", QByteArray("-5\0" "V", 4), -5.0 },
+        PastedText { "RightToLeftMarkFirst", "\xe2\x80\x8f" "5", 5.0 },
         PastedText { "RightToLeftMarkAfter", "5\xe2\x80\x8f", 5.0 },
         // Shown as "1243": reading 12 would drop the digits after the mark.
         PastedText { "RightToLeftOverrideInside", "12\xe2\x80\xae" "34", std::nullopt },

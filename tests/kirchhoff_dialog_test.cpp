@@ -111,23 +111,49 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, KirchhoffComputation,
                 "0.481283422459893", "1.12299465240642" } }),
     [](testing::TestParamInfo<Computation> const& info) { return info.param.name; });
 
-// With every field 0 each current is 0/0. Circuit b's button then reads circuit
-// a's "-1.#IND" back as -1, as the fields are the only state.
-TEST_F(KirchhoffDialog, ComputingAtOnceShowsNotANumberWhichTheOtherButtonReadsAsMinusOne)
+// With every field 0 circuit a's zero resistances join its ideal sources in
+// parallel, which no circuit can be: refused with the reason, nothing
+// written. Circuit b is all shorts without a source: no current flows.
+TEST_F(KirchhoffDialog, ComputingAtOnceRefusesCircuitAAndFindsNoCurrentInCircuitB)
 {
-    std::vector<char const*> const notANumber(6, "-1.#IND");
+    std::vector<char const*> const zeros(6, "0");
     Click(m_dialog, IDC_COMPUTE_A);
-    ExpectShown(kCircuitAResults, notANumber);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "电阻R1为零时，电压源U1和U2直接并联成回路：理想电压源不能并联，这样的电路不存在。");
+    ExpectShown(kCircuitAResults, zeros);
 
     Click(m_dialog, IDC_COMPUTE_B);
-    ExpectShown(kCircuitAResults, std::vector<char const*>(6, "-1"));
-    ExpectShown(kCircuitBResults, notANumber);
-    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+    ExpectShown(kCircuitBResults, zeros);
 }
 
-// Circuit a's fields are read first, so a bad R1 there leaves circuit b computed
-// from its previous members and the newly typed circuit b values overwritten.
-TEST_F(KirchhoffDialog, UnreadableCircuitAFieldKeepsCircuitBFromBeingRead)
+// Circuit b with a zero resistance: the written expression divides by it,
+// the circuit does not. The currents of R3 = 0 (nodes 1 and 2 joined) agree
+// with ngspice's operating point (R3 a 0 V source): I1 = 0.75,
+// I2 = 0.375 A. A circuit that shorts the source is refused.
+TEST_F(KirchhoffDialog, CircuitBComputesAZeroResistanceAndRefusesAShortedSource)
+{
+    Type(kCircuitBInputs, { "1", "2", "0", "4", "5", "6", "10" });
+    Click(m_dialog, IDC_COMPUTE_B);
+    ASSERT_TRUE(m_messages.requests.empty());
+    EXPECT_NEAR(FieldText(m_dialog, IDC_I1B).toDouble(), 0.75, 1e-12);
+    EXPECT_NEAR(FieldText(m_dialog, IDC_I2B).toDouble(), 0.375, 1e-12);
+
+    Type(kCircuitBInputs, { "0", "2", "3", "0", "5", "0", "10" });
+    Click(m_dialog, IDC_COMPUTE_B);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "电压源U1经零电阻短接成回路：理想电压源不能短接，这样的电路不存在，请检查各个电阻。");
+    EXPECT_NEAR(FieldText(m_dialog, IDC_I1B).toDouble(), 0.75, 1e-12);
+
+    Type(kCircuitBInputs, { "-1", "2", "3", "4", "5", "6", "10" });
+    Click(m_dialog, IDC_COMPUTE_B);
+    ASSERT_EQ(m_messages.requests.size(), 2u);
+    EXPECT_EQ(m_messages.requests[1].text, "电阻R1不能为负。");
+}
+
+// A bad circuit a field stops circuit b's press too: nothing is computed or
+// written, and every text typed stays.
+TEST_F(KirchhoffDialog, UnreadableCircuitAFieldStopsThePressAndKeepsEveryText)
 {
     std::vector<char const*> const previousInputs { "1", "1", "1", "1", "1", "1", "1" };
     Type(kCircuitBInputs, previousInputs);
@@ -135,15 +161,32 @@ TEST_F(KirchhoffDialog, UnreadableCircuitAFieldKeepsCircuitBFromBeingRead)
     ASSERT_TRUE(m_messages.requests.empty());
 
     TypeInto(m_dialog, IDC_R1A, "R1");
-    Type(kCircuitBInputs, { "1", "2", "3", "4", "5", "6", "10" });
+    std::vector<char const*> const typed { "1", "2", "3", "4", "5", "6", "10" };
+    Type(kCircuitBInputs, typed);
     Click(m_dialog, IDC_COMPUTE_B);
 
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(m_messages.requests[0].text, "电路(a) R1：“R1”不是数值，请输入一个数，例如 4700 或 4.7k。");
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1A));
-    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "0");
-    ExpectShown(kCircuitBInputs, previousInputs);
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "R1");
+    ExpectShown(kCircuitBInputs, typed);
     ExpectShown(kCircuitBResults, { "0.25", "0.25", "0", "0.25", "0.25", "0.5" });
+}
+
+// A value too large for a double shows "∞" after a press of the other
+// circuit, reads back as ∞, and refuses its own circuit's press by name.
+TEST_F(KirchhoffDialog, AnInfiniteValueIsShownAndRefusedByName)
+{
+    Type(kCircuitAInputs, { "1e400", "20", "30", "5", "12", "3" });
+    Click(m_dialog, IDC_COMPUTE_A);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.startsWith("电路(a) R1：此栏为 1e400，不是有限的数")) << m_messages.requests[0].text.toStdString();
+    Click(m_dialog, IDC_COMPUTE_B);
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "\u221E");
+    Click(m_dialog, IDC_COMPUTE_A);
+    ASSERT_EQ(m_messages.requests.size(), 2u);
+    EXPECT_TRUE(m_messages.requests[1].text.startsWith("电路(a) R1：此栏为 \u221E，不是有限的数")) << m_messages.requests[1].text.toStdString();
+    ExpectShown(kCircuitAResults, std::vector<char const*>(6, "0"));
 }
 
 // A student "confirms" a value with Enter: the dialog and the value stay.

@@ -159,10 +159,50 @@ TEST(CircuitB, WorkedExamplesShowTheirCurrents)
     }
 }
 
-TEST(CircuitB, AllZeroInputsGiveNotANumberEverywhere)
+TEST(CircuitB, AllZeroInputsCarryNoCurrent)
 {
+    // Every resistance a short and no source: nothing drives a current.
     for (double current : Currents(ComputeCircuitBCurrents(0, 0, 0, 0, 0, 0, 0)))
-        EXPECT_TRUE(std::isnan(current)) << current;
+        EXPECT_EQ(current, 0) << current;
+}
+
+// A zero resistance shorts a branch, which the written expression divides by and the circuit does
+// not mind: against ngspice's operating point (the zero as a 0 V source). R3 = 0 joins nodes 1 and
+// 2; R5 = 0 joins nodes 3 and 2.
+struct ShortedBranch {
+    char const* name;
+    std::array<double, 7> values; // R1..R6, U1
+    double I1, I2;               // from ngspice
+};
+
+void PrintTo(ShortedBranch const& c, std::ostream* out) { *out << c.name; }
+
+class CircuitBShorts : public testing::TestWithParam<ShortedBranch> {};
+
+TEST_P(CircuitBShorts, AgreeWithTheSimulatedCircuit)
+{
+    auto const& [R1, R2, R3, R4, R5, R6, U1] = GetParam().values;
+    EXPECT_FALSE(CheckCircuitB(R1, R2, R3, R4, R5, R6, U1).has_value());
+    const BranchCurrents c = ComputeCircuitBCurrents(R1, R2, R3, R4, R5, R6, U1);
+    EXPECT_NEAR(c.I1, GetParam().I1, 1e-12);
+    EXPECT_NEAR(c.I2, GetParam().I2, 1e-12);
+    EXPECT_NEAR(c.I6, c.I1 + c.I2, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeros, CircuitBShorts,
+    testing::Values(ShortedBranch { "R3Zero", { 1, 2, 0, 4, 5, 6, 10 }, 0.7499999999999999, 0.3749999999999999 },
+        ShortedBranch { "R5Zero", { 1, 2, 3, 4, 0, 6, 10 }, 0.5932203389830508, 0.8050847457627118 }),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST(CircuitChecks, RefuseWhatNoCircuitHas)
+{
+    EXPECT_EQ(CheckCircuitA(-1, 2, 3), "电阻R1不能为负。");
+    EXPECT_TRUE(CheckCircuitA(0, 2, 3).has_value());
+    EXPECT_FALSE(CheckCircuitA(1, 2, 3).has_value());
+    EXPECT_EQ(CheckCircuitB(1, 2, 3, 4, 5, -6, 10), "电阻R6不能为负。");
+    // R6 = R4 = R1 = 0 shorts the source through node 1.
+    EXPECT_TRUE(CheckCircuitB(0, 2, 3, 0, 5, 0, 10).has_value());
+    EXPECT_FALSE(CheckCircuitB(0, 2, 3, 0, 5, 0, 0).has_value());
 }
 
 class CircuitBLaws : public testing::TestWithParam<std::array<double, 7>> {};

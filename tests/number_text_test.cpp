@@ -48,18 +48,19 @@ INSTANTIATE_TEST_SUITE_P(Examples, FormatNumberTest,
         FormatCase { 99999999999999.95, "100000000000000" }, FormatCase { 999999999999999.9, "1e+015" },
         FormatCase { 0.000099999999999999995, "0.0001" }));
 
+// Words a student understands, whatever the bits of a not-a-number.
 INSTANTIATE_TEST_SUITE_P(NotFinite, FormatNumberTest,
-    testing::Values(FormatCase { std::numeric_limits<double>::infinity(), "1.#INF" },
-        FormatCase { -std::numeric_limits<double>::infinity(), "-1.#INF" },
-        FormatCase { Bits(0xFFF8000000000000), "-1.#IND" }, FormatCase { Bits(0x7FF8000000000000), "1.#QNAN" },
-        FormatCase { Bits(0x7FF8000000000001), "1.#QNAN" }, FormatCase { Bits(0xFFF8000000000001), "-1.#QNAN" },
-        FormatCase { Bits(0x7FF0000000000001), "1.#QNAN" }));
+    testing::Values(FormatCase { std::numeric_limits<double>::infinity(), "\u221E" },
+        FormatCase { -std::numeric_limits<double>::infinity(), "\u2212\u221E" },
+        FormatCase { Bits(0xFFF8000000000000), "无定义" }, FormatCase { Bits(0x7FF8000000000000), "无定义" },
+        FormatCase { Bits(0xFFF8000000000001), "无定义" }, FormatCase { Bits(0x7FF0000000000001), "无定义" }));
 
-TEST(FormatNumber, InvalidOperationShowsIndefinite)
+TEST(FormatNumber, InvalidOperationShowsUndefined)
 {
-    EXPECT_EQ(FormatNumber(InvalidOperation()), "-1.#IND");
+    EXPECT_EQ(FormatNumber(InvalidOperation()), "无定义");
     volatile double zero = 0.0;
-    EXPECT_EQ(FormatNumber(1.0 / zero), "1.#INF");
+    EXPECT_EQ(FormatNumber(1.0 / zero), "\u221E");
+    EXPECT_EQ(FormatNumber(-1.0 / zero), "\u2212\u221E");
 }
 
 struct ParseCase {
@@ -91,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ParseNumberTest,
         ParseCase { "1e999", kInf }, ParseCase { "-1e999", -kInf }, ParseCase { "1e-999", 0.0 },
         ParseCase { "+7", 7.0 }, ParseCase { " \t\r\n 3 Ohm", 3.0 }, ParseCase { "1e", 1.0 },
         ParseCase { "1e+", 1.0 }, ParseCase { "2E-2", 0.02 }, ParseCase { "1e-7", 1.0e-7 },
-        ParseCase { "1.#INF", 1.0 }, ParseCase { "-1.#INF", -1.0 }, ParseCase { "-1.#IND", -1.0 },
-        ParseCase { "1.#QNAN", 1.0 }, ParseCase { "0.111111", 0.111111 },
+        ParseCase { "0.111111", 0.111111 },
         ParseCase { "0000000000000000000000012.5e1", 125.0 }, ParseCase { "4.9e-324", 5e-324 },
         ParseCase { "1e-310", 1e-310 }, ParseCase { "1.7976931348623157e308", 1.7976931348623157e308 },
         ParseCase { "1.8e308", kInf }, ParseCase { "0e99999999999999999999", 0.0 },
@@ -102,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, ParseNumberTest,
     testing::Values(ParseCase { "", std::nullopt }, ParseCase { "abc", std::nullopt }, ParseCase { ".", std::nullopt },
         ParseCase { "-", std::nullopt }, ParseCase { "+", std::nullopt }, ParseCase { "e5", std::nullopt },
         ParseCase { "inf", std::nullopt }, ParseCase { "nan", std::nullopt }, ParseCase { "   ", std::nullopt },
-        ParseCase { "-.e3", std::nullopt }, ParseCase { "欧姆5", std::nullopt }));
+        ParseCase { "-.e3", std::nullopt }, ParseCase { "欧姆5", std::nullopt },
+        // The old C library's texts are no number drel writes: never read as 1 or -1.
+        ParseCase { "1.#INF", std::nullopt }, ParseCase { "-1.#IND", std::nullopt },
+        ParseCase { "1.#QNAN", std::nullopt }, ParseCase { "\u221E\u221E", std::nullopt }));
 
 // Values as engineers and students write them: an SI prefix after the number
 // (p n u µ μ m k M G, with K and the Chinese prefix characters beside them),
@@ -125,10 +128,24 @@ INSTANTIATE_TEST_SUITE_P(WithPrefixes, ParseNumberTest,
         ParseCase { "1e308k", kInf }, ParseCase { "1e-320p", 0.0 },
         // Words that are no prefix are ignored, as before.
         ParseCase { "3 Ohm", 3.0 }, ParseCase { "3Ohm", 3.0 }, ParseCase { "5 V", 5.0 }, ParseCase { "2 H", 2.0 },
-        ParseCase { "3 欧", 3.0 }, ParseCase { "5 Ω", 5.0 }, ParseCase { "1.#INF", 1.0 },
+        ParseCase { "3 欧", 3.0 }, ParseCase { "5 Ω", 5.0 },
         ParseCase { "100 ohm (R1)", 100.0 },
-        // A line break or control character ends what is read.
-        ParseCase { "7\r\n8", 7.0 }, ParseCase { "5\x01" "6", 5.0 }, ParseCase { "2 \n000", 2.0 },
+        // A line break or any Unicode blank separates the number from its
+        // prefix as a blank does (a word processor writes "4.7 kΩ" with a
+        // no-break space).
+        ParseCase { "4.7\u00A0kΩ", 4700.0 }, ParseCase { "4.7\u202Fk", 4700.0 }, ParseCase { "4.7\u2009k", 4700.0 },
+        ParseCase { "4.7\u200Bk", 4700.0 }, ParseCase { "4.7\nk", 4700.0 }, ParseCase { "4.7\r\nk", 4700.0 },
+        ParseCase { "\uFEFF12\u00A0", 12.0 },
+        // Femto and tera, which the readout writes too.
+        ParseCase { "1 fF", 1e-15 }, ParseCase { "2 T", 2e12 }, ParseCase { "3f", 3e-15 },
+        // One-character unit signs read as their letters.
+        ParseCase { "4.7 \u33C0", 4700.0 }, ParseCase { "2 \u338C", 2e-6 }, ParseCase { "3\u338A", 3e-12 },
+        ParseCase { "5 \u33B7", 0.005 }, ParseCase { "1\u33C1", 1e6 },
+        // The minus signs a report or word processor prints.
+        ParseCase { "\u22125", -5.0 }, ParseCase { "\u22124.7k", -4700.0 },
+        // The words drel writes for values that are not finite.
+        ParseCase { "\u221E", kInf }, ParseCase { "+\u221E", kInf }, ParseCase { "\u2212\u221E", -kInf },
+        ParseCase { " -\u221E ", -kInf },
         // Full-width forms.
         ParseCase { "１５００", 1500.0 }, ParseCase { "－１．５ｅ３", -1500.0 }, ParseCase { "＋２", 2.0 },
         ParseCase { "４．７ｋ", 4700.0 }, ParseCase { "\u30001500", 1500.0 }, ParseCase { "１０ ｍＨ", 0.01 }));
@@ -144,7 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseNumberTest,
         ParseCase { "10 min", std::nullopt }, ParseCase { "2 kilo", std::nullopt }, ParseCase { "1 mm", std::nullopt },
         ParseCase { "100 microfarad", std::nullopt }, ParseCase { "2 mega", std::nullopt },
         ParseCase { "5 mh", std::nullopt }, ParseCase { "5千克", std::nullopt },
-        ParseCase { "4.7kΩ2", std::nullopt }, ParseCase { "k5", std::nullopt }, ParseCase { "ｋ", std::nullopt }));
+        ParseCase { "4.7kΩ2", std::nullopt }, ParseCase { "k5", std::nullopt }, ParseCase { "ｋ", std::nullopt },
+        // Digits after a blank or a line break were meant as part of the number.
+        ParseCase { "7\r\n8", std::nullopt }, ParseCase { "5\x01" "6", std::nullopt },
+        ParseCase { "2 \n000", std::nullopt }, ParseCase { "1\n000", std::nullopt },
+        ParseCase { "2\u00A0000", std::nullopt },
+        // Digits and exponent marks the reader does not take.
+        ParseCase { "10\u00B3", std::nullopt }, ParseCase { "10\u207B\u2076", std::nullopt },
+        ParseCase { "1\u00BD", std::nullopt }, ParseCase { "1\u0662\u0663", std::nullopt },
+        ParseCase { "1\u4E07", std::nullopt }, ParseCase { "1 \u00D7 10", std::nullopt },
+        ParseCase { "2 ^ 3", std::nullopt }, ParseCase { "3\u2460", std::nullopt }));
 
 TEST(ParseNumber, KeepsTheSignOfZero)
 {
@@ -153,16 +179,13 @@ TEST(ParseNumber, KeepsTheSignOfZero)
     EXPECT_TRUE(std::signbit(*read));
 }
 
-TEST(ParseNumber, ReadsOnlyTheFirst399Characters)
+TEST(ParseNumber, ReadsTheWholeText)
 {
-    EXPECT_EQ(ParseNumber(std::string(398, ' ') + "12"), 1.0);
-    EXPECT_EQ(ParseNumber(std::string(399, ' ') + "5"), std::nullopt);
-    EXPECT_EQ(ParseNumber(std::string(399, '7')), ParseNumber(std::string(500, '7')));
-    // Characters, not bytes: a full-width digit is three bytes of UTF-8.
-    std::string fullWidth;
-    for (int i = 0; i < 398; ++i)
-        fullWidth += "\u3000";
-    EXPECT_EQ(ParseNumber(fullWidth + "１２"), 1.0);
+    // A cut could fall inside the number, or before the word that refuses it.
+    EXPECT_EQ(ParseNumber(std::string(395, ' ') + "12345"), 12345.0);
+    EXPECT_EQ(ParseNumber(std::string(399, ' ') + "5k"), 5000.0);
+    EXPECT_EQ(ParseNumber("1" + std::string(398, '0') + "e-398"), 1.0);
+    EXPECT_EQ(ParseNumber("12" + std::string(397, ' ') + "000"), std::nullopt);
 }
 
 TEST(ParseNumber, RoundsLongDecimalsCorrectly)
@@ -174,13 +197,97 @@ TEST(ParseNumber, RoundsLongDecimalsCorrectly)
 
 TEST(NumberText, ReadingBackGivesTheValueToFifteenDigits)
 {
-    for (double const value : { 1.0 / 3.0, 2.0e-5, -0.0666666666666667, 1234567890123456.0, 6.02214076e23, 1e-300 }) {
+    for (double const value : { 1.0 / 3.0, 2.0e-5, -0.0666666666666667, 1234567890123456.0, 6.02214076e23, 1e-300,
+             kInf, -kInf }) {
         SCOPED_TRACE(value);
         auto const back = ParseNumber(FormatNumber(value));
         ASSERT_TRUE(back);
-        EXPECT_NEAR(*back, value, std::abs(value) * 5e-15);
+        if (std::isinf(value))
+            EXPECT_EQ(*back, value);
+        else
+            EXPECT_NEAR(*back, value, std::abs(value) * 5e-15);
         EXPECT_EQ(FormatNumber(*back), FormatNumber(value));
     }
+}
+
+TEST(NumberText, ReadsBackWhatItWritesForNotANumber)
+{
+    for (double const value : { InvalidOperation(), Bits(0x7FF8000000000001) }) {
+        auto const back = ParseNumber(FormatNumber(value));
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(std::isnan(*back));
+    }
+    // The English word reads back too, in any case.
+    for (char const* text : { "undefined", "Undefined", " UNDEFINED " }) {
+        auto const back = ParseNumber(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_TRUE(std::isnan(*back)) << text;
+    }
+}
+
+// What a field tells the student about a text it cannot read: the class of
+// the fault and the part not understood, and a unit checked against the
+// field's own.
+struct ReadingCase {
+    char const* text;
+    char const* fieldUnit;
+    std::optional<double> value;
+    NumberProblem problem;
+    char const* part;
+};
+
+void PrintTo(ReadingCase const& reading, std::ostream* out)
+{
+    *out << '"' << reading.text << "\" in a field of \"" << reading.fieldUnit << '"';
+}
+
+class ReadNumberTest : public testing::TestWithParam<ReadingCase> { };
+
+TEST_P(ReadNumberTest, ReadsOrSaysWhatItCannotRead)
+{
+    auto const& param = GetParam();
+    auto const reading = ReadNumber(param.text, FieldUnitOf(param.fieldUnit));
+    EXPECT_EQ(reading.value, param.value);
+    EXPECT_EQ(reading.problem, param.problem);
+    EXPECT_EQ(reading.part, param.part);
+}
+
+using enum NumberProblem;
+
+INSTANTIATE_TEST_SUITE_P(Classes, ReadNumberTest,
+    testing::Values(ReadingCase { "  ", "欧", std::nullopt, Empty, "" },
+        ReadingCase { "abc", "欧", std::nullopt, NoNumber, "abc" },
+        ReadingCase { "5,6k", "欧", std::nullopt, Comma, "5,6k" },
+        ReadingCase { "2 000", "欧", std::nullopt, BlankInNumber, "000" },
+        ReadingCase { "1\n000", "欧", std::nullopt, BlankInNumber, "000" },
+        ReadingCase { "0x10", "欧", std::nullopt, NotUnderstood, "x10" },
+        ReadingCase { "10\u00B3", "欧", std::nullopt, NotUnderstood, "\u00B3" },
+        ReadingCase { "10 min", "欧", std::nullopt, NotUnderstood, "min" },
+        // A unit of another quantity is refused; the field's own unit, in
+        // either language and as a sign, is read.
+        ReadingCase { "10 mA", "欧", std::nullopt, WrongUnit, "mA" },
+        ReadingCase { "10 mA", "Ω", std::nullopt, WrongUnit, "mA" },
+        ReadingCase { "2 \u338C", "亨", std::nullopt, WrongUnit, "uF" },
+        ReadingCase { "5 V", "安", std::nullopt, WrongUnit, "V" },
+        ReadingCase { "3 Ohm", "欧", 3.0, None, "" }, ReadingCase { "4.7 \u33C0", "欧", 4700.0, None, "" },
+        ReadingCase { "10 \u03BCF", "法", 1e-5, None, "" }, ReadingCase { "10 mH", "H", 0.01, None, "" },
+        ReadingCase { "12 伏", "伏", 12.0, None, "" }, ReadingCase { "10 mA", "", 0.01, None, "" },
+        // A field in milliamperes takes a value in its own unit.
+        ReadingCase { "5 mA", "I(mA)", 5.0, None, "" }, ReadingCase { "5 A", "I(mA)", 5000.0, None, "" },
+        ReadingCase { "5", "I(mA)", 5.0, None, "" }, ReadingCase { "5 V", "I(mA)", std::nullopt, WrongUnit, "V" },
+        ReadingCase { "5 A", "R1（欧）", std::nullopt, WrongUnit, "A" },
+        // Words that are no unit, and fields whose unit is not checked.
+        ReadingCase { "3 Volt", "欧", 3.0, None, "" }, ReadingCase { "5 rad/s", "HZ", 5.0, None, "" }));
+
+TEST(ReadNumber, SuggestsHowToWriteACommaOrABlank)
+{
+    auto const decimal = ReadNumber("5,6k");
+    EXPECT_EQ(decimal.suggestion, "5.6k");
+    EXPECT_EQ(decimal.otherSuggestion, "5600");
+    auto const grouped = ReadNumber("2,000");
+    EXPECT_EQ(grouped.suggestion, "2.000");
+    EXPECT_EQ(grouped.otherSuggestion, "2000");
+    EXPECT_EQ(ReadNumber("1\n000").suggestion, "1000");
 }
 
 TEST(NumberText, IgnoresTheUserLocale)

@@ -66,7 +66,7 @@ TEST_F(RecordTest, EachPressAddsTheTimeTheCaptionAndEveryFieldAsShownAfterThePre
 
 // Buttons of one caption are told apart by their group or table, the circuit
 // chosen goes with the press, and a press whose reading pass stopped at a
-// field that is no number says so: it computed from the values before.
+// field that is no number says so: it computed nothing.
 struct PressCase {
     char const* name;
     std::function<std::unique_ptr<CDialog>()> make;
@@ -98,7 +98,10 @@ TEST_P(RecordPressTest, RowsSayWhichButtonOfWhichPartWasPressed)
 INSTANTIATE_TEST_SUITE_P(Experiments, RecordPressTest,
     ::testing::Values(
         PressCase { "kirchhoff", [] { return std::make_unique<CMydlg1>(); },
-            { kirchhoff::IDC_COMPUTE_A, kirchhoff::IDC_COMPUTE_B }, { "电路(a) 计算结果", "电路(b) 计算结果" } },
+            { kirchhoff::IDC_COMPUTE_A, kirchhoff::IDC_COMPUTE_B },
+            // Circuit a opens with zero resistances, which join its sources in parallel: refused.
+            { "电路(a) 计算结果（未计算：电阻R1为零时，电压源U1和U2直接并联成回路：理想电压源不能并联，这样的电路不存在。）",
+                "电路(b) 计算结果" } },
         PressCase { "thevenin", [] { return std::make_unique<CMyDlg3>(); },
             { thevenin::IDC_COMPUTE, thevenin::IDC_MEASURE_NETWORK, thevenin::IDC_MEASURE_EQUIVALENT },
             { "则有", "测量表 1 测量", "测量表 2 测量" } },
@@ -118,9 +121,11 @@ TEST_F(RecordTest, APressWhoseReadingStoppedSaysAtWhichField)
 {
     CMydlg1 dialog;
     Open(dialog);
+    TypeInto(dialog, kirchhoff::IDC_R1A, QStringLiteral("10"));
+    TypeInto(dialog, kirchhoff::IDC_R3A, QStringLiteral("30"));
     TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("abc"));
     {
-        MessageLog messages; // "Please enter a number."
+        MessageLog messages; // "电路(a) R2：“abc”不是数值，……"
         Click(dialog, kirchhoff::IDC_COMPUTE_A);
         EXPECT_EQ(messages.requests.size(), 1u);
     }
@@ -128,7 +133,7 @@ TEST_F(RecordTest, APressWhoseReadingStoppedSaysAtWhichField)
     Click(dialog, kirchhoff::IDC_COMPUTE_A);
     auto const& rows = RecordOf(*FindExperiment(dialog.TemplateId())).Rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].button, QStringLiteral("电路(a) 计算结果（“电路(a) R2（欧）”不是数字，按此前的值计算）"));
+    EXPECT_EQ(rows[0].button, QStringLiteral("电路(a) 计算结果（“电路(a) R2（欧）”不是数字，未计算）"));
     EXPECT_EQ(rows[1].button, QStringLiteral("电路(a) 计算结果"));
     dialog.EndDialog(IDCANCEL);
 }

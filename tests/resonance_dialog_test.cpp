@@ -115,20 +115,50 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ResonancePress,
             { { IDC_I, "0.000505050440637383" } } }),
     [](testing::TestParamInfo<Press> const& info) { return std::string(info.param.name); });
 
-// R is read before C: the new R is used, the unreadable C keeps its member
-// and shows it again, and the button computes all the same (Q = 1000 / 50).
-TEST_F(ResonanceDialog, UnreadableFieldIsReportedAndTheButtonComputesAllTheSame)
+// An unreadable C stops the press: nothing is computed or written, every
+// field keeps its text, and the message names the field.
+TEST_F(ResonanceDialog, UnreadableFieldStopsThePressAndKeepsEveryText)
 {
+    QString const omega0 = FieldText(m_dialog, IDC_OMEGA0);
     TypeInto(m_dialog, IDC_R, "50");
     TypeInto(m_dialog, IDC_C, "abc");
     TypeInto(m_dialog, IDC_Q, "0");
     Click(m_dialog, IDC_COMPUTE_RESONANCE);
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_EQ(m_messages.requests[0].text, "电容C：“abc”不是数值，请输入一个数，例如 4700 或 4.7k。");
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_C));
-    EXPECT_EQ(FieldText(m_dialog, IDC_C), "1e-007");
-    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
-    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "20");
+    EXPECT_EQ(FieldText(m_dialog, IDC_R), "50");
+    EXPECT_EQ(FieldText(m_dialog, IDC_C), "abc");
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), omega0);
+    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "0");
+}
+
+// R = 0 is the ideal LC loop: it resonates at a finite omega0 with Q and the
+// current at omega0 infinite, shown as such; its curve cannot be drawn to
+// the scale of an infinite Imax and is refused with the reason. A negative R
+// is no loop at all. What the fields show reads back as shown.
+TEST_F(ResonanceDialog, IdealLoopShowsInfiniteQAndImaxAndNegativeRIsRefused)
+{
+    TypeInto(m_dialog, IDC_R, "0");
+    TypeInto(m_dialog, IDC_C, "100n");
+    TypeInto(m_dialog, IDC_L, "10m");
+    Click(m_dialog, IDC_COMPUTE_RESONANCE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "31622.7766016838");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "\u221E");
+    Click(m_dialog, IDC_COMPUTE_IMAX);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "\u221E");
+    EXPECT_EQ(FieldText(m_dialog, IDC_IMAX), "\u221E");
+    Click(m_dialog, IDC_SIMULATE);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.startsWith("电阻R为零时是理想的LC回路")) << m_messages.requests[0].text.toStdString();
+
+    TypeInto(m_dialog, IDC_R, "-1");
+    Click(m_dialog, IDC_COMPUTE_RESONANCE);
+    ASSERT_EQ(m_messages.requests.size(), 2u);
+    EXPECT_EQ(m_messages.requests[1].text, "电阻R不能为负。");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Q), "\u221E");
 }
 
 // Enter in a number field neither reads the fields (no message, the text

@@ -81,16 +81,55 @@ TEST_F(TheveninDialog, OpeningShowsZeroInAllFiftySevenFieldsWithTheFocusOnR1)
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_R1));
 }
 
-// Every resistance 0 makes 1/(R4 + R1) and the rest infinite, and their differences not-a-number.
-TEST_F(TheveninDialog, ComputeWithTheDefaultsShowsNotANumberAndTouchesNothingElse)
+// Every resistance 0 and no source: T and G are one node, with no voltage, no current and no
+// resistance between them.
+TEST_F(TheveninDialog, ComputeWithTheDefaultsShowsZerosAndTouchesNothingElse)
 {
     Click(m_dialog, IDC_COMPUTE);
     for (int id : AllFields()) {
         SCOPED_TRACE(id);
-        bool const result = id == IDC_UOC || id == IDC_ISC || id == IDC_RO;
-        EXPECT_EQ(FieldText(m_dialog, id), result ? "-1.#IND" : "0");
+        EXPECT_EQ(FieldText(m_dialog, id), "0");
     }
     EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// R1 = R2 = 0 joins T and G through A while the source drives current through them: how that
+// current divides between the two shorts and a third across the terminals is not fixed, so Isc is
+// shown in words, and a table, which needs Isc for its short-circuit column, is refused by name.
+TEST_F(TheveninDialog, AShortCircuitCurrentThatIsNotFixedIsShownAndRefusedByName)
+{
+    int const inputs[] = { IDC_R1, IDC_R2, IDC_R3, IDC_R4, IDC_R5, IDC_U1 };
+    char const* const values[] = { "0", "0", "1000", "680", "220", "12" };
+    for (std::size_t i = 0; i < std::size(inputs); ++i)
+        TypeInto(m_dialog, inputs[i], values[i]);
+    Click(m_dialog, IDC_COMPUTE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(m_dialog, IDC_UOC), "0");
+    EXPECT_EQ(FieldText(m_dialog, IDC_ISC), "无定义");
+    EXPECT_EQ(FieldText(m_dialog, IDC_RO), "0");
+    Click(m_dialog, IDC_MEASURE_EQUIVALENT);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.contains("此栏为 无定义")) << m_messages.requests[0].text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_ISC));
+}
+
+// R3 = 0 shorts the source's resistor, not the circuit: the equivalent of ngspice's operating point
+// (Isc = 11.4320978130906 mA, Ro = 372.033290285550 ohms). R1 = -100 is refused.
+TEST_F(TheveninDialog, ComputesAZeroResistanceAndRefusesANegativeOne)
+{
+    int const inputs[] = { IDC_R1, IDC_R2, IDC_R3, IDC_R4, IDC_R5, IDC_U1 };
+    char const* const values[] = { "330", "470", "0", "680", "220", "12" };
+    for (std::size_t i = 0; i < std::size(inputs); ++i)
+        TypeInto(m_dialog, inputs[i], values[i]);
+    Click(m_dialog, IDC_COMPUTE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_NEAR(FieldText(m_dialog, IDC_ISC).toDouble(), 0.0114320978130906, 1e-15);
+    EXPECT_NEAR(FieldText(m_dialog, IDC_RO).toDouble(), 372.03329028555, 1e-9);
+    TypeInto(m_dialog, IDC_R1, "-100");
+    Click(m_dialog, IDC_COMPUTE);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "电阻R1不能为负。");
+    EXPECT_NEAR(FieldText(m_dialog, IDC_RO).toDouble(), 372.03329028555, 1e-9);
 }
 
 // Uoc = 30/71 V, Isc = 1/530 A and Ro = 15900/71 ohms, shown to 15 digits.
@@ -231,11 +270,11 @@ TEST_F(TheveninDialog, ShortCircuitCellIsReadAtTheStartOfItsRow)
     TypeInto(m_dialog, IDC_Ia[1], "5");
     Click(m_dialog, IDC_MEASURE_EQUIVALENT);
     ASSERT_EQ(m_messages.requests.size(), 1u);
-    EXPECT_EQ(m_messages.requests[0].text, "Please enter a number.");
+    EXPECT_TRUE(m_messages.requests[0].text.contains("：“x”不是数值")) << m_messages.requests[0].text.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_Ia[0]));
     EXPECT_EQ(FieldText(m_dialog, IDC_Ua[kLoadSteps - 1]), "8");
-    EXPECT_EQ(FieldText(m_dialog, IDC_Ia[0]), "0");
-    EXPECT_EQ(FieldText(m_dialog, IDC_Ia[1]), "0");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Ia[0]), "x");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Ia[1]), "5");
 }
 
 // Tab goes from "则有" through its results to the two buttons "测量" and then to the tables, each

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -144,13 +147,62 @@ TEST(TheveninEquivalent, WorkedExampleGivesUocIscAndRo)
     ExpectShows(e.Ro, "223.943661972", 12);
 }
 
-TEST(TheveninEquivalent, AllZeroInputsGiveNotANumber)
+TEST(TheveninEquivalent, AllZeroInputsAreOneShortedNode)
 {
-    // The dialog opens with every field 0, and R4 + R1 = 0 among other zeros.
+    // The dialog opens with every field 0: every resistance a short and no source, so T and G are
+    // one node with no voltage, no current and no resistance between them.
     const TheveninEquivalent e = ComputeTheveninEquivalent(0, 0, 0, 0, 0, 0);
-    EXPECT_TRUE(std::isnan(e.Uoc));
-    EXPECT_TRUE(std::isnan(e.Isc));
-    EXPECT_TRUE(std::isnan(e.Ro));
+    EXPECT_EQ(e.Uoc, 0);
+    EXPECT_EQ(e.Isc, 0);
+    EXPECT_EQ(e.Ro, 0);
+    // With a source, R1 = R2 = 0 joins T and G through A while current flows: how it divides
+    // between the shorts and one across the terminals is not fixed.
+    const TheveninEquivalent driven = ComputeTheveninEquivalent(0, 0, 1000, 680, 220, 12);
+    EXPECT_EQ(driven.Uoc, 0);
+    EXPECT_TRUE(std::isnan(driven.Isc));
+    EXPECT_EQ(driven.Ro, 0);
+}
+
+// A zero resistance shorts a branch, which the circuit has no trouble with, or a zero source: each
+// against ngspice's operating point of the same bridge (the zero written as a 0 V source), and the
+// short-circuit current through the network's own branch equations.
+struct ShortCase {
+    char const* name;
+    double R1, R2, R3, R4, R5, U1;
+    double Uoc, Isc, Ro;
+};
+
+void PrintTo(ShortCase const& c, std::ostream* out) { *out << c.name; }
+
+class TheveninShorts : public testing::TestWithParam<ShortCase> { };
+
+TEST_P(TheveninShorts, AgreeWithTheSimulatedBridge)
+{
+    auto const& c = GetParam();
+    EXPECT_FALSE(CheckBridge(c.R1, c.R2, c.R3, c.R4, c.R5, c.U1).has_value());
+    const TheveninEquivalent e = ComputeTheveninEquivalent(c.R1, c.R2, c.R3, c.R4, c.R5, c.U1);
+    EXPECT_NEAR(e.Uoc, c.Uoc, 1e-9 * std::fabs(c.Uoc) + 1e-15);
+    EXPECT_NEAR(e.Isc, c.Isc, 1e-9 * std::fabs(c.Isc) + 1e-15);
+    EXPECT_NEAR(e.Ro, c.Ro, 1e-9 * std::fabs(c.Ro));
+}
+
+// ngspice's operating point (numdgt=15): Uoc is v(T), Isc the current of a 0 V source from T to G,
+// Ro = Uoc / Isc, or with U1 = 0 the inverse of what a 1 V source across the terminals drives.
+INSTANTIATE_TEST_SUITE_P(Zeros, TheveninShorts,
+    testing::Values(
+        ShortCase { "R3Zero", 330, 470, 0, 680, 220, 12, 4.253120964270340, 1.143209781309060e-02, 372.03329028555027 },
+        ShortCase { "R1Zero", 0, 470, 1000, 680, 220, 12, 2.085254458460200, 7.774390243902439e-03, 268.2209656372336 },
+        ShortCase { "SourceZero", 330, 470, 1000, 680, 220, 0, 0, 0, 408.556885977721 }),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST(TheveninEquivalent, RefusesWhatNoBridgeHas)
+{
+    auto const negative = CheckBridge(-100, 470, 1000, 680, 220, 12);
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(*negative, "电阻R1不能为负。");
+    // R3 = R1 = R4 = 0 shorts the source through T.
+    EXPECT_TRUE(CheckBridge(0, 470, 0, 0, 220, 12).has_value());
+    EXPECT_FALSE(CheckBridge(0, 470, 0, 0, 220, 0).has_value());
 }
 
 // The closed forms and the elimination round differently; for these well-conditioned networks they

@@ -41,8 +41,8 @@ TEST(QtDialogs, MessageBoxButtonsSpeakTheUsersLanguage)
     EXPECT_EQ(FormatNumber(1234.5), "1234.5");
 }
 
-// The reading pass's message and the framework's other texts in the user's
-// language: Chinese under zh, exactly as written under any other.
+// The framework's texts in the user's language: Chinese under zh, exactly as
+// written under any other.
 TEST(FrameworkMessages, SpeakTheUsersLanguage)
 {
     auto const expected = qEnvironmentVariable("DREL_EXPECTED_LANGUAGE");
@@ -56,9 +56,11 @@ TEST(FrameworkMessages, SpeakTheUsersLanguage)
     Open(dialog);
     TypeInto(dialog, kirchhoff::IDC_R2A, QStringLiteral("abc"));
     Click(dialog, kirchhoff::IDC_COMPUTE_A);
+    // The reading pass's message is drel's own, naming the field, in the
+    // interface's language (its Chinese source here, with no translation of
+    // drel's installed), whatever the framework's language.
     ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text,
-        chinese ? QStringLiteral("请输入一个数字。") : QStringLiteral("Please enter a number."));
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("电路(a) R2：“abc”不是数值，请输入一个数，例如 4700 或 4.7k。"));
     EXPECT_EQ(messages.requests[0].caption, "drel");
     dialog.EndDialog(IDCANCEL);
 

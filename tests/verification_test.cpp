@@ -238,6 +238,63 @@ TEST_P(ResonanceHalfPower, PointsAreWhereTheCurrentIsImaxOverRootTwo)
 
 INSTANTIATE_TEST_SUITE_P(Q, ResonanceHalfPower, testing::Values(0.5, 1.0, 10.0, 100.0));
 
+// At a Q so large that double arithmetic cannot tell ω1 and ω2 from ω0 the
+// currents computed there are not Imax/√2: the sentence says what was
+// computed and that the points cannot be checked, never "即 1/√2".
+TEST(ResonanceEdges, UnresolvedHalfPowerPointsAreSaidToBeUncheckable)
+{
+    for (double const R : { 1e-12, 1e-13 }) {
+        auto const lines = VerificationLines(resonance::IDD_RESONANCE, ResonanceShown(R, 0.1, 1e-7, 5), {});
+        SCOPED_TRACE(Joined(lines).toStdString());
+        EXPECT_TRUE(LineWith(lines, QStringLiteral("1/√2，对任何 Q 都如此")).isEmpty());
+        EXPECT_FALSE(LineWith(lines, QStringLiteral("半功率点在这里无法验证")).isEmpty());
+    }
+    // A high Q the arithmetic still resolves keeps the check.
+    auto const lines = VerificationLines(resonance::IDD_RESONANCE, ResonanceShown(1e-3, 0.1, 1e-7, 5), {});
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("的 70.71 % 和 70.71 %，即 1/√2")).isEmpty()) << Joined(lines).toStdString();
+}
+
+// R = 0 is the ideal LC loop, which resonates: ω0 with Q and Imax infinite.
+// A field that shows "∞" or "无定义" is read as such and said to be no
+// finite number, never computed from.
+TEST(ResonanceEdges, IdealLoopAndNonFiniteFieldsSayWhatTheyAre)
+{
+    using namespace resonance;
+    auto const ideal = VerificationLines(IDD_RESONANCE, ResonanceShown(0, 0.01, 1e-7, 1), {});
+    ASSERT_EQ(ideal.size(), 1u) << Joined(ideal).toStdString();
+    EXPECT_TRUE(ideal[0].startsWith(QStringLiteral("R = 0 是理想的 LC 回路：谐振角频率 ω0 = 1/√(LC) = 31.62 krad/s；")))
+        << ideal[0].toStdString();
+
+    auto shown = ResonanceShown(300, 0.1, 1e-7, 5);
+    shown[IDC_R] = QStringLiteral("\u221E");
+    auto const infinite = VerificationLines(IDD_RESONANCE, shown, {});
+    ASSERT_EQ(infinite.size(), 1u);
+    EXPECT_TRUE(infinite[0].contains(QStringLiteral("不是有限数"))) << infinite[0].toStdString();
+
+    shown[IDC_R] = QStringLiteral("-5");
+    auto const negative = VerificationLines(IDD_RESONANCE, shown, {});
+    ASSERT_EQ(negative.size(), 1u);
+    EXPECT_EQ(negative[0], QStringLiteral("电阻R不能为负。这样的电路没有谐振，无法验证。"));
+}
+
+// U1 = 0: every load takes no power, and both tables pressed are all zeros;
+// they are measured all the same and compared, and the power sentence says
+// no load takes any.
+TEST(TheveninEdges, TablesOfASourceOfZeroAreMeasured)
+{
+    using namespace thevenin;
+    auto const t = TheveninShown({ 330, 470, 1000, 680, 220, 0 });
+    Presses const presses { { IDC_COMPUTE, t }, { IDC_MEASURE_NETWORK, t }, { IDC_MEASURE_EQUIVALENT, t } };
+    auto const lines = VerificationLines(IDD_THEVENIN, t, {}, presses);
+    SCOPED_TRACE(Joined(lines).toStdString());
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("尚未都测量")).isEmpty());
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("两表在舍入误差之内一致")).isEmpty());
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("各负载的功率都为零")).isEmpty());
+    // Without the presses a table of zeros is one not measured yet.
+    auto const unpressed = VerificationLines(IDD_THEVENIN, t, {});
+    EXPECT_FALSE(LineWith(unpressed, QStringLiteral("尚未都测量")).isEmpty());
+}
+
 class DialogVerification : public ReportFixture { };
 
 std::vector<QString> VerificationOf(CDialog const& dialog)

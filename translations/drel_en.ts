@@ -436,10 +436,49 @@
     </message>
 </context>
 <context>
-    <name>TextField</name>
+    <name>NumberReading</name>
     <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
+        <source>没有数值，请输入一个数，例如 4700 或 4.7k。</source>
+        <translation>No value; enter a number, such as 4700 or 4.7k.</translation>
+    </message>
+    <message>
+        <source>“%1”不是数值，请输入一个数，例如 4700 或 4.7k。</source>
+        <translation>“%1” is not a value; enter a number, such as 4700 or 4.7k.</translation>
+    </message>
+    <message>
+        <source>无法识别“%1”中的逗号，小数点请写“.”。</source>
+        <translation>Cannot read the comma in “%1”; write the decimal point as “.”.</translation>
+    </message>
+    <message>
+        <source>无法识别“%1”中的逗号，请写 %2 或 %3。</source>
+        <translation>Cannot read the comma in “%1”; write %2 or %3.</translation>
+    </message>
+    <message>
+        <source>无法识别“%1”中数字之间的空白，请把数字连着写：%2。</source>
+        <translation>Cannot read the blank between the digits of “%1”; write the digits together: %2.</translation>
+    </message>
+    <message>
+        <source>“%1”的单位 %2 不是此栏的单位 %3，请写以 %3 为单位的数值。</source>
+        <translation>The unit %2 of “%1” is not this field’s unit %3; write a value in %3.</translation>
+    </message>
+    <message>
+        <source>无法识别“%1”中的“%2”，请只写一个十进制数，可带前缀和单位，例如 4.7k、1e-6 或 10 μF。</source>
+        <translation>Cannot read “%2” in “%1”; write one decimal number, with a prefix and unit if you like, such as 4.7k, 1e-6 or 10 μF.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>此栏为 %1，不是有限的数，无法由它计算。请输入一个有限的数值，或先按算出它的按钮。</source>
+        <translation>This field shows %1, which is not a finite number, so nothing can be computed from it. Enter a finite value, or first press the button that computes it.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>无定义</source>
+        <translation>undefined</translation>
     </message>
 </context>
 <context>
@@ -539,6 +578,38 @@
         <source>电导G</source>
         <translation>conductance G</translation>
     </message>
+    <message>
+        <source>电阻R1为零时，电压源U1和U2直接并联成回路：理想电压源不能并联，这样的电路不存在。</source>
+        <translation>With R1 at zero, the sources U1 and U2 are joined in parallel in a loop: ideal voltage sources cannot be in parallel, so no such circuit exists.</translation>
+    </message>
+    <message>
+        <source>电阻R2为零时，电压源U2和U3直接并联成回路：理想电压源不能并联，这样的电路不存在。</source>
+        <translation>With R2 at zero, the sources U2 and U3 are joined in parallel in a loop: ideal voltage sources cannot be in parallel, so no such circuit exists.</translation>
+    </message>
+    <message>
+        <source>电阻R3为零时，电压源U1和U3直接并联成回路：理想电压源不能并联，这样的电路不存在。</source>
+        <translation>With R3 at zero, the sources U1 and U3 are joined in parallel in a loop: ideal voltage sources cannot be in parallel, so no such circuit exists.</translation>
+    </message>
+    <message>
+        <source>电阻R4</source>
+        <translation>resistance R4</translation>
+    </message>
+    <message>
+        <source>电阻R5</source>
+        <translation>resistance R5</translation>
+    </message>
+    <message>
+        <source>电阻R6</source>
+        <translation>resistance R6</translation>
+    </message>
+    <message>
+        <source>电压源U1经零电阻短接成回路：理想电压源不能短接，这样的电路不存在，请检查各个电阻。</source>
+        <translation>Zero resistances short the source U1 in a loop: an ideal voltage source cannot be shorted, so no such circuit exists; please check the resistances.</translation>
+    </message>
+    <message>
+        <source>电阻R为零时是理想的LC回路：它在ω0处谐振，品质因数和电流最大值都是无穷大，以电流最大值为刻度的谐振曲线无法画出。请给R一个正值。</source>
+        <translation>With R at zero the loop is an ideal LC circuit: it resonates at ω0, where its quality factor and maximum current are infinite, so the resonance curve, scaled to the maximum current, cannot be drawn. Please give R a positive value.</translation>
+    </message>
 </context>
 <context>
     <name>PressNames</name>
@@ -551,8 +622,8 @@
         <translation> (%1)</translation>
     </message>
     <message>
-        <source>（“%1”不是数字，按此前的值计算）</source>
-        <translation> (&quot;%1&quot; is not a number; computed with the previous value)</translation>
+        <source>（“%1”不是数字，未计算）</source>
+        <translation> (&quot;%1&quot; is not a number; nothing computed)</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1388,13 @@ The %2 existing rows are not deleted but renamed to:
     </message>
 </context>
 <context>
+    <name>TextField</name>
+    <message>
+        <source>，完整值 </source>
+        <translation>, full value </translation>
+    </message>
+</context>
+<context>
     <name>Verification</name>
     <message>
         <source>显示的%1是按 %2 算的，当前 %3：请再按“%4”。</source>
@@ -1483,10 +1561,6 @@ The %2 existing rows are not deleted but renamed to:
         <translation> %3 of the step from %1 to %2 is complete (theory %4).</translation>
     </message>
     <message>
-        <source>电阻 R、电感 L 和电容 C 须为正的有限数，电路才有谐振，无法验证。</source>
-        <translation>Resistance R, inductance L and capacitance C must be positive finite numbers for the circuit to resonate; nothing to verify.</translation>
-    </message>
-    <message>
         <source>谐振角频率 ω0 = 1/√(LC) = %1，品质因数 Q = √(L/C)/R = %2</source>
         <translation>Resonant angular frequency ω0 = 1/√(LC) = %1, quality factor Q = √(L/C)/R = %2</translation>
     </message>
@@ -1601,6 +1675,30 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>尚未画出曲线：按“仿真”画出后即可验证时间常数。</source>
         <translation>No curve drawn yet: press &quot;Simulate&quot; to draw it, then the time constant can be verified.</translation>
+    </message>
+    <message>
+        <source>测量表中有的数值不是有限数（显示为 ∞ 或 无定义），两表无法逐格比较。</source>
+        <translation>Some values of the measurement tables are not finite numbers (shown as ∞ or undefined), so the tables cannot be compared cell by cell.</translation>
+    </message>
+    <message>
+        <source>%1：时间常数 τ = %2，不到曲线两个采样间隔（每个 %3），曲线上读不出 t = τ 处的值，无法在曲线上验证。</source>
+        <translation>%1: time constant τ = %2, less than two sampling intervals of the curve (%3 each); the value at t = τ cannot be read off the curve, so it cannot be verified on the curve.</translation>
+    </message>
+    <message>
+        <source>R、L、C 或 Us 不是有限数（显示为 ∞ 或 无定义，或不是数字），无法验证。</source>
+        <translation>R, L, C or Us is not a finite number (shown as ∞ or undefined, or not a number); nothing to verify.</translation>
+    </message>
+    <message>
+        <source>%1这样的电路没有谐振，无法验证。</source>
+        <translation>%1 Such a circuit does not resonate; nothing to verify.</translation>
+    </message>
+    <message>
+        <source>R = 0 是理想的 LC 回路：谐振角频率 ω0 = 1/√(LC) = %1；品质因数 Q = √(L/C)/R 与谐振电流 Us/R 都是无穷大，半功率点与 ω0 重合，带宽为零。</source>
+        <translation>R = 0 is an ideal LC loop: resonant angular frequency ω0 = 1/√(LC) = %1; the quality factor Q = √(L/C)/R and the resonant current Us/R are both infinite, the half-power points coincide with ω0 and the bandwidth is zero.</translation>
+    </message>
+    <message>
+        <source>在 ω1 与 ω2 处算得的电流是谐振电流 Imax = Us/R = %1 的 %2 和 %3，不是 1/√2：Q = %4 太大，ω1、ω2 与 ω0 只差 ω0/(2Q)，双精度算术分辨不出那里的电抗，半功率点在这里无法验证。</source>
+        <translation>The currents computed at ω1 and ω2 are %2 and %3 of the resonant current Imax = Us/R = %1, not 1/√2: Q = %4 is so large that ω1 and ω2 lie only ω0/(2Q) from ω0, where double-precision arithmetic cannot resolve the reactance, so the half-power points cannot be verified here.</translation>
     </message>
 </context>
 </TS>

@@ -77,22 +77,27 @@ std::vector<ShownTable> Tables(std::span<TableTemplate const> tables, std::vecto
 
 // The one reading of a dialog: from its controls when there is one, else
 // from the template as the dialog opens.
-DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* dialog)
+// A label's or button's text as it shows now: a dialog may relabel a shared
+// place.
+ShownTextOf ShownTextIn(CDialog const* dialog)
 {
-    auto const controls = dialogTemplate.controls;
-    auto const widgetOf = [dialog](ControlTemplate const& control) -> QWidget* {
-        return dialog ? dialog->ControlWidget(control) : nullptr;
-    };
-    // A label's or button's text as it shows now: a dialog may relabel a
-    // shared place.
-    ShownTextOf const shownText = [&widgetOf](ControlTemplate const& control) {
-        QWidget* widget = widgetOf(control);
+    return [dialog](ControlTemplate const& control) {
+        QWidget* widget = dialog ? dialog->ControlWidget(control) : nullptr;
         if (auto* label = dynamic_cast<StaticControl*>(widget))
             return SourceTextOf(*label, label->Text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             return SourceTextOf(*button, button->text());
         return ResourceText(control.text);
     };
+}
+
+DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* dialog)
+{
+    auto const controls = dialogTemplate.controls;
+    auto const widgetOf = [dialog](ControlTemplate const& control) -> QWidget* {
+        return dialog ? dialog->ControlWidget(control) : nullptr;
+    };
+    ShownTextOf const shownText = ShownTextIn(dialog);
 
     DialogDescription description;
     description.title = ResourceText(dialogTemplate.title);
@@ -168,3 +173,19 @@ DialogDescription DescribeDialog(CDialog const& dialog)
 }
 
 DialogDescription DescribeTemplate(DialogTemplate const& dialogTemplate) { return Describe(dialogTemplate, nullptr); }
+
+FieldLabel DescribeFieldOf(CDialog const& dialog, int id)
+{
+    auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+    if (!dialogTemplate)
+        return {};
+    auto const field = std::ranges::find_if(dialogTemplate->controls,
+        [id](ControlTemplate const& control) { return control.id == id && control.kind == ControlKind::Edit; });
+    if (field == dialogTemplate->controls.end())
+        return {};
+    auto names = DescribeField(*dialogTemplate, *field, ShownTextIn(&dialog));
+    // A unit the label carries ("I(mA)", "R1（欧）") is the field's unit too.
+    return { std::move(names.caption), names.unit.isEmpty() ? names.label : names.unit };
+}
+
+void InstallFieldLabels() { SetFieldLabeller(DescribeFieldOf); }

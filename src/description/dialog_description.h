@@ -9,6 +9,8 @@
 // the curve comparison's legend and the screen readers' names are composed
 // from it, so they name every field and panel alike.
 
+#include "platform/dialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -85,6 +87,13 @@ struct DialogDescription {
 // may relabel a shared place; in the source language while a SourceTexts
 // lives), which fields are hidden and which radio button is checked.
 DialogDescription DescribeDialog(CDialog const& dialog);
+
+// How the dialog names one of its number fields now (its caption, without
+// the unit) and the unit label beside it, for a message about that field;
+// empty for an identifier that is no field of its template. Installed as the
+// framework's FieldLabeller by InstallFieldLabels.
+FieldLabel DescribeFieldOf(CDialog const& dialog, int id);
+void InstallFieldLabels();
 
 // The dialog as its template shows it when it opens, without its controls:
 // names, units, panels and buttons from the template's texts; the fields'

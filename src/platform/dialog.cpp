@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -62,6 +64,68 @@ private:
     CDialog& m_owner;
 };
 
+namespace {
+
+FieldLabeller& Labeller()
+{
+    static FieldLabeller labeller;
+    return labeller;
+}
+
+QString Translated(char const* text) { return QCoreApplication::translate("NumberReading", text); }
+
+QString Utf8(std::string const& text) { return QString::fromStdString(text); }
+
+// What the student is told about a text the field cannot read: what was not
+// understood and how to write it.
+QString WhyNotRead(NumberReading const& reading, QString const& typed, QString const& unit)
+{
+    QString const shown = typed.simplified();
+    switch (reading.problem) {
+    case NumberProblem::Empty:
+        return Translated(QT_TRANSLATE_NOOP("NumberReading", "没有数值，请输入一个数，例如 4700 或 4.7k。"));
+    case NumberProblem::NoNumber:
+        return Translated(QT_TRANSLATE_NOOP("NumberReading", "“%1”不是数值，请输入一个数，例如 4700 或 4.7k。")).arg(shown);
+    case NumberProblem::Comma:
+        if (reading.suggestion.empty())
+            return Translated(QT_TRANSLATE_NOOP("NumberReading", "无法识别“%1”中的逗号，小数点请写“.”。")).arg(shown);
+        return Translated(QT_TRANSLATE_NOOP("NumberReading", "无法识别“%1”中的逗号，请写 %2 或 %3。"))
+            .arg(shown, Utf8(reading.suggestion), Utf8(reading.otherSuggestion));
+    case NumberProblem::BlankInNumber:
+        return Translated(QT_TRANSLATE_NOOP("NumberReading", "无法识别“%1”中数字之间的空白，请把数字连着写：%2。")).arg(shown, Utf8(reading.suggestion));
+    case NumberProblem::WrongUnit:
+        return Translated(QT_TRANSLATE_NOOP("NumberReading", "“%1”的单位 %2 不是此栏的单位 %3，请写以 %3 为单位的数值。"))
+            .arg(shown, Utf8(reading.part), unit);
+    case NumberProblem::NotUnderstood:
+    case NumberProblem::None:
+        break;
+    }
+    return Translated(QT_TRANSLATE_NOOP("NumberReading", "无法识别“%1”中的“%2”，请只写一个十进制数，可带前缀和单位，例如 4.7k、1e-6 或 10 μF。"))
+        .arg(shown, Utf8(reading.part));
+}
+
+// "电阻R1：" before a sentence about a field, when the field has a name.
+QString AboutField(CDialog const& dialog, int id, QString const& sentence)
+{
+    QString const name = LabelOfField(dialog, id).name;
+    return name.isEmpty() ? sentence : Translated(QT_TRANSLATE_NOOP("NumberReading", "%1：%2")).arg(name, sentence);
+}
+
+void FocusField(CDialog const& dialog, int id)
+{
+    if (auto* item = dialog.GetDlgItem(id)) {
+        item->Widget()->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(item->Widget()))
+            edit->selectAll();
+    }
+}
+
+}
+
+void SetFieldLabeller(FieldLabeller labeller) { Labeller() = std::move(labeller); }
+
+FieldLabel LabelOfField(CDialog const& dialog, int id) { return Labeller() ? Labeller()(dialog, id) : FieldLabel {}; }
+
 void DDX_Text(CDataExchange& dx, int id, double& value)
 {
     if (dx.Failed())
@@ -71,14 +135,21 @@ void DDX_Text(CDataExchange& dx, int id, double& value)
     if (!edit)
         return;
     if (!dx.m_bSaveAndValidate) {
-        WriteFieldText(*edit, QString::fromStdString(FormatNumber(value)));
+        WriteFieldText(*edit, NumberText(value));
         return;
     }
-    auto const read = ParseNumber(edit->text().left(kMaxNumberTextLength).toStdString());
-    if (read)
-        value = *read;
-    else
-        dx.Fail(id);
+    // The whole text is read: a cut could fall inside the number.
+    QString const typed = edit->text();
+    QString const unit = LabelOfField(dx.Dialog(), id).unit;
+    auto const read = ReadNumber(typed.toStdString(), FieldUnitOf(unit.toStdString()));
+    if (!read.value) {
+        dx.Fail(id, WhyNotRead(read, typed, unit));
+        return;
+    }
+    if (!std::isfinite(*read.value))
+        dx.NoteNotFinite(id);
+    if (dx.Stores())
+        value = *read.value;
 }
 
 CDialog::CDialog(int templateId, CWnd* parent)
@@ -225,27 +296,48 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool CDialog::UpdateData(bool saveAndValidate)
 {
-    CDataExchange dx(*this, saveAndValidate);
-    DoDataExchange(dx);
-    if (saveAndValidate)
-        m_readingFailure = dx.FailedId();
-    if (!dx.Failed())
+    if (!saveAndValidate) {
+        CDataExchange dx(*this, false);
+        DoDataExchange(dx);
         return true;
+    }
+    // Every field is read once to see that all of them read; only then do
+    // the members take the values, so that a refused field changes nothing.
+    CDataExchange check(*this, true, false);
+    DoDataExchange(check);
+    m_readingFailure = check.FailedId();
+    if (!check.Failed()) {
+        CDataExchange dx(*this, true);
+        DoDataExchange(dx);
+        m_notFinite = dx.NotFinite();
+        return true;
+    }
+    m_notFinite.clear();
     // The message belongs to the dialog that read the field.
     m_readingMessage = true;
-    AfxMessageBox(LoadString(AFX_IDP_PARSE_REAL), MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+    AfxMessageBox(AboutField(*this, *check.FailedId(), check.FailureReason()), MessageIcon::Exclamation,
+        MessageButtons::Ok, MessageResult::Ok, this);
     m_readingMessage = false;
-    if (auto* item = GetDlgItem(*dx.FailedId())) {
-        item->Widget()->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(item->Widget()))
-            edit->selectAll();
-    }
+    FocusField(*this, *check.FailedId());
     return false;
 }
 
 void CDialog::RefuseValues(QString const& why)
 {
     AfxMessageBox(why, MessageIcon::Exclamation, MessageButtons::Ok, MessageResult::Ok, this);
+}
+
+bool CDialog::RefuseNotFinite(std::vector<int> const& ids)
+{
+    auto const found = std::ranges::find_first_of(m_notFinite, ids);
+    if (found == m_notFinite.end())
+        return false;
+    auto const* item = GetDlgItem(*found);
+    QString const shown = item ? item->Widget()->property("text").toString() : QString();
+    RefuseValues(AboutField(*this, *found,
+        Translated(QT_TRANSLATE_NOOP("NumberReading", "此栏为 %1，不是有限的数，无法由它计算。请输入一个有限的数值，或先按算出它的按钮。")).arg(shown.trimmed())));
+    FocusField(*this, *found);
+    return true;
 }
 
 namespace {

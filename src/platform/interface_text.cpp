@@ -1,5 +1,9 @@
 #include "platform/interface_text.h"
 
+#include "core/number_text.h"
+
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -41,4 +45,11 @@ QString SourceTextOf(QWidget const& widget, QString const& shown)
         return shown;
     auto const source = widget.property(kSourceProperty);
     return source.isValid() ? source.toString() : shown;
+}
+
+QString NumberText(double value)
+{
+    if (std::isnan(value))
+        return QCoreApplication::translate("NumberText", kUndefinedNumberText);
+    return QString::fromStdString(FormatNumber(value));
 }

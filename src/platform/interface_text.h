@@ -23,6 +23,10 @@ QString ResourceText(char const* text);
 // field shows what it is given, untranslated).
 std::string ResourceTextUtf8(char const* text);
 
+// The text a number field shows for a value: FormatNumber's, with a
+// not-a-number's word in the interface's language ("无定义", "undefined").
+QString NumberText(double value);
+
 // While one lives, ResourceText and SourceTextOf give the source texts.
 class SourceTexts {
 public:

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "drawing/curve_readout.h"
 #include "drawing/physics_text.h"
+#include "platform/interface_text.h"
 #include "report/experiments.h"
 
 #include <QCoreApplication>
@@ -344,7 +345,7 @@ CurveTable ComparisonTable(ComparisonPlot const& plot, bool normalised)
     bool const shared = !other
         && std::ranges::all_of(samples, [&](auto const& curve) { return abscissas(curve) == abscissas(samples.front()); });
     auto const number = [](std::optional<double> value) {
-        return value ? QString::fromStdString(FormatNumber(*value)) : QString();
+        return value ? NumberText(*value) : QString();
     };
     if (shared) {
         table.header << xHeader;

@@ -2,13 +2,14 @@
 
 #include "core/number_text.h"
 #include "drawing/plot_curve.h"
+#include "platform/interface_text.h"
 #include "report/csv.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-QString Number(double value) { return QString::fromStdString(FormatNumber(value)); }
+QString Number(double value) { return NumberText(value); }
 
 }
 

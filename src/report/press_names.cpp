@@ -16,7 +16,7 @@ QString PressName(CDialog const& dialog, DialogDescription const& shown, int but
         name += QCoreApplication::translate("PressNames", "（%1）").arg(shown.checkedRadio);
     if (auto const failed = dialog.ReadingFailure()) {
         auto const* field = shown.Field(*failed);
-        name += QCoreApplication::translate("PressNames", "（“%1”不是数字，按此前的值计算）").arg(field ? field->name : QString());
+        name += QCoreApplication::translate("PressNames", "（“%1”不是数字，未计算）").arg(field ? field->name : QString());
     }
     // A message a handler shows over its dialog refuses the values.
     for (auto const& message : dialog.PressMessages())

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "description/dialog_description.h"
 #include "drawing/curve_readout.h"
+#include "drawing/physics_text.h"
 #include "experiments/first_order/first_order_dialog.h"
 #include "experiments/impulse/impulse_dialog.h"
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
@@ -54,7 +55,7 @@ QString Shown(ShownTexts const& texts, int id)
 QString Si(double value, char const* unit) { return QString::fromStdString(FormatSi(value, unit)); }
 
 // A value with the 15 significant digits a field shows it with.
-QString Digits(double value) { return QString::fromStdString(FormatNumber(value)); }
+QString Digits(double value) { return NumberText(value); }
 
 // A sum that should be zero, with three significant digits: "5.55e-17".
 QString Sum(double value)
@@ -299,12 +300,32 @@ std::vector<QString> LargestPower(MeasurementTable const& network, double Uoc, d
     return lines;
 }
 
+// Whether the latest press of the button left the cells as they show now: a
+// table of zeros (a source of zero drives no load) is measured all the same.
+bool PressedAsShown(Presses const& presses, int button, std::vector<int> const& cells, ShownTexts const& now)
+{
+    for (auto pressed = presses.rbegin(); pressed != presses.rend(); ++pressed)
+        if (pressed->button == button)
+            return std::ranges::all_of(cells, [&](int id) { return Shown(pressed->texts, id) == Shown(now, id); });
+    return false;
+}
+
+bool AllFinite(MeasurementTable const& table)
+{
+    auto const finite = [](double value) { return std::isfinite(value); };
+    return std::ranges::all_of(table.U, finite) && std::ranges::all_of(table.I, finite) && std::ranges::all_of(table.P, finite);
+}
+
 std::vector<QString> Thevenin(ShownTexts const& t, Presses const& presses)
 {
     using namespace thevenin;
     auto const network = TableOf(t, IDC_Ua, IDC_Ia, IDC_Pa);
     auto const equivalent = TableOf(t, IDC_Ub, IDC_Ib, IDC_Pb);
-    if (!Measured(network) || !Measured(equivalent))
+    bool const networkMeasured
+        = Measured(network) || PressedAsShown(presses, IDC_MEASURE_NETWORK, CellsOf({ IDC_Ua, IDC_Ia, IDC_Pa }), t);
+    bool const equivalentMeasured = Measured(equivalent)
+        || PressedAsShown(presses, IDC_MEASURE_EQUIVALENT, CellsOf({ IDC_Ub, IDC_Ib, IDC_Pb }), t);
+    if (!networkMeasured || !equivalentMeasured)
         return { Text(QT_TRANSLATE_NOOP("Verification", "两张测量表尚未都测量：按两个“测量”后即可比较原网络与戴维南等效电路。")) };
     std::vector<QString> lines;
     double const R1 = ValueOf(t, IDC_R1), R2 = ValueOf(t, IDC_R2), R3 = ValueOf(t, IDC_R3), R4 = ValueOf(t, IDC_R4),
@@ -329,6 +350,10 @@ std::vector<QString> Thevenin(ShownTexts const& t, Presses const& presses)
         lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "测量表 2")), CellsOf({ IDC_Ub, IDC_Ib, IDC_Pb }), { IDC_MEASURE_EQUIVALENT },
             { uoc, isc, ro }, t, presses, measure));
 
+    if (!AllFinite(network) || !AllFinite(equivalent)) {
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "测量表中有的数值不是有限数（显示为 ∞ 或 无定义），两表无法逐格比较。")));
+        return lines;
+    }
     auto const d = CompareTables(network, equivalent);
     lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "测量表 1（原网络）与测量表 2（戴维南等效电路）同一负载下之差的最大值：")));
     lines.push_back(QStringLiteral("    ")
@@ -361,6 +386,14 @@ std::vector<QString> TimeConstants(std::vector<ReportCurve> const& curves, QStri
             continue;
         }
         double const tau = *scale->timeConstant;
+        // A curve sampled more coarsely than its time constant cannot show
+        // its value at t = τ: a straight line between two samples is no
+        // reading of it.
+        if (tau < 2 * scale->perSample) {
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "%1：时间常数 τ = %2，不到曲线两个采样间隔（每个 %3），曲线上读不出 t = τ 处的值，无法在曲线上验证。"))
+                                .arg(shown.caption, Si(tau, "s"), Si(scale->perSample, "s")));
+            continue;
+        }
         std::vector<double> samples;
         for (auto const& value : shown.curve.values)
             samples.push_back(value ? scale->ValueOf(*value) : NAN);
@@ -401,10 +434,23 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
     double const omega0Shown = ValueOf(t, IDC_OMEGA0), QShown = ValueOf(t, IDC_Q), ImaxShown = ValueOf(t, IDC_IMAX);
     Input const r { IDC_R, "R", "Ω" }, l { IDC_L, "L", "H" }, c { IDC_C, "C", "F" }, us { IDC_US, "Us", "V" },
         omega0 { IDC_OMEGA0, "ω0", "rad/s" };
-    if (!(R > 0 && L > 0 && C > 0) || !std::isfinite(R) || !std::isfinite(L) || !std::isfinite(C) || !std::isfinite(Us))
-        return { Text(QT_TRANSLATE_NOOP("Verification", "电阻 R、电感 L 和电容 C 须为正的有限数，电路才有谐振，无法验证。")) };
+    if (!std::isfinite(R) || !std::isfinite(L) || !std::isfinite(C) || !std::isfinite(Us))
+        return { Text(QT_TRANSLATE_NOOP("Verification", "R、L、C 或 Us 不是有限数（显示为 ∞ 或 无定义，或不是数字），无法验证。")) };
+    if (auto const refusal = CheckResonance(R, L, C))
+        return { Text(QT_TRANSLATE_NOOP("Verification", "%1这样的电路没有谐振，无法验证。")).arg(RefusalText(*refusal)) };
     std::vector<QString> lines;
     auto const now = ComputeResonance(R, L, C);
+    if (R == 0) {
+        // The ideal loop: nothing limits the current at omega0.
+        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "R = 0 是理想的 LC 回路：谐振角频率 ω0 = 1/√(LC) = %1；"
+                             "品质因数 Q = √(L/C)/R 与谐振电流 Us/R 都是无穷大，半功率点与 ω0 重合，带宽为零。"))
+                            .arg(Si(now.omega0, "rad/s")));
+        if (!ShowSameNumber(now.omega0, omega0Shown) || !ShowSameNumber(now.Q, QShown))
+            lines.push_back(QStringLiteral("    ")
+                + OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "ω0 和 Q")), { IDC_OMEGA0, IDC_Q }, { IDC_COMPUTE_RESONANCE }, { r, l, c }, t,
+                    presses, Text(QT_TRANSLATE_NOOP("Verification", "则有"))));
+        return lines;
+    }
     bool const omega0Current = ShowSameNumber(now.omega0, omega0Shown), QCurrent = ShowSameNumber(now.Q, QShown);
     QString const resonance = Text(QT_TRANSLATE_NOOP("Verification", "谐振角频率 ω0 = 1/√(LC) = %1，品质因数 Q = √(L/C)/R = %2"))
                                   .arg(Si(now.omega0, "rad/s"), QString::number(now.Q, 'g', 6));
@@ -424,10 +470,21 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
     double const Imax = ResonanceCurrent(R, Us);
     if (Imax != 0) {
         double const lower = ComputeSeriesCurrent(R, L, C, Us, half.lower), upper = ComputeSeriesCurrent(R, L, C, Us, half.upper);
-        lines.push_back(QStringLiteral("    ")
-            + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，"
-                   "即 1/√2，对任何 Q 都如此。"))
-                  .arg(Si(lower, "A"), Si(upper, "A"), Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2)));
+        // At a very large Q the half-power points lie within a few rounding
+        // steps of omega0, where the reactance computed is no longer ±R: the
+        // sentence then says what was computed and why it proves nothing.
+        double const halfPower = 1 / std::numbers::sqrt2;
+        bool const resolved = std::fabs(lower / Imax - halfPower) <= 1e-6 && std::fabs(upper / Imax - halfPower) <= 1e-6;
+        if (resolved)
+            lines.push_back(QStringLiteral("    ")
+                + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，"
+                       "即 1/√2，对任何 Q 都如此。"))
+                      .arg(Si(lower, "A"), Si(upper, "A"), Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2)));
+        else
+            lines.push_back(QStringLiteral("    ")
+                + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处算得的电流是谐振电流 Imax = Us/R = %1 的 %2 和 %3，不是 1/√2：Q = %4 太大，"
+                       "ω1、ω2 与 ω0 只差 ω0/(2Q)，双精度算术分辨不出那里的电抗，半功率点在这里无法验证。"))
+                      .arg(Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2), QString::number(now.Q, 'g', 6)));
     }
 
     // "则电流最大值" computes at ω0 as its field shows it.

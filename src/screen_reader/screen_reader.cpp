@@ -1,5 +1,6 @@
 #include "screen_reader/screen_reader.h"
 
+#include "description/dialog_description.h"
 #include "platform/dialog.h"
 #include "platform/dialog_observer.h"
 #include "platform/interface_text.h"
@@ -89,6 +90,8 @@ void InstallScreenReaderSupport()
 {
     static ScreenReaderObserver observer;
     AddDialogObserver(observer);
+    // A message about a field names it as a screen reader names it.
+    InstallFieldLabels();
     InstallLineEditAccessibility();
     AnnounceFieldFocusFirst();
 }

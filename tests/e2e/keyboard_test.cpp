@@ -267,7 +267,7 @@ TEST_F(Keyboard, ReadoutTipComesUpUnderARestingPointerAfterAGoFromTheKeyboard)
     EXPECT_TRUE(Eventually(tipShown)) << "no readout tip under the resting pointer after the plot";
 }
 
-// ---- The framework's message in the desktop's language ----------------------
+// ---- A refused field, in the interface's language ------------------------
 
 struct Language {
     char const* name;
@@ -278,10 +278,13 @@ struct Language {
 
 void PrintTo(Language const& language, std::ostream* out) { *out << language.name; }
 
-class FrameworkMessage : public testing::TestWithParam<Language> { };
+class RefusedField : public testing::TestWithParam<Language> { };
 
-// An unreadable field's message, copied from the box with Ctrl+C.
-TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
+// R1 = "5,6k" and R2 = "3.3k" typed in circuit (a), then "计算结果" clicked:
+// the message names R1 and says how to write it (copied from the box with
+// Ctrl+C); after it, the focus is on R1 with its whole text selected (Ctrl+C
+// copies it as typed), and Tab finds R2's text as typed too.
+TEST_P(RefusedField, KeepsEveryTextAndSelectsTheFieldNamed)
 {
     auto const& language = GetParam();
     XServer server(XServer::WindowManager::Openbox);
@@ -294,7 +297,9 @@ TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
     auto const dialog = drel.OpenExperiment(1);
     ASSERT_TRUE(dialog && server.WaitForActiveWindow(*dialog)) << drel.Describe();
     server.Key({ "ctrl+a" }); // R1 of circuit a has the focus at opening
-    server.Type("abc");
+    server.Type("5,6k");
+    server.Key({ "Tab", "ctrl+a" });
+    server.Type("3.3k");
     server.ClickControl(*dialog, kKirchhoffComputeA);
     auto const box = server.WaitForWindow("drel");
     ASSERT_TRUE(box) << "no message: " << drel.Describe();
@@ -303,14 +308,18 @@ TEST_P(FrameworkMessage, ReadsInTheDesktopsLanguage)
     EXPECT_TRUE(server.CopyHolds(language.message, copied)) << "the message box holds: " << copied;
     server.Key({ "Return" });
     EXPECT_TRUE(server.WaitForNoWindow("drel"));
+    ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
+    EXPECT_TRUE(server.CopyHolds("5,6k", copied) && copied == "5,6k") << "R1 selected: " << copied;
+    server.Key({ "Tab" });
+    EXPECT_TRUE(server.CopyHolds("3.3k", copied) && copied == "3.3k") << "R2 selected: " << copied;
 }
 
 Language const kLanguages[] = {
-    { "Chinese", "zh_CN.UTF-8", "无标题 - drel", "请输入一个数字。" },
-    { "English", "C.UTF-8", "Untitled - drel", "Please enter a number." },
+    { "Chinese", "zh_CN.UTF-8", "无标题 - drel", "电路(a) R1：无法识别“5,6k”中的逗号，请写 5.6k 或 5600。" },
+    { "English", "en_US.UTF-8", "Untitled - drel", "Cannot read the comma in “5,6k”; write 5.6k or 5600." },
 };
 
-INSTANTIATE_TEST_SUITE_P(Desktop, FrameworkMessage, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Desktop, RefusedField, testing::ValuesIn(kLanguages),
     [](auto const& info) { return std::string(info.param.name); });
 
 }

@@ -78,8 +78,9 @@ void CMyDlg4::OnFullResponse() { ShowCircuit(IDB_FULL_RESPONSE, kCapacitorVoltag
 
 void CMyDlg4::OnStepResponse() { ShowCircuit(IDB_STEP_RESPONSE, kCapacitorVoltageCaption); }
 
-// The plotting buttons draw whichever circuit is chosen, even none. A failed
-// reading pass does not stop them: the members as they stand are plotted.
+// The plotting buttons draw whichever circuit is chosen, even none. A field
+// that cannot be read stops them before anything is drawn or written, and so
+// does a value the curve needs that is not finite ("∞"), with its field named.
 // Values that make no curve are refused: the panel is emptied, no caption set
 // and nothing written back, so the fields keep their texts.
 
@@ -101,7 +102,8 @@ bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Che
 // it is drawn downward from the top edge of the frame.
 void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
+        return;
     if (!Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale,
             CheckZeroInputCapacitorCurrent))
         return;
@@ -111,7 +113,8 @@ void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 
 void CMyDlg4::OnPlotZeroInputInductorCurrent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_L }))
+        return;
     Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale,
         CheckZeroInputInductorCurrent);
 }
@@ -120,7 +123,8 @@ void CMyDlg4::OnPlotZeroInputInductorCurrent()
 // names this curve; the right caption is set here for the voltage beside it.
 void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
+        return;
     if (Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale,
             CheckZeroState))
         GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(ResourceTextUtf8(kCapacitorVoltageCaption));
@@ -128,7 +132,8 @@ void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
 
 void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
+        return;
     Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale,
         CheckZeroState);
 }
@@ -136,7 +141,8 @@ void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
 // The full response has no curve on the right panel, so its caption is emptied.
 void CMyDlg4::OnPlotFullResponse()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US1, IDC_US2, IDC_R1, IDC_C }))
+        return;
     if (!Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve, FullResponseScale, CheckFullResponse))
         return;
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
@@ -145,6 +151,7 @@ void CMyDlg4::OnPlotFullResponse()
 
 void CMyDlg4::OnPlotStepResponse()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_C }))
+        return;
     Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve, StepResponseScale, CheckStepResponse);
 }

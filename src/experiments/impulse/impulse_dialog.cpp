@@ -31,8 +31,8 @@ void CMyDlg6::DoDataExchange(CDataExchange& dx)
 }
 
 // Neither plot writes the fields back, so they keep the text as typed ("1e3"
-// stays "1e3"). A failed reading pass does not stop the plot: the members as
-// they stand are used. Values no RL circuit has are refused with a message,
+// stays "1e3"). A field that cannot be read, or one that reads as a value
+// that is not finite, stops the plot with its field named. Values no RL circuit has are refused with a message,
 // and the panel is emptied: no curve of earlier values stays beside them. The time scale is taken once, before anything is drawn.
 void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale)
 {
@@ -48,13 +48,15 @@ void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(
 
 void CMyDlg6::OnPlotCurrent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_L }))
+        return;
     Plot(IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, ImpulseCurrentCurve, ImpulseCurrentScale(m_R, m_L));
 }
 
 void CMyDlg6::OnPlotInductorVoltage()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_L }))
+        return;
     Plot(IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, InductorVoltageCurve,
         InductorVoltageScale(m_R, m_L));
 }

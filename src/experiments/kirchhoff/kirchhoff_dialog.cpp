@@ -1,5 +1,6 @@
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 
+#include "drawing/physics_text.h"
 #include "experiments/kirchhoff/kirchhoff_physics.h"
 
 using namespace kirchhoff;
@@ -57,13 +58,18 @@ void CMydlg1::DoDataExchange(CDataExchange& dx)
 
 void CMydlg1::OnFieldChanged() { }
 
-// Both buttons read and rewrite all 25 fields, so the other circuit's fields are
-// read back as they show, even when that changes them (a "-1.#IND" becomes -1).
-// A failed reading pass does not stop the computation: the members as they stand
-// are used.
+// Both buttons read and rewrite all 25 fields; every field reads back as the
+// value it shows. A field that cannot be read stops the press: nothing is
+// computed or written. A circuit value that is not finite ("∞") is refused
+// with its field named.
 void CMydlg1::OnComputeCircuitA()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R1A, IDC_R2A, IDC_R3A, IDC_U1A, IDC_U2, IDC_U3 }))
+        return;
+    if (auto const refusal = CheckCircuitA(m_R1a, m_R2a, m_R3a)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     BranchCurrents const currents = ComputeCircuitACurrents(m_R1a, m_R2a, m_R3a, m_U1a, m_U2, m_U3);
     m_I1a = currents.I1;
     m_I2a = currents.I2;
@@ -76,7 +82,12 @@ void CMydlg1::OnComputeCircuitA()
 
 void CMydlg1::OnComputeCircuitB()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R1B, IDC_R2B, IDC_R3B, IDC_R4, IDC_R5, IDC_R6, IDC_U1B }))
+        return;
+    if (auto const refusal = CheckCircuitB(m_R1b, m_R2b, m_R3b, m_R4, m_R5, m_R6, m_U1b)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     BranchCurrents const currents = ComputeCircuitBCurrents(m_R1b, m_R2b, m_R3b, m_R4, m_R5, m_R6, m_U1b);
     m_I1b = currents.I1;
     m_I2b = currents.I2;

@@ -1,7 +1,53 @@
 #include "experiments/kirchhoff/kirchhoff_physics.h"
 
-// No input is checked: a zero resistance or a singular circuit gives the infinities and
-// not-a-numbers of IEEE arithmetic, which the result fields show as they are.
+#include "experiments/resistive_network.h"
+
+#include <cmath>
+
+namespace {
+
+// Circuit b as a network: R1 from node 1 to 0, R2 from 2 to 0, R3 from 1 to 2, R4 from 3 to 1, R5
+// from 3 to 2, and U1 with R6 from node 0 to node 3, its positive terminal at node 3.
+std::vector<NetworkBranch> CircuitB(double R1, double R2, double R3, double R4, double R5, double R6, double U1)
+{
+    return { { 1, 0, R1, 0 }, { 2, 0, R2, 0 }, { 1, 2, R3, 0 }, { 3, 1, R4, 0 }, { 3, 2, R5, 0 }, { 0, 3, R6, U1 } };
+}
+
+Refusal NoResistanceNegative(std::initializer_list<NamedValue> resistances)
+{
+    for (auto const& resistance : resistances)
+        if (auto refusal = MustNotBeNegative(resistance))
+            return refusal;
+    return std::nullopt;
+}
+
+}
+
+Refusal CheckCircuitA(double R1, double R2, double R3)
+{
+    if (auto refusal = NoResistanceNegative({ { QT_TRANSLATE_NOOP("Physics", "电阻R1"), R1 },
+            { QT_TRANSLATE_NOOP("Physics", "电阻R2"), R2 }, { QT_TRANSLATE_NOOP("Physics", "电阻R3"), R3 } }))
+        return refusal;
+    if (R1 == 0)
+        return QT_TRANSLATE_NOOP("Physics", "电阻R1为零时，电压源U1和U2直接并联成回路：理想电压源不能并联，这样的电路不存在。");
+    if (R2 == 0)
+        return QT_TRANSLATE_NOOP("Physics", "电阻R2为零时，电压源U2和U3直接并联成回路：理想电压源不能并联，这样的电路不存在。");
+    if (R3 == 0)
+        return QT_TRANSLATE_NOOP("Physics", "电阻R3为零时，电压源U1和U3直接并联成回路：理想电压源不能并联，这样的电路不存在。");
+    return std::nullopt;
+}
+
+Refusal CheckCircuitB(double R1, double R2, double R3, double R4, double R5, double R6, double U1)
+{
+    if (auto refusal = NoResistanceNegative({ { QT_TRANSLATE_NOOP("Physics", "电阻R1"), R1 },
+            { QT_TRANSLATE_NOOP("Physics", "电阻R2"), R2 }, { QT_TRANSLATE_NOOP("Physics", "电阻R3"), R3 },
+            { QT_TRANSLATE_NOOP("Physics", "电阻R4"), R4 }, { QT_TRANSLATE_NOOP("Physics", "电阻R5"), R5 },
+            { QT_TRANSLATE_NOOP("Physics", "电阻R6"), R6 } }))
+        return refusal;
+    if (!SolveNetwork(4, CircuitB(R1, R2, R3, R4, R5, R6, U1)))
+        return QT_TRANSLATE_NOOP("Physics", "电压源U1经零电阻短接成回路：理想电压源不能短接，这样的电路不存在，请检查各个电阻。");
+    return std::nullopt;
+}
 
 BranchCurrents ComputeCircuitACurrents(double R1, double R2, double R3, double U1, double U2, double U3)
 {
@@ -41,7 +87,17 @@ BranchCurrents ComputeCircuitBCurrents(double R1, double R2, double R3, double R
     currents.I4 = currents.I1 + currents.I3;
     currents.I5 = currents.I2 - currents.I3;
     currents.I6 = currents.I1 + currents.I2;
-    return currents;
+    bool const shortInside = R1 == 0 || R2 == 0 || R3 == 0 || R4 == 0 || R5 == 0;
+    bool const finite = std::isfinite(currents.I1) && std::isfinite(currents.I2) && std::isfinite(currents.I3)
+        && std::isfinite(currents.I4) && std::isfinite(currents.I5) && std::isfinite(currents.I6);
+    if (!shortInside && finite)
+        return currents;
+    auto const solved = SolveNetwork(4, CircuitB(R1, R2, R3, R4, R5, R6, U1));
+    if (!solved)
+        return { NAN, NAN, NAN, NAN, NAN, NAN };
+    // Adding zero shows no current at all as "0", not "-0".
+    auto const& I = solved->currents;
+    return { I[0] + 0.0, I[1] + 0.0, I[2] + 0.0, I[3] + 0.0, I[4] + 0.0, I[5] + 0.0 };
 }
 
 KirchhoffSums CircuitASums(double R1, double R2, double R3, double U1, double U2, double U3,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "experiments/circuit_checks.h"
+
 #include <array>
 
 // Branch currents of the two resistive circuits of the Kirchhoff experiment, in amperes.
@@ -13,6 +15,14 @@ struct BranchCurrents {
     double I6 {};
 };
 
+// Values circuit a cannot have: a negative resistance ("电阻R1不能为负。"), or a zero one, which
+// joins two of the ideal sources in parallel (a loop of ideal sources has no solution, or no single
+// one when they are equal). Nothing for a circuit that is fine.
+Refusal CheckCircuitA(double R1, double R2, double R3);
+
+// Values circuit b cannot have: a negative resistance, or zeros that short the source U1.
+Refusal CheckCircuitB(double R1, double R2, double R3, double R4, double R5, double R6, double U1);
+
 // Circuit a, where sources U1, U2, U3 hold nodes 1, 2, 3 above the grounded node 0: I1 flows in R1
 // from node 2 to node 1, I2 in R2 from node 3 to node 2, I3 in R3 from node 3 to node 1, and I4, I5,
 // I6 flow out of sources U1, U2, U3 into nodes 1, 2, 3.
@@ -20,7 +30,10 @@ BranchCurrents ComputeCircuitACurrents(double R1, double R2, double R3, double U
 
 // Circuit b, the bridge fed by U1 in series with R6 from node 0 to node 3: I1 flows in R1 from node 1
 // to node 0, I2 in R2 from node 2 to node 0, I3 in R3 from node 1 to node 2, I4 in R4 from node 3 to
-// node 1, I5 in R5 from node 3 to node 2, and I6 in R6 and the source towards node 3.
+// node 1, I5 in R5 from node 3 to node 2, and I6 in R6 and the source towards node 3. Where the
+// written expression divides by a zero resistance (a short across a branch) the circuit is solved by
+// its branch equations instead; a current whose division between shorts is not fixed is
+// not-a-number.
 BranchCurrents ComputeCircuitBCurrents(double R1, double R2, double R3, double R4, double R5, double R6,
                                        double U1);
 

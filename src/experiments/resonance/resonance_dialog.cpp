@@ -1,7 +1,10 @@
 #include "experiments/resonance/resonance_dialog.h"
 
+#include "core/number_text.h"
+#include "drawing/physics_text.h"
 #include "drawing/plot_curve.h"
 #include "experiments/resonance/resonance_physics.h"
+#include "platform/panel.h"
 
 using namespace resonance;
 
@@ -38,12 +41,18 @@ void CMyDlg2::DoDataExchange(CDataExchange& dx)
     DDX_Text(dx, IDC_I, m_I);
 }
 
-// Each handler goes on even when a field was unreadable: it computes from the
-// members as they stand.
+// A field that cannot be read stops the press: nothing is computed or
+// written. A value the press computes from that is not finite ("∞") is
+// refused with its field named.
 
 void CMyDlg2::OnComputeResonance()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_C, IDC_L }))
+        return;
+    if (auto const refusal = CheckResonance(m_R, m_L, m_C)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     auto const resonance = ComputeResonance(m_R, m_L, m_C);
     m_omega0 = resonance.omega0;
     m_Q = resonance.Q;
@@ -54,21 +63,44 @@ void CMyDlg2::OnComputeResonance()
 // changing L or C the student presses "则有" first; a stale omega0 is used as is.
 void CMyDlg2::OnComputeMaximumCurrent()
 {
-    UpdateData(true);
-    m_Imax = ComputeSeriesCurrent(m_R, m_L, m_C, m_Us, m_omega0);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_C, IDC_L, IDC_US, IDC_OMEGA0 }))
+        return;
+    if (auto const refusal = CheckResonance(m_R, m_L, m_C)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
+    // The ideal loop at its resonance: nothing limits the current. The 15
+    // digits ω0 shows would leave a rounding's worth of reactance and so a
+    // huge finite current that no circuit has.
+    if (m_R == 0 && ShowSameNumber(m_omega0, ComputeResonance(m_R, m_L, m_C).omega0))
+        m_Imax = ResonanceCurrent(m_R, m_Us);
+    else
+        m_Imax = ComputeSeriesCurrent(m_R, m_L, m_C, m_Us, m_omega0);
     UpdateData(false);
 }
 
 void CMyDlg2::OnComputeCurrent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_C, IDC_L, IDC_US, IDC_OMEGA }))
+        return;
+    if (auto const refusal = CheckResonance(m_R, m_L, m_C)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     m_I = ComputeSeriesCurrent(m_R, m_L, m_C, m_Us, m_omega);
     UpdateData(false);
 }
 
 void CMyDlg2::OnSimulate()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_C, IDC_L, IDC_US, IDC_OMEGA0 }))
+        return;
+    if (auto const refusal = CheckResonanceCurve(m_R, m_L, m_C)) {
+        // No curve of earlier values stays beside the values refused.
+        ClearPanel(GetDlgItem(IDC_CURVE_PANEL));
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     PlotCurve(*this,
         { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
             [this](int n) { return ResonanceCurvePoint(m_R, m_L, m_C, m_omega0, n); },

@@ -9,6 +9,21 @@ double SeriesImpedance(double R, double L, double C, double omega)
     return std::sqrt(R * R + X * X);
 }
 
+Refusal CheckResonance(double R, double L, double C)
+{
+    return FirstRefusal({ MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R"), R }),
+        MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电感L"), L }, { QT_TRANSLATE_NOOP("Physics", "电容C"), C } }) });
+}
+
+Refusal CheckResonanceCurve(double R, double L, double C)
+{
+    if (auto refusal = CheckResonance(R, L, C))
+        return refusal;
+    if (R == 0)
+        return QT_TRANSLATE_NOOP("Physics", "电阻R为零时是理想的LC回路：它在ω0处谐振，品质因数和电流最大值都是无穷大，以电流最大值为刻度的谐振曲线无法画出。请给R一个正值。");
+    return std::nullopt;
+}
+
 Resonance ComputeResonance(double R, double L, double C)
 {
     return { 1 / std::sqrt(C * L), std::sqrt(L / C) / R };

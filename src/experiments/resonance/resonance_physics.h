@@ -5,6 +5,7 @@
 // window; the dialog binds these functions to its fields and its curve panel.
 
 #include "core/curve_scale.h"
+#include "experiments/circuit_checks.h"
 
 // Magnitude of the loop's impedance at the angular frequency omega. The
 // reactances of L and C have opposite signs, so they cancel at resonance and
@@ -15,6 +16,15 @@ struct Resonance {
     double omega0 {}; // rad/s: the angular frequency at which the reactances cancel
     double Q {};      // quality factor: the reactance of L (or C) at omega0 over R
 };
+
+// Values no series loop has: a negative R ("电阻R不能为负。"), or an L or C
+// that is not positive. R = 0 is the ideal LC loop, which resonates: omega0
+// is finite, Q and the current at omega0 infinite ("∞").
+Refusal CheckResonance(double R, double L, double C);
+
+// The curve as well: the ideal loop's current at omega0 is infinite, which no
+// curve with Imax as its scale can show.
+Refusal CheckResonanceCurve(double R, double L, double C);
 
 Resonance ComputeResonance(double R, double L, double C);
 

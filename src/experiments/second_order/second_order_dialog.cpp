@@ -133,16 +133,24 @@ void CMyDlg5::OnGoUndampedOscillation() { Go(Kind::LosslessDischarge); }
 // Every click paints the picture anew, also when the button was already
 // checked. Values typed for this circuit stay; choosing another circuit
 // empties the panels and loads that one's printed values into its fields.
-void CMyDlg5::Choose(Kind kind)
+bool CMyDlg5::Choose(Kind kind)
 {
     auto const& choice = ChoiceOf(kind);
-    UpdateData(true);
+    // A field that cannot be read keeps the circuit shown, and its text: the
+    // student mends it first.
+    if (!UpdateData(true)) {
+        if (m_pictureOf)
+            CheckRadioButton(IDC_OVERDAMPED, IDC_UNDAMPED, ChoiceOf(*m_pictureOf).radio);
+        else
+            CheckDlgButton(choice.radio, false);
+        return false;
+    }
     if (m_pictureOf && *m_pictureOf != kind)
         ClearCurves();
     ShowCircuitPicture(*this, IDC_CIRCUIT_PICTURE, choice.picture);
     m_pictureOf = kind;
     if (kind == m_fieldsOf)
-        return;
+        return true;
     auto const& d = choice.defaults;
     m_L = d.L;
     m_C = d.C;
@@ -163,6 +171,7 @@ void CMyDlg5::Choose(Kind kind)
     ShowFieldsOf(kind);
     ClearResults();
     UpdateData(false);
+    return true;
 }
 
 // Both panels and their captions empty: nothing of another circuit, or of
@@ -177,16 +186,26 @@ void CMyDlg5::ClearCurves()
 }
 
 // "GO" chooses its circuit (unless it is chosen already) and plots it with
-// the fields as they stand: a failed reading pass does not stop it. Values
-// that give no response are refused with a message; the results and both
-// panels are emptied, and the fields keep their texts.
+// the fields as they stand. A field that cannot be read stops it before
+// anything is chosen, computed or written, and so does a value of the circuit
+// that is not finite ("∞"), with its field named. Values that give no
+// response are refused with a message; the results and both panels are
+// emptied, and the fields keep their texts.
 void CMyDlg5::Go(Kind kind)
 {
     CheckRadioButton(IDC_OVERDAMPED, IDC_UNDAMPED, ChoiceOf(kind).radio);
-    if (m_pictureOf != kind || m_fieldsOf != kind)
-        Choose(kind);
-    else
-        UpdateData(true);
+    bool const read = m_pictureOf != kind || m_fieldsOf != kind ? Choose(kind) : UpdateData(true);
+    if (!read)
+        return;
+    bool const series = kind == Kind::SeriesDischarge || kind == Kind::SeriesStep;
+    bool const notFinite = series ? RefuseNotFinite({ IDC_R, IDC_L, IDC_C, IDC_US })
+        : kind == Kind::ParallelStep ? RefuseNotFinite({ IDC_G, IDC_L, IDC_C, IDC_IS })
+                                     : RefuseNotFinite({ IDC_L, IDC_C, IDC_U0 });
+    if (notFinite) {
+        ClearResults();
+        ClearCurves();
+        return;
+    }
 
     auto const circuit = CircuitOfFields(kind);
     auto refusal = CheckCircuit(circuit);
@@ -244,7 +263,7 @@ void CMyDlg5::ShowFieldsOf(Kind kind)
 
 namespace {
 
-std::string Number(double value) { return FormatNumber(value); }
+std::string Number(double value) { return NumberText(value).toStdString(); }
 
 }
 

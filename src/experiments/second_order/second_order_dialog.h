@@ -60,7 +60,8 @@ private:
     };
     static Samples SampleResponse(SecondOrderCircuit const& circuit);
 
-    void Choose(SecondOrderCircuitKind kind);
+    // False when a field could not be read: nothing was chosen.
+    bool Choose(SecondOrderCircuitKind kind);
     void Go(SecondOrderCircuitKind kind);
     void ShowFieldsOf(SecondOrderCircuitKind kind);
     void ShowResults(NaturalFrequencies const& natural);

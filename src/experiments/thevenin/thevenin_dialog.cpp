@@ -1,5 +1,7 @@
 #include "experiments/thevenin/thevenin_dialog.h"
 
+#include "drawing/physics_text.h"
+
 using namespace thevenin;
 
 namespace {
@@ -45,11 +47,18 @@ void CMyDlg3::DoDataExchange(CDataExchange& dx)
     ExchangeRow(dx, IDC_Pb, m_Pb);
 }
 
-// Each handler goes on even when a field was unreadable: it computes from the members as they stand.
+// A field that cannot be read stops the press: nothing is computed or
+// written. A value the press computes from that is not finite ("∞") is
+// refused with its field named.
 
 void CMyDlg3::OnComputeEquivalent()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R1, IDC_R2, IDC_R3, IDC_R4, IDC_R5, IDC_U1 }))
+        return;
+    if (auto const refusal = CheckBridge(m_R1, m_R2, m_R3, m_R4, m_R5, m_U1)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     auto const equivalent = ComputeTheveninEquivalent(m_R1, m_R2, m_R3, m_R4, m_R5, m_U1);
     m_Uoc = equivalent.Uoc;
     m_Isc = equivalent.Isc;
@@ -61,7 +70,12 @@ void CMyDlg3::OnComputeEquivalent()
 // "则有" first or types the equivalent in.
 void CMyDlg3::OnMeasureNetwork()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_R1, IDC_R2, IDC_R3, IDC_R4, IDC_R5, IDC_U1, IDC_UOC, IDC_ISC }))
+        return;
+    if (auto const refusal = CheckBridge(m_R1, m_R2, m_R3, m_R4, m_R5, m_U1)) {
+        RefuseValues(RefusalText(*refusal));
+        return;
+    }
     auto const table = MeasureNetworkTable(m_R1, m_R2, m_R3, m_R4, m_R5, m_U1, m_Uoc, m_Isc);
     m_Ua = table.U;
     m_Ia = table.I;
@@ -71,7 +85,8 @@ void CMyDlg3::OnMeasureNetwork()
 
 void CMyDlg3::OnMeasureEquivalentCircuit()
 {
-    UpdateData(true);
+    if (!UpdateData(true) || RefuseNotFinite({ IDC_UOC, IDC_ISC, IDC_RO }))
+        return;
     auto const table = MeasureEquivalentTable(m_Uoc, m_Isc, m_Ro);
     m_Ub = table.U;
     m_Ib = table.I;

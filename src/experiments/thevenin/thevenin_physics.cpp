@@ -1,10 +1,60 @@
 #include "experiments/thevenin/thevenin_physics.h"
 
+#include "experiments/resistive_network.h"
+
 #include <cmath>
 
-// No input is checked: zero resistances give the infinities and not-a-numbers of IEEE arithmetic,
-// which the fields show as they are. Every expression keeps its order and grouping, because the
-// fields show 15 digits and a regrouped expression would change the last of them.
+// Every expression keeps its order and grouping, because the fields show 15 digits and a regrouped
+// expression would change the last of them. Where an expression divides by a resistance that is
+// zero (a short across a branch, which the circuit has no trouble with) the bridge is solved by its
+// branch equations instead, which a short does not make singular.
+
+namespace {
+
+// The bridge as a network: G is node 0, T node 1, A node 2 and B node 3; the source U1 with R3 runs
+// from B to A, its positive terminal at A.
+std::vector<NetworkBranch> Bridge(double R1, double R2, double R3, double R4, double R5, double U1)
+{
+    return { { 1, 2, R1, 0 }, { 2, 0, R2, 0 }, { 1, 3, R4, 0 }, { 3, 0, R5, 0 }, { 3, 2, R3, U1 } };
+}
+
+// The equivalent from the network: Uoc the potential of T with the terminals open, Isc the current
+// through a short from T to G, and Ro what a 1 V source between the terminals drives with U1 at
+// zero. A short the network already has between T and G leaves Isc open (not-a-number: how the
+// current divides between two shorts is not fixed) and makes Ro zero.
+TheveninEquivalent EquivalentByNetwork(double R1, double R2, double R3, double R4, double R5, double U1)
+{
+    TheveninEquivalent equivalent { NAN, NAN, NAN };
+    auto bridge = Bridge(R1, R2, R3, R4, R5, U1);
+    // Adding zero shows no voltage or current at all as "0", not "-0".
+    if (auto const open = SolveNetwork(4, bridge))
+        equivalent.Uoc = open->potentials[1] + 0.0;
+    bridge.push_back({ 1, 0, 0, 0 });
+    if (auto const shorted = SolveNetwork(4, bridge))
+        equivalent.Isc = shorted->currents.back() + 0.0;
+    auto quiet = Bridge(R1, R2, R3, R4, R5, 0);
+    quiet.push_back({ 0, 1, 0, 1.0 });
+    if (auto const driven = SolveNetwork(4, quiet))
+        equivalent.Ro = 1.0 / driven->currents.back();
+    else if (SolveNetwork(4, Bridge(R1, R2, R3, R4, R5, 0)))
+        equivalent.Ro = 0;
+    return equivalent;
+}
+
+}
+
+Refusal CheckBridge(double R1, double R2, double R3, double R4, double R5, double U1)
+{
+    if (auto const negative = FirstRefusal({ MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R1"), R1 }),
+            MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R2"), R2 }),
+            MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R3"), R3 }),
+            MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R4"), R4 }),
+            MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R5"), R5 }) }))
+        return negative;
+    if (!SolveNetwork(4, Bridge(R1, R2, R3, R4, R5, U1)))
+        return QT_TRANSLATE_NOOP("Physics", "电压源U1经零电阻短接成回路：理想电压源不能短接，这样的电路不存在，请检查各个电阻。");
+    return std::nullopt;
+}
 
 double LoadResistance(int k)
 {
@@ -45,6 +95,9 @@ TheveninEquivalent ComputeTheveninEquivalent(double R1, double R2, double R3, do
     equivalent.Isc = (h * F - F) / R5 - (U1 - h * F) / R2;
 
     equivalent.Ro = equivalent.Uoc / equivalent.Isc;
+    bool const shortInside = R1 == 0 || R2 == 0 || R3 == 0 || R4 == 0 || R5 == 0;
+    if (shortInside || !std::isfinite(equivalent.Uoc) || !std::isfinite(equivalent.Isc) || !std::isfinite(equivalent.Ro))
+        return EquivalentByNetwork(R1, R2, R3, R4, R5, U1);
     return equivalent;
 }
 
@@ -68,8 +121,16 @@ MeasurementTable MeasureNetworkTable(double R1, double R2, double R3, double R4,
         const double J = U1 * Gb;
         const double VT = ((a / R1 - b / R2) * J) / (a * c - b * b);
         // The second term is the potential of G, taken from the reduced balance of node T.
-        const double U = VT - (J / R1 - c * VT) / b;
-        const double I = (U * 1000.0) / RL;
+        double U = VT - (J / R1 - c * VT) / b;
+        double I = (U * 1000.0) / RL;
+        bool const shortInside = R1 == 0 || R2 == 0 || R3 == 0 || R4 == 0 || R5 == 0;
+        if (shortInside || !std::isfinite(U) || !std::isfinite(I)) {
+            auto loaded = Bridge(R1, R2, R3, R4, R5, U1);
+            loaded.push_back({ 1, 0, RL, 0 });
+            auto const solved = SolveNetwork(4, loaded);
+            U = solved ? solved->potentials[1] : NAN;
+            I = solved ? solved->currents.back() * 1000.0 : NAN;
+        }
         table.U[k] = U;
         table.I[k] = I;
         table.P[k] = (U * I) / 1000.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "experiments/circuit_checks.h"
+
 #include <array>
 
 // The bridge network has R1 from T to A, R2 from A to G, R4 from T to B, R5 from B to G, and U1 in
@@ -20,8 +22,14 @@ struct MeasurementTable {
     std::array<double, kLoadSteps> P {};
 };
 
+// Values no bridge can have: a negative resistance ("电阻R1不能为负。"), or zeros that short the
+// source U1 (a loop of an ideal source and shorts has no solution). Nothing for a bridge that is fine.
+Refusal CheckBridge(double R1, double R2, double R3, double R4, double R5, double U1);
+
 // Uoc is the potential of T above G with the terminals open, Isc the current out of T through a
-// short into G, and Ro = Uoc / Isc.
+// short into G, and Ro = Uoc / Isc. A zero resistance, or a source of zero (where Uoc / Isc is 0/0),
+// is solved by the bridge's branch equations: Ro is then the resistance between the terminals with
+// U1 at zero. Where the network itself shorts T to G, Isc is not fixed (not-a-number) and Ro is 0.
 TheveninEquivalent ComputeTheveninEquivalent(double R1, double R2, double R3, double R4, double R5, double U1);
 
 // Table a, the bridge loaded with RL between T and G solved node by node (U the potential of T above
