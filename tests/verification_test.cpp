@@ -8,6 +8,7 @@
 #include "report_test_support.h"
 
 #include "core/number_text.h"
+#include "experiments/impulse/impulse_dialog.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
 #include "experiments/second_order/second_order_dialog.h"
@@ -324,6 +325,54 @@ TEST_F(DialogVerification, ResonanceSaysWhichValuesTheShownResultsWereComputedWi
     // The physics is that of R = 1000 Ω: Q = 1, Imax = Us/R = 5 mA.
     EXPECT_FALSE(LineWith(lines, QStringLiteral("品质因数 Q = √(L/C)/R = 1。")).isEmpty());
     EXPECT_FALSE(LineWith(lines, QStringLiteral("Imax = Us/R = 5.000 mA")).isEmpty());
+    dialog.EndDialog(IDCANCEL);
+}
+
+// Curves drawn before L changed are called out of date with the values they
+// were drawn with; a time constant shorter than two samples (R = 2.2 kΩ,
+// L = 47 mH: τ = 21.36 µs) is not read off a straight line between samples.
+TEST_F(DialogVerification, ImpulseCurvesOfOldValuesAndTooShortTimeConstantsAreSaidAsSuch)
+{
+    using namespace impulse;
+    CMyDlg6 dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_R, QStringLiteral("1000"));
+    TypeInto(dialog, IDC_L, QStringLiteral("1"));
+    Click(dialog, IDC_PLOT_CURRENT);
+    auto lines = VerificationOf(dialog);
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("请再按")).isEmpty()) << Joined(lines).toStdString();
+    TypeInto(dialog, IDC_L, QStringLiteral("2"));
+    lines = VerificationOf(dialog);
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("显示的曲线是按 L = 1 H 算的，当前 L = 2 H：请再按“仿真”。")).isEmpty())
+        << Joined(lines).toStdString();
+
+    TypeInto(dialog, IDC_R, QStringLiteral("2.2k"));
+    TypeInto(dialog, IDC_L, QStringLiteral("47m"));
+    Click(dialog, IDC_PLOT_CURRENT);
+    lines = VerificationOf(dialog);
+    SCOPED_TRACE(Joined(lines).toStdString());
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("曲线上读不出 t = τ 处的值，无法在曲线上验证")).isEmpty());
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("（理论 36.8 %）")).isEmpty());
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("请再按")).isEmpty());
+    dialog.EndDialog(IDCANCEL);
+}
+
+// "则电流值=" is checked too: against what it would show now, or named as
+// out of date with the ω it was computed at.
+TEST_F(DialogVerification, ResonanceCurrentAtOmegaIsCheckedOrCalledOutOfDate)
+{
+    using namespace resonance;
+    CMyDlg2 dialog;
+    Open(dialog);
+    TypeInto(dialog, IDC_R, QStringLiteral("300"));
+    TypeInto(dialog, IDC_OMEGA, QStringLiteral("5000"));
+    Click(dialog, IDC_COMPUTE_I);
+    auto lines = VerificationOf(dialog);
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("与显示的电流值相同")).isEmpty()) << Joined(lines).toStdString();
+    TypeInto(dialog, IDC_OMEGA, QStringLiteral("30000"));
+    lines = VerificationOf(dialog);
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("显示的电流值是按 ω = 5000 rad/s 算的，当前 ω = 30000 rad/s：请再按“则电流值=”。")).isEmpty())
+        << Joined(lines).toStdString();
     dialog.EndDialog(IDCANCEL);
 }
 

@@ -1700,5 +1700,25 @@ The %2 existing rows are not deleted but renamed to:
         <source>在 ω1 与 ω2 处算得的电流是谐振电流 Imax = Us/R = %1 的 %2 和 %3，不是 1/√2：Q = %4 太大，ω1、ω2 与 ω0 只差 ω0/(2Q)，双精度算术分辨不出那里的电抗，半功率点在这里无法验证。</source>
         <translation>The currents computed at ω1 and ω2 are %2 and %3 of the resonant current Imax = Us/R = %1, not 1/√2: Q = %4 is so large that ω1 and ω2 lie only ω0/(2Q) from ω0, where double-precision arithmetic cannot resolve the reactance, so the half-power points cannot be verified here.</translation>
     </message>
+    <message>
+        <source>曲线</source>
+        <translation>curve</translation>
+    </message>
+    <message>
+        <source>在 ω = %1 处电流 I = Us/|Z(ω)| = %2，与显示的电流值相同。</source>
+        <translation>At ω = %1 the current I = Us/|Z(ω)| = %2, the same as the current shown.</translation>
+    </message>
+    <message>
+        <source>电流值</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>则电流值=</source>
+        <translation>I=</translation>
+    </message>
+    <message>
+        <source>仿真</source>
+        <translation>Simulate</translation>
+    </message>
 </context>
 </TS>

@@ -148,6 +148,26 @@ QString OutOfDate(QString const& what, std::vector<int> const& results, std::vec
     return Text(QT_TRANSLATE_NOOP("Verification", "显示的%1不是按当前的 %2 算的：请再按“%3”。")).arg(Spaced(what), names.join(Text(QT_TRANSLATE_NOOP("Verification", "、"))), press);
 }
 
+// The sentence for curves drawn from other values than the fields show now:
+// the latest press of one of `buttons` drew them; nothing when its values
+// are those shown (or no curve was drawn by them).
+std::optional<QString> CurvesOutOfDate(std::vector<int> const& buttons, std::vector<Input> const& inputs,
+    ShownTexts const& now, Presses const& presses, QString const& press)
+{
+    for (auto pressed = presses.rbegin(); pressed != presses.rend(); ++pressed) {
+        if (!Holds(buttons, pressed->button))
+            continue;
+        bool const changed = std::ranges::any_of(inputs, [&](Input const& input) {
+            double const before = ValueOf(pressed->texts, input.id), after = ValueOf(now, input.id);
+            return before != after && !(std::isnan(before) && std::isnan(after));
+        });
+        if (!changed)
+            return std::nullopt;
+        return OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "曲线")), {}, buttons, inputs, now, presses, press);
+    }
+    return std::nullopt;
+}
+
 void KirchhoffCircuit(std::vector<QString>& lines, QString const& circuit, BranchCurrents const& currents,
     KirchhoffSums const& sums, std::array<char const*, 3> nodes, std::array<char const*, 3> loops, double largestVoltage,
     QString const& outOfDate)
@@ -487,6 +507,18 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
                       .arg(Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2), QString::number(now.Q, 'g', 6)));
     }
 
+    // "则电流值=" computes at ω as its field shows it; checked once pressed.
+    double const omegaShown = ValueOf(t, IDC_OMEGA), IShown = ValueOf(t, IDC_I);
+    bool const currentPressed = std::ranges::any_of(presses, [](auto const& press) { return press.button == IDC_COMPUTE_I; });
+    if (currentPressed || (IShown != 0 && !std::isnan(IShown))) {
+        if (ShowSameNumber(ComputeSeriesCurrent(R, L, C, Us, omegaShown), IShown))
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "在 ω = %1 处电流 I = Us/|Z(ω)| = %2，与显示的电流值相同。"))
+                                .arg(Si(omegaShown, "rad/s"), Si(IShown, "A")));
+        else
+            lines.push_back(OutOfDate(Text(QT_TRANSLATE_NOOP("Verification", "电流值")), { IDC_I }, { IDC_COMPUTE_I },
+                { r, l, c, us, { IDC_OMEGA, "ω", "rad/s" } }, t, presses, Text(QT_TRANSLATE_NOOP("Verification", "则电流值="))));
+    }
+
     // "则电流最大值" computes at ω0 as its field shows it.
     double const pressedNow = ComputeSeriesCurrent(R, L, C, Us, omega0Shown);
     if (!ShowSameNumber(pressedNow, ImaxShown)) {
@@ -699,10 +731,30 @@ std::vector<QString> VerificationLines(int templateId, ShownTexts const& texts, 
         return Kirchhoff(texts, presses);
     case thevenin::IDD_THEVENIN:
         return Thevenin(texts, presses);
-    case first_order::IDD_FIRST_ORDER:
-        return TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“GO”画出后即可验证时间常数。")));
-    case impulse::IDD_IMPULSE:
-        return TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“仿真”画出后即可验证时间常数。")));
+    case first_order::IDD_FIRST_ORDER: {
+        using namespace first_order;
+        auto lines = TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“GO”画出后即可验证时间常数。")));
+        if (auto const stale = curves.empty() ? std::nullopt
+                                              : CurvesOutOfDate({ IDC_GO_ZERO_INPUT_CAPACITOR, IDC_GO_ZERO_INPUT_INDUCTOR,
+                                                                    IDC_GO_ZERO_STATE_CURRENT, IDC_GO_ZERO_STATE_VOLTAGE,
+                                                                    IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE },
+                                                  { { IDC_L, "L", "H" }, { IDC_C, "C", "F" }, { IDC_R1, "R1", "Ω" },
+                                                      { IDC_R2, "R2", "Ω" }, { IDC_R3, "R3", "Ω" }, { IDC_US, "Us", "V" },
+                                                      { IDC_US1, "Us1", "V" }, { IDC_US2, "Us2", "V" } },
+                                                  texts, presses, QStringLiteral("GO")))
+            lines.push_back(*stale);
+        return lines;
+    }
+    case impulse::IDD_IMPULSE: {
+        using namespace impulse;
+        auto lines = TimeConstants(curves, Text(QT_TRANSLATE_NOOP("Verification", "尚未画出曲线：按“仿真”画出后即可验证时间常数。")));
+        if (auto const stale = curves.empty() ? std::nullopt
+                                              : CurvesOutOfDate({ IDC_PLOT_CURRENT, IDC_PLOT_INDUCTOR_VOLTAGE },
+                                                  { { IDC_R, "R", "Ω" }, { IDC_L, "L", "H" } }, texts, presses,
+                                                  Text(QT_TRANSLATE_NOOP("Verification", "仿真"))))
+            lines.push_back(*stale);
+        return lines;
+    }
     case resonance::IDD_RESONANCE:
         return SeriesResonance(texts, presses);
     case second_order::IDD_SECOND_ORDER:
