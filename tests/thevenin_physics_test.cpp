@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Zeros, TheveninShorts,
     testing::Values(
         ShortCase { "R3Zero", 330, 470, 0, 680, 220, 12, 4.253120964270340, 1.143209781309060e-02, 372.03329028555027 },
         ShortCase { "R1Zero", 0, 470, 1000, 680, 220, 12, 2.085254458460200, 7.774390243902439e-03, 268.2209656372336 },
-        ShortCase { "SourceZero", 330, 470, 1000, 680, 220, 0, 0, 0, 408.556885977721 }),
+        ShortCase { "SourceZero", 330, 470, 1000, 680, 220, 0, 0, 0, 408.556885977721 },
+        // A huge R3 the written expression handles: ngspice with gmin 1e-30.
+        ShortCase { "R3Huge", 330, 470, 1e9, 680, 220, 12, 1.743528697020500e-06, 4.116665184266969e-09, 423.5293906543338 }),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(TheveninEquivalent, RefusesWhatNoBridgeHas)

@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "experiments/impulse/impulse_dialog.h"
+#include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "experiments/resonance/resonance_dialog.h"
 #include "experiments/resonance/resonance_physics.h"
 #include "experiments/second_order/second_order_dialog.h"
@@ -276,6 +277,21 @@ TEST(ResonanceEdges, IdealLoopAndNonFiniteFieldsSayWhatTheyAre)
     auto const negative = VerificationLines(IDD_RESONANCE, shown, {});
     ASSERT_EQ(negative.size(), 1u);
     EXPECT_EQ(negative[0], QStringLiteral("电阻R不能为负。这样的电路没有谐振，无法验证。"));
+}
+
+// Currents shown as "无定义" (a circuit refused or not fixed) read back as
+// not-a-number: the sums are not computed from them.
+TEST(KirchhoffEdges, CurrentsThatAreNotFiniteAreNotSummed)
+{
+    using namespace kirchhoff;
+    ShownTexts t;
+    for (int id : { IDC_R1A, IDC_R2A, IDC_R3A, IDC_U1A, IDC_U2, IDC_U3 })
+        t[id] = QStringLiteral("1");
+    for (int id : { IDC_I1A, IDC_I2A, IDC_I3A, IDC_I4A, IDC_I5A, IDC_I6A })
+        t[id] = QStringLiteral("无定义");
+    auto const lines = VerificationLines(IDD_KIRCHHOFF, t, {});
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("电路(a)：有的电流不是有限数")).isEmpty()) << Joined(lines).toStdString();
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("节点1")).isEmpty()) << Joined(lines).toStdString();
 }
 
 // U1 = 0: every load takes no power, and both tables pressed are all zeros;
