@@ -173,6 +173,22 @@ TEST_F(KirchhoffDialog, UnreadableCircuitAFieldStopsThePressAndKeepsEveryText)
     ExpectShown(kCircuitBResults, { "0.25", "0.25", "0", "0.25", "0.25", "0.5" });
 }
 
+// A unit that contradicts the field's is refused with both units named; the
+// field's own unit, as a sign, is read.
+TEST_F(KirchhoffDialog, AUnitOfAnotherQuantityIsRefusedAndTheFieldsOwnIsRead)
+{
+    Type(kCircuitAInputs, { "10 mA", "20", "30", "5", "12", "3" });
+    Click(m_dialog, IDC_COMPUTE_A);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(m_messages.requests[0].text, "电路(a) R1：“10 mA”的单位 mA 不是此栏的单位 欧，请写以 欧 为单位的数值。");
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "10 mA");
+    TypeInto(m_dialog, IDC_R1A, "0.01 k\u2126");
+    Click(m_dialog, IDC_COMPUTE_A);
+    EXPECT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_EQ(FieldText(m_dialog, IDC_R1A), "10");
+    EXPECT_EQ(FieldText(m_dialog, IDC_I1A), "0.7");
+}
+
 // A value too large for a double shows "∞" after a press of the other
 // circuit, reads back as ∞, and refuses its own circuit's press by name.
 TEST_F(KirchhoffDialog, AnInfiniteValueIsShownAndRefusedByName)

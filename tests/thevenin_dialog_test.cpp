@@ -113,6 +113,22 @@ TEST_F(TheveninDialog, AShortCircuitCurrentThatIsNotFixedIsShownAndRefusedByName
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_ISC));
 }
 
+// A cell of the I(mA) row takes values in its own unit: "5 mA" is 5 there, "5 A" is 5000, and a
+// voltage is refused.
+TEST_F(TheveninDialog, ACellInMilliamperesReadsValuesInItsOwnUnit)
+{
+    TypeInto(m_dialog, IDC_Ib[1], "5 mA");
+    TypeInto(m_dialog, IDC_Ib[2], "5 A");
+    Click(m_dialog, IDC_COMPUTE);
+    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(FieldText(m_dialog, IDC_Ib[1]), "5");
+    EXPECT_EQ(FieldText(m_dialog, IDC_Ib[2]), "5000");
+    TypeInto(m_dialog, IDC_Ib[1], "5 V");
+    Click(m_dialog, IDC_COMPUTE);
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.contains("的单位 V 不是此栏的单位 mA")) << m_messages.requests[0].text.toStdString();
+}
+
 // R3 = 0 shorts the source's resistor, not the circuit: the equivalent of ngspice's operating point
 // (Isc = 11.4320978130906 mA, Ro = 372.033290285550 ohms). R1 = -100 is refused.
 TEST_F(TheveninDialog, ComputesAZeroResistanceAndRefusesANegativeOne)

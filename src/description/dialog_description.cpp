@@ -8,6 +8,7 @@
 #include "resources/templates/experiment_header.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -184,8 +185,15 @@ FieldLabel DescribeFieldOf(CDialog const& dialog, int id)
     if (field == dialogTemplate->controls.end())
         return {};
     auto names = DescribeField(*dialogTemplate, *field, ShownTextIn(&dialog));
-    // A unit the label carries ("I(mA)", "R1（欧）") is the field's unit too.
-    return { std::move(names.caption), names.unit.isEmpty() ? names.label : names.unit };
+    // A unit the label carries in brackets ("I(mA)", "R1（欧）") is the
+    // field's unit too.
+    QString unit = names.unit;
+    if (unit.isEmpty()) {
+        static QRegularExpression const bracketed(QStringLiteral("[(（]\\s*([^()（）]+?)\\s*[)）]"));
+        if (auto const match = bracketed.match(names.label); match.hasMatch())
+            unit = match.captured(1);
+    }
+    return { std::move(names.caption), std::move(unit) };
 }
 
 void InstallFieldLabels() { SetFieldLabeller(DescribeFieldOf); }
