@@ -135,6 +135,26 @@ TEST_F(SecondOrderDialog, EachRadioButtonShowsItsPictureAndUnchecksTheOthers)
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
+// A field that cannot be read keeps the circuit shown: another choice or
+// its "GO" stops with the field named, the radio button goes back to the
+// circuit shown, and the text typed stays.
+TEST_F(SecondOrderDialog, AnUnreadableFieldKeepsTheCircuitAndTheText)
+{
+    Click(m_dialog, IDC_UNDERDAMPED);
+    TypeInto(m_dialog, IDC_L, "1,5");
+    for (int id : { IDC_OVERDAMPED, IDC_GO_OVERDAMPED }) {
+        SCOPED_TRACE(id);
+        m_messages.requests.clear();
+        Click(m_dialog, id);
+        ASSERT_EQ(m_messages.requests.size(), 1u);
+        EXPECT_TRUE(m_messages.requests[0].text.contains("无法识别“1,5”中的逗号")) << m_messages.requests[0].text.toStdString();
+        EXPECT_EQ(Checked(), std::vector<int> { IDC_UNDERDAMPED });
+        ExpectPictureShown(IDB_UNDERDAMPED);
+        EXPECT_EQ(FieldText(m_dialog, IDC_L), "1,5");
+        EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_L));
+    }
+}
+
 TEST_F(SecondOrderDialog, ClicksLeaveNoDrawingObjectBehind)
 {
     GdiCounts const before = LiveGdiObjects();
