@@ -179,7 +179,9 @@ public:
         NotePress(dialog, shown, id, *experiment);
         KeepShownAfterPress(dialog, id, shown.fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
-        auto& record = RecordWithProblemsSaid(*experiment);
+        // A press only appends: what the file holds (and any damage in it)
+        // is read, and said, when the record is shown, copied or exported.
+        auto& record = RecordOf(*experiment);
         auto const outcome = record.Append(SourceRecordColumns(dialog), std::move(row));
         if (!outcome.ok && !m_failureShown) {
             m_failureShown = true;
@@ -232,7 +234,7 @@ private:
                 ComparisonOf(experiment).CurveCount() > 0 });
             sections.push_back(std::move(comparison));
         }
-        bool const recorded = !RecordOf(experiment).Rows().empty();
+        bool const recorded = RecordOf(experiment).RowCount() > 0;
         sections.push_back({
             { QCoreApplication::translate("ReportCommands", "导出实验报告(&R)..."), [&dialog, &experiment] { ExportReport(dialog, experiment); }, true,
                 kExportReportKeys },
@@ -316,7 +318,7 @@ void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment)
 void CopyRecord(ExperimentInfo const& experiment)
 {
     auto const& record = RecordWithProblemsSaid(experiment);
-    if (!record.Rows().empty())
+    if (record.RowCount() > 0)
         CopyTextToClipboard(record.ToTabSeparated());
 }
 
@@ -333,7 +335,7 @@ void ClearRecord(ExperimentInfo const& experiment)
     auto const answer = AfxMessageBox(QCoreApplication::translate("ReportCommands", "要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
                                                      "而是改名保存为：\n%3")
                                           .arg(ResourceText(experiment.title))
-                                          .arg(record.Rows().size())
+                                          .arg(record.RowCount())
                                           .arg(QDir::toNativeSeparators(kept)),
         MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
     if (answer != MessageResult::Yes)
