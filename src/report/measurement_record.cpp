@@ -109,34 +109,7 @@ QString WhyNoFolder(QString const& folder)
 
 }
 
-// The time is written as yyyy-MM-ddTHH:mm:ss. Qt's ISO readers of a date and
-// of a clock time take a small part of what a general format parse costs,
-// and a report reads the day of every row of its record.
-QDate RecordRow::Day() const
-{
-    if (time.size() != 19 || time[10] != u'T' || !QTime::fromString(time.mid(11), Qt::ISODate).isValid())
-        return {};
-    return QDate::fromString(time.left(10), Qt::ISODate);
-}
-
-QString RecordRow::ClockTime() const { return Day().isValid() ? time.mid(11) : QString(); }
-
 QString RecordTimeNow() { return QDateTime::currentDateTime().toString(kTimeFormat); }
-
-RecordContents ParseRecord(QByteArray const& bytes)
-{
-    RecordContents contents;
-    RecordScanner scanner;
-    scanner.Scan(bytes, 0, true, true, [&](RecordPiece kind, qsizetype start, qsizetype end) {
-        if (kind == RecordPiece::Row)
-            contents.rows.push_back(RecordRowAt(QByteArrayView(bytes).sliced(start, end - start)));
-        else if (kind == RecordPiece::Damaged)
-            ++contents.damagedRows;
-    });
-    contents.columns = scanner.Columns();
-    contents.crlf = scanner.Crlf();
-    return contents;
-}
 
 namespace {
 
@@ -674,9 +647,28 @@ QList<QStringList> MeasurementRecord::Lines() const
 
 QByteArray MeasurementRecord::ToCsv() const
 {
-    QByteArray csv = QByteArray(kUtf8ByteOrderMark) + CsvLine(HeaderLine());
-    ForEachRow([&csv](RecordRow const& row) { csv += CsvLine(row.Line()); });
+    QByteArray csv;
+    WriteCsv([&csv](QByteArray const& piece) {
+        csv += piece;
+        return true;
+    });
     return csv;
+}
+
+bool MeasurementRecord::WriteCsv(std::function<bool(QByteArray const&)> const& put) const
+{
+    QByteArray piece = QByteArray(kUtf8ByteOrderMark) + CsvLine(HeaderLine());
+    bool written = true;
+    ForEachRow([&](RecordRow const& row) {
+        if (!written)
+            return;
+        piece += CsvLine(row.Line());
+        if (piece.size() >= kReadPiece) {
+            written = put(piece);
+            piece.clear();
+        }
+    });
+    return written && put(piece);
 }
 
 QString MeasurementRecord::ToTabSeparated() const

@@ -133,6 +133,9 @@ public:
     // Every row's Line(), in order.
     QList<QStringList> Lines() const;
     QByteArray ToCsv() const;
+    // The same CSV handed to put in pieces of about a megabyte, read from
+    // the file row by row; false when put failed.
+    bool WriteCsv(std::function<bool(QByteArray const&)> const& put) const;
     QString ToTabSeparated() const;
 
     // How many damaged lines of the file now at the path the student has

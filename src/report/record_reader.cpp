@@ -141,6 +141,33 @@ qsizetype RecordScanner::Scan(QByteArrayView bytes, qsizetype at, bool fileStart
     return m_state == State::NoHeader ? bytes.size() : at;
 }
 
+// The time is written as yyyy-MM-ddTHH:mm:ss. Qt's ISO readers of a date and
+// of a clock time take a small part of what a general format parse costs,
+// and a report reads the day of every row of its record.
+QDate RecordRow::Day() const
+{
+    if (time.size() != 19 || time[10] != u'T' || !QTime::fromString(time.mid(11), Qt::ISODate).isValid())
+        return {};
+    return QDate::fromString(time.left(10), Qt::ISODate);
+}
+
+QString RecordRow::ClockTime() const { return Day().isValid() ? time.mid(11) : QString(); }
+
+RecordContents ParseRecord(QByteArray const& bytes)
+{
+    RecordContents contents;
+    RecordScanner scanner;
+    scanner.Scan(bytes, 0, true, true, [&](RecordPiece kind, qsizetype start, qsizetype end) {
+        if (kind == RecordPiece::Row)
+            contents.rows.push_back(RecordRowAt(QByteArrayView(bytes).sliced(start, end - start)));
+        else if (kind == RecordPiece::Damaged)
+            ++contents.damagedRows;
+    });
+    contents.columns = scanner.Columns();
+    contents.crlf = scanner.Crlf();
+    return contents;
+}
+
 RecordRow RecordRowAt(QByteArrayView bytes)
 {
     QStringList cells = Cells(bytes);

@@ -62,8 +62,8 @@ void RememberFolder(QString const& kind, QString const& path)
 // that kind, and writes the file. A write that fails is said in one message
 // and brings the prompt back with the name kept, until one succeeds (the
 // folder is remembered) or the student cancels.
-void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
-    std::function<QByteArray(FileToWrite const&)> const& contents)
+void AskAndSaveWith(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
+    std::function<bool(FileToWrite const&)> const& save)
 {
     FilePromptRequest request { FilePromptKind::Save, QCoreApplication::translate("ReportCommands", "另存为"), filter,
         ProposedFileName(experiment, ending, kind) };
@@ -71,13 +71,20 @@ void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString
         return ProposedFileName(experiment, other, kind);
     };
     while (auto const target = AskForFileToWrite(request)) {
-        if (SaveWholeFileOrSayWhy(target->path, contents(*target))) {
+        if (save(*target)) {
             RememberFolder(kind, target->path);
             return;
         }
         request.initialName = target->path;
         request.selectedFilter.clear();
     }
+}
+
+void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
+    std::function<QByteArray(FileToWrite const&)> const& contents)
+{
+    AskAndSaveWith(experiment, ending, kind, filter,
+        [&contents](FileToWrite const& target) { return SaveWholeFileOrSayWhy(target.path, contents(target)); });
 }
 
 CRect ClientRect(CDialog& dialog, int id)
@@ -324,8 +331,12 @@ void CopyRecord(ExperimentInfo const& experiment)
 
 void ExportRecord(ExperimentInfo const& experiment)
 {
-    // The whole record, every day of it, as the file holds it now.
-    SaveTableAs(experiment, [&experiment] { return RecordWithProblemsSaid(experiment).ToCsv(); });
+    // The whole record, every day of it, as the file holds it now, read and
+    // written row by row: a term's record need not be in memory.
+    AskAndSaveWith(experiment, QStringLiteral("csv"), kDataFolder, CsvFilter(), [&experiment](FileToWrite const& target) {
+        auto const& record = RecordWithProblemsSaid(experiment);
+        return SaveFileInPiecesOrSayWhy(target.path, [&record](PutPiece const& put) { return record.WriteCsv(put); });
+    });
 }
 
 void ClearRecord(ExperimentInfo const& experiment)
