@@ -22,6 +22,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cstddef>
@@ -133,8 +134,11 @@ struct StrictReader {
 QStringList Texts(std::vector<QByteArray> const& cells)
 {
     QStringList texts;
-    for (auto const& cell : cells)
-        texts << SpreadsheetText(QString::fromUtf8(cell));
+    for (auto const& cell : cells) {
+        // A cell may start with a byte-order mark, which is text there.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        texts << SpreadsheetText(decode(cell));
+    }
     return texts;
 }
 

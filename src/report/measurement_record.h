@@ -192,8 +192,8 @@ struct RecordExcerpt {
 };
 RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day, std::size_t most);
 
-// The one record of an experiment in this run, read again from its file when
-// that changed.
+// The one record of an experiment in this run. Nothing is read here: its
+// first look at what the file holds does.
 MeasurementRecord& RecordOf(ExperimentInfo const& experiment);
 // Forgets the records read so far, as a new start of the program would (tests).
 void ForgetLoadedRecords();
