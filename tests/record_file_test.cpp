@@ -385,6 +385,22 @@ TEST_P(RecordReadsWholeFiles, ReadsItsRowsAndCountsItsDamagedLines)
 INSTANTIATE_TEST_SUITE_P(Files, RecordReadsWholeFiles, testing::ValuesIn(kWholeFiles),
     [](auto const& info) { return std::string(info.param.name); });
 
+// A file saved again in place (the same inode, no shorter) is read whole
+// again, not from where the last read ended.
+TEST_F(RecordFileTest, AFileSavedAgainInPlaceIsReadWhole)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    ASSERT_EQ(RsOf(record), (QStringList { "1", "2" }));
+    WriteBytes(path, "时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,7,0.1\n2026-03-05T10:00:01,则有,8,0.1\n"
+                     "2026-03-05T10:00:02,则有,9,0.1\n2026-03-05T10:00:03,则有,10,0.1\n");
+    EXPECT_EQ(RsOf(record), (QStringList { "7", "8", "9", "10" }));
+    EXPECT_EQ(record.RowCount(), 4u);
+    EXPECT_EQ(record.DamagedRows(), 0);
+}
+
 // A press appends its row's bytes and nothing else: the bytes before stay
 // as they were, and none of them is read again. Here an earlier row is
 // spoiled in place behind the record's back (size and time kept): a record

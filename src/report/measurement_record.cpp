@@ -158,6 +158,23 @@ struct MeasurementRecord::Seen {
     std::deque<std::pair<off_t, off_t>> latest; // the latest rows' bytes in the file
     RowDayReader dayReader;
 
+    // The last bytes judged: a file saved again in place (the same inode,
+    // as long or longer) must be read whole, not from where this one ended.
+    QByteArray endRead;
+    void NoteEndRead(int fd)
+    {
+        off_t const from = std::max<off_t>(0, readTo - 64);
+        endRead.resize(qsizetype(readTo - from));
+        if (!ReadAt(fd, endRead.data(), endRead.size(), from))
+            endRead.clear();
+    }
+    bool EndReadIs(int fd) const
+    {
+        off_t const from = std::max<off_t>(0, readTo - 64);
+        QByteArray now(qsizetype(readTo - from), Qt::Uninitialized);
+        return now.size() == endRead.size() && ReadAt(fd, now.data(), now.size(), from) && now == endRead;
+    }
+
     void Reset()
     {
         auto const keptError = readError;
@@ -225,7 +242,7 @@ void MeasurementRecord::ReadFile() const
         now = FileIdentity();
     }
     bool const goesOn = everRead && before && now && fd >= 0 && before->inode == now->inode
-        && now->size >= seen.readTo && seen.scanner.HeaderRead();
+        && now->size >= seen.readTo && seen.scanner.HeaderRead() && seen.EndReadIs(fd);
     if (!goesOn)
         seen.Reset();
     seen.everRead = true;
@@ -305,6 +322,11 @@ void MeasurementRecord::ReadOn(int fd, off_t from, off_t size, QByteArray const&
     seen.readTo = tail ? tailStart : base + at;
     if (failed)
         seen.readError = Reason(errno);
+    // The bytes just written are the last judged, without reading them back.
+    if (qsizetype const kept = qsizetype(std::min<off_t>(64, seen.readTo)); seen.readTo == size && written.size() >= kept)
+        seen.endRead = written.right(kept);
+    else
+        seen.NoteEndRead(fd);
 }
 
 MeasurementRecord::DayRows MeasurementRecord::RowsOf(QDate day, std::size_t most) const
