@@ -385,6 +385,33 @@ TEST_P(RecordReadsWholeFiles, ReadsItsRowsAndCountsItsDamagedLines)
 INSTANTIATE_TEST_SUITE_P(Files, RecordReadsWholeFiles, testing::ValuesIn(kWholeFiles),
     [](auto const& info) { return std::string(info.param.name); });
 
+// A report's rows of a day come from the end of the file; where the day's
+// rows are not among the latest (a clock set back, rows of a later date
+// after them), they are found all the same, and the counts hold.
+TEST_F(RecordFileTest, TheRowsOfADayAreFoundWhereverTheyLie)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    QByteArray bytes = kCrlfHeader;
+    QString const today = QDate::currentDate().toString(Qt::ISODate);
+    QString const later = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+    for (int n = 0; n < 3; ++n)
+        bytes += QStringLiteral("%1T10:00:0%2,则有,%2,0.1\r\n").arg(today).arg(n).toUtf8();
+    for (int n = 0; n < 150; ++n)
+        bytes += QStringLiteral("%1T11:%2:00,则有,x,0.1\r\n").arg(later).arg(n % 60, 2, 10, QLatin1Char('0')).toUtf8();
+    WriteBytes(path, bytes);
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("12:00:00"), "3")).ok);
+
+    auto const excerpt = RowsOfDay(record, QDate::currentDate(), 2);
+    EXPECT_EQ(excerpt.total, 4u);
+    QStringList rs;
+    for (auto const& line : excerpt.lines)
+        rs << line.value(2);
+    EXPECT_EQ(rs, (QStringList { "2", "3" }));
+    EXPECT_TRUE(excerpt.span.contains(QStringLiteral("10:00:00 至 12:00:00 的 4 行"))) << excerpt.span.toStdString();
+    EXPECT_TRUE(excerpt.span.contains(QStringLiteral("其他日期的 150 行"))) << excerpt.span.toStdString();
+}
+
 // A file saved again in place (the same inode, no shorter) is read whole
 // again, not from where the last read ended.
 TEST_F(RecordFileTest, AFileSavedAgainInPlaceIsReadWhole)
