@@ -20,7 +20,8 @@
 // experiment holds both.
 //
 // usage: interaction_bench [--smoke] [RUNS]   (runs per experiment and
-// variant, default 25; --smoke: one run and no target checked)
+// variant, default 25; --smoke: five runs, and only the openings checked,
+// on the processor time, which the machine's load disturbs far less)
 // It needs a real window system; without a desktop:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
 // It runs with a home of its own (bench_guard.h), so the program's profile is
@@ -545,9 +546,10 @@ bool FillRecords(long rows, std::function<QString(int)> const& baselineRows)
 constexpr double kOpeningRatio = 1.3;
 constexpr double kPressRatio = 1.3;
 
-// Prints one table of medians; returns whether every experiment is within the targets.
+// Prints one table of medians; returns whether every experiment is within
+// the targets, and in openingsMet whether every opening is.
 bool PrintTable(Driver const& driver, char const* title, std::vector<double> Samples::*opening,
-    std::vector<double> Samples::*press)
+    std::vector<double> Samples::*press, bool* openingsMet = nullptr)
 {
     bool met = true;
     std::printf("\n%s\n", title);
@@ -561,6 +563,8 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
         double const openRatio = openDrel / openBase, pressRatio = pressDrel / pressBase;
         bool const missed = !(openRatio <= kOpeningRatio && pressRatio <= kPressRatio);
         met = met && !missed;
+        if (openingsMet && !(openRatio <= kOpeningRatio))
+            *openingsMet = false;
         std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.2f%s\n", Experiments()[i].name, openDrel,
             openBase, openRatio, pressDrel, pressBase, pressRatio, missed ? "  over target" : "");
     }
@@ -572,7 +576,7 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
 int main(int argc, char** argv)
 {
     bool const smoke = TakeSmokeFlag(argc, argv);
-    int const runs = smoke ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    int const runs = smoke ? 5 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
@@ -634,20 +638,25 @@ int main(int argc, char** argv)
     std::printf("interaction_bench on %s: median of %d runs per experiment and variant, in ms%s\n",
         qPrintable(QGuiApplication::platformName()), runs, runs < 20 ? " (under 20 runs: a rough look only)" : "");
     bool met = true;
+    bool openingsOwnWorkMet = true;
     for (auto const& [driver, records] : { std::pair<Driver const*, char const*> { &fresh, "records new" },
              std::pair<Driver const*, char const*> { &term, "records of 10,000 rows" } }) {
         std::printf("\n== %s\n", records);
         met = PrintTable(*driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press)
             && met;
         PrintTable(*driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
-            &Samples::pressCpu);
+            &Samples::pressCpu, &openingsOwnWorkMet);
     }
     std::printf("\ntargets (wall time): opening ratio <= %.2f, press ratio <= %.2f\n", kOpeningRatio, kPressRatio);
     if (messages > 0)
         std::printf("%d message boxes came up and were answered: the presses were not the ones measured\n", messages);
     if (smoke) {
-        std::printf("smoke run: targets not checked\n");
-        return messages == 0 ? 0 : 1;
+        // A few runs on a shared machine: the wall times are too noisy to
+        // judge, but an opening that does more of its own work than the
+        // target allows shows in the processor time, and fails the run.
+        std::printf("smoke run: openings checked on the processor time (ratio <= %.2f): %s\n", kOpeningRatio,
+            openingsOwnWorkMet ? "met" : "OVER TARGET");
+        return messages == 0 && openingsOwnWorkMet ? 0 : 1;
     }
     std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
     return met && messages == 0 ? 0 : 1;
