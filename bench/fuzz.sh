@@ -5,7 +5,7 @@
 # keeping into fuzz/corpus/<target>/ by hand.
 #
 # usage: bench/fuzz.sh [SECONDS_PER_TARGET [TARGET...]]
-#        (default 600 seconds each; targets number_read number_write plot_curve)
+#        (default 600 seconds each; targets number_read number_write plot_curve record_read)
 # The build folder is build-fuzz unless DREL_FUZZ_BUILD_DIR says otherwise.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup-machine"
@@ -14,7 +14,7 @@ drel_install_packages "${drel_fuzz_packages[@]}"
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(number_read number_write plot_curve)
+[ ${#targets[@]} -eq 0 ] && targets=(number_read number_write plot_curve record_read)
 build_dir=${DREL_FUZZ_BUILD_DIR:-$drel_root/build-fuzz}
 
 cmake -S "$drel_root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -23,12 +23,14 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 # What each target's inputs look like: the write target reads one 64-bit
 # pattern; the read target gets texts a little longer than the 399 characters
-# a field reads, and the pieces of number text.
+# a field reads, and the pieces of number text; the record target gets a few
+# rows and the pieces of CSV.
 target_options() {
     case $1 in
     number_read) echo "-max_len=600 -dict=$drel_root/fuzz/number_read.dict" ;;
     number_write) echo "-max_len=8" ;;
     plot_curve) echo "-max_len=2800" ;;
+    record_read) echo "-max_len=4096 -dict=$drel_root/fuzz/record_read.dict" ;;
     esac
 }
 

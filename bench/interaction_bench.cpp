@@ -8,12 +8,20 @@
 // opened as a modal dialog over the main window and pressed by the same
 // harness. Each run opens, presses once and closes with Esc; drel and the
 // baseline alternate. Prints the medians and the ratios.
+// The baseline's press does the work drel's does: where drel's rewrites the
+// fields, the baseline's fields start with the texts drel's showed before
+// its press and are rewritten with the texts drel's showed after it, and
+// each press appends a row to a file, as drel's appends one to the
+// experiment's measurement record. All runs are made twice: with the records
+// a new home has, then with every record 10,000 rows long (a term's presses)
+// and the baseline's files as long in bytes.
 // Targets (wall time): opening at most 1.3 times the baseline's opening, a
 // press at most 1.3 times the baseline's press; exit status 0 when every
 // experiment holds both.
 //
 // usage: interaction_bench [--smoke] [RUNS]   (runs per experiment and
-// variant, default 25; --smoke: one run and no target checked)
+// variant, default 25; --smoke: five runs, and only the openings checked,
+// on the processor time, which the machine's load disturbs far less)
 // It needs a real window system; without a desktop:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bench/interaction_bench
 // It runs with a home of its own (bench_guard.h), so the program's profile is
@@ -40,6 +48,10 @@
 #include "platform/frame.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "report/csv.h"
+#include "report/experiments.h"
+#include "report/files_and_clipboard.h"
+#include "report/measurement_record.h"
 #include "screen_reader/screen_reader.h"
 #include "shell/command_ids.h"
 #include "shell/drel_app.h"
@@ -47,6 +59,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -243,9 +256,11 @@ struct Samples {
 // main window's event loop and, once a dialog is open, from its modal loop.
 class Driver {
 public:
-    Driver(PaintClock& clock, CFrameWnd& frame, int runs)
+    // baselineRows: the file each experiment's baseline appends its rows to.
+    Driver(PaintClock& clock, CFrameWnd& frame, int runs, std::function<QString(int templateId)> baselineRows)
         : m_clock(clock)
         , m_frame(frame)
+        , m_baselineRows(std::move(baselineRows))
     {
         m_stall.setSingleShot(true);
         m_stall.setInterval(kStallMs);
@@ -268,6 +283,7 @@ public:
             }
         }
         m_samples.resize(count);
+        m_fieldTexts.resize(count);
     }
 
     void Start()
@@ -282,6 +298,9 @@ public:
         auto const only = qEnvironmentVariable("INTERACTION_BENCH_ONLY");
         return only.isEmpty() || QString::fromUtf8(Experiments()[experiment].name).contains(only);
     }
+
+    // What comes after the last run, instead of the end of the event loop.
+    void Then(std::function<void()> next) { m_then = std::move(next); }
 
     Samples const& Drel(std::size_t experiment) const { return m_samples[experiment][0]; }
     Samples const& Baseline(std::size_t experiment) const { return m_samples[experiment][1]; }
@@ -355,6 +374,11 @@ private:
         if (m_runs[m_next].baseline) {
             BaselineDialog dialog(Template(), experiment.button, experiment.target, experiment.result,
                 experiment.picture, experiment.shown, frame);
+            // What drel's fields showed before and after its press, once a
+            // drel run of this experiment has been made (the warm-up's).
+            auto const& [before, after] = m_fieldTexts[m_runs[m_next].experiment];
+            dialog.TakeFieldTexts(before, after);
+            dialog.AppendRowsTo(m_baselineRows(experiment.templateId));
             dialog.exec();
         } else {
             m_frame.OnCmdMsg(Notification::Command, experiment.command);
@@ -362,6 +386,8 @@ private:
         m_dialog = nullptr;
         if (++m_next < m_runs.size())
             QTimer::singleShot(kSettleMs, &m_clock, [this] { Open(); });
+        else if (m_then)
+            QTimer::singleShot(kSettleMs, &m_clock, m_then);
         else
             QTimer::singleShot(kSettleMs, &m_clock, &QApplication::quit);
     }
@@ -396,6 +422,8 @@ private:
         QWidget* const target = ControlWidget(m_dialog, Template(), Current().target);
         QWidget* const button = ControlWidget(m_dialog, Template(), Current().button);
         m_before = target->grab().toImage();
+        if (!m_runs[m_next].baseline)
+            m_fieldTexts[m_runs[m_next].experiment].first = FieldTexts();
         m_clock.Watch([target](QWidget* widget) { return widget == target; },
             [this](QWidget*, Clock::time_point begin, Clock::time_point end) { Pressed(begin, end); });
         m_stall.start();
@@ -422,8 +450,19 @@ private:
             std::_Exit(3);
         }
         CheckShown();
+        if (!m_runs[m_next].baseline)
+            m_fieldTexts[m_runs[m_next].experiment].second = FieldTexts();
         RestPointerAway();
         QTimer::singleShot(kSettleMs, m_dialog, [this] { QTest::keyClick(m_dialog, Qt::Key_Escape); });
+    }
+
+    // Every field's text, in template order.
+    QStringList FieldTexts() const
+    {
+        QStringList texts;
+        for (auto* field : m_dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            texts << field->text();
+        return texts;
     }
 
     // Both variants must show what the table says, or the baseline's work is
@@ -457,17 +496,60 @@ private:
     double m_startCpu { 0 };
     QWidget* m_dialog { nullptr };
     QImage m_before;
+    std::function<QString(int)> m_baselineRows;
+    std::function<void()> m_then;
+    std::vector<std::pair<QStringList, QStringList>> m_fieldTexts; // per experiment: drel's before and after
     bool const m_trace { !qEnvironmentVariableIsEmpty("INTERACTION_BENCH_TRACE") };
     QByteArray const m_count { qgetenv("INTERACTION_BENCH_COUNT") };
 };
+
+// A term's presses: the records of the second round of runs are this long.
+constexpr long kTermRows = 10'000;
+
+// Makes every experiment's record `rows` rows long, with copies of its last
+// row, and the baseline's file of that experiment as long in bytes. The
+// records were made by the first round of runs.
+bool FillRecords(long rows, std::function<QString(int)> const& baselineRows)
+{
+    for (auto const& experiment : AllExperiments()) {
+        auto& record = RecordOf(experiment);
+        long const have = long(record.RowCount());
+        QFile file(record.Path());
+        if (have == 0)
+            continue; // an experiment left out (INTERACTION_BENCH_ONLY)
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+            std::fprintf(stderr, "no record of %d to make longer at %s\n", experiment.templateId, qPrintable(record.Path()));
+            return false;
+        }
+        QByteArray const row = CsvLine(record.Rows().back().Line());
+        QByteArray more;
+        for (long n = have; n < rows; ++n)
+            more += row;
+        bool written = file.write(more) == more.size();
+        qint64 const size = file.size();
+        file.close();
+        QFile baseline(baselineRows(experiment.templateId));
+        written = written && baseline.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (written && baseline.size() < size)
+            written = baseline.write(QByteArray(size - baseline.size(), 'x').append("\r\n")) > 0;
+        if (!written) {
+            std::fprintf(stderr, "cannot make the records longer\n");
+            return false;
+        }
+    }
+    // A new start: nothing of the records read yet.
+    ForgetLoadedRecords();
+    return true;
+}
 
 // Opening and press each at most 1.3 times the baseline's.
 constexpr double kOpeningRatio = 1.3;
 constexpr double kPressRatio = 1.3;
 
-// Prints one table of medians; returns whether every experiment is within the targets.
+// Prints one table of medians; returns whether every experiment is within
+// the targets, and in openingsMet whether every opening is.
 bool PrintTable(Driver const& driver, char const* title, std::vector<double> Samples::*opening,
-    std::vector<double> Samples::*press)
+    std::vector<double> Samples::*press, bool* openingsMet = nullptr)
 {
     bool met = true;
     std::printf("\n%s\n", title);
@@ -481,6 +563,8 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
         double const openRatio = openDrel / openBase, pressRatio = pressDrel / pressBase;
         bool const missed = !(openRatio <= kOpeningRatio && pressRatio <= kPressRatio);
         met = met && !missed;
+        if (openingsMet && !(openRatio <= kOpeningRatio))
+            *openingsMet = false;
         std::printf("%-16s %10.2f %10.2f %7.2f   %10.2f %10.2f %10.2f%s\n", Experiments()[i].name, openDrel,
             openBase, openRatio, pressDrel, pressBase, pressRatio, missed ? "  over target" : "");
     }
@@ -492,7 +576,7 @@ bool PrintTable(Driver const& driver, char const* title, std::vector<double> Sam
 int main(int argc, char** argv)
 {
     bool const smoke = TakeSmokeFlag(argc, argv);
-    int const runs = smoke ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    int const runs = smoke ? 5 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
@@ -532,24 +616,47 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the main window was never shown\n");
         return 3;
     }
-    Driver driver(clock, frame, runs);
-    driver.Start();
+    // The baseline's rows go to a file of its own per experiment, beside drel's records.
+    auto const baselineRows = [](int templateId) {
+        return UserDataFolder() + QStringLiteral("/baseline %1.csv").arg(templateId);
+    };
+    // First with records as a new home has them (empty, then the runs'
+    // rows), then with every record a term long, and the baseline's files
+    // as long in bytes.
+    Driver fresh(clock, frame, runs, baselineRows);
+    Driver term(clock, frame, runs, baselineRows);
+    fresh.Then([&] {
+        if (!FillRecords(kTermRows, baselineRows))
+            std::_Exit(3);
+        term.Start();
+    });
+    fresh.Start();
     QApplication::exec();
     drel->ExitInstance();
     drel.reset();
 
     std::printf("interaction_bench on %s: median of %d runs per experiment and variant, in ms%s\n",
         qPrintable(QGuiApplication::platformName()), runs, runs < 20 ? " (under 20 runs: a rough look only)" : "");
-    bool const met
-        = PrintTable(driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press);
-    PrintTable(driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
-        &Samples::pressCpu);
+    bool met = true;
+    bool openingsOwnWorkMet = true;
+    for (auto const& [driver, records] : { std::pair<Driver const*, char const*> { &fresh, "records new" },
+             std::pair<Driver const*, char const*> { &term, "records of 10,000 rows" } }) {
+        std::printf("\n== %s\n", records);
+        met = PrintTable(*driver, "wall time (what the student waits; the targets)", &Samples::opening, &Samples::press)
+            && met;
+        PrintTable(*driver, "processor time of the process (our own work, whatever else runs)", &Samples::openingCpu,
+            &Samples::pressCpu, &openingsOwnWorkMet);
+    }
     std::printf("\ntargets (wall time): opening ratio <= %.2f, press ratio <= %.2f\n", kOpeningRatio, kPressRatio);
     if (messages > 0)
         std::printf("%d message boxes came up and were answered: the presses were not the ones measured\n", messages);
     if (smoke) {
-        std::printf("smoke run: targets not checked\n");
-        return messages == 0 ? 0 : 1;
+        // A few runs on a shared machine: the wall times are too noisy to
+        // judge, but an opening that does more of its own work than the
+        // target allows shows in the processor time, and fails the run.
+        std::printf("smoke run: openings checked on the processor time (ratio <= %.2f): %s\n", kOpeningRatio,
+            openingsOwnWorkMet ? "met" : "OVER TARGET");
+        return messages == 0 && openingsOwnWorkMet ? 0 : 1;
     }
     std::printf("%s\n", met && messages == 0 ? "targets met" : "TARGETS MISSED");
     return met && messages == 0 ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -203,11 +204,44 @@ void BaselineDialog::RewriteFields(double change)
         field->setText(QString::number(field->text().toDouble() + change, 'g', 15));
 }
 
+void BaselineDialog::TakeFieldTexts(QStringList before, QStringList after)
+{
+    auto const fields = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    if (before.size() != fields.size() || after.size() != fields.size())
+        return;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(before[i]);
+    m_after = std::move(after);
+}
+
+void BaselineDialog::WriteFieldTexts()
+{
+    auto const fields = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(m_after[i]);
+}
+
+void BaselineDialog::AppendRow() const
+{
+    if (m_rowsFile.isEmpty())
+        return;
+    QStringList texts;
+    for (auto* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        texts << field->text();
+    QFile file(m_rowsFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(texts.join(QLatin1Char(',')).toUtf8() + "\r\n");
+}
+
 void BaselineDialog::OnPress()
 {
     switch (m_result) {
     case PressResult::Fields:
-        RewriteFields(1.0 / 3.0);
+        ReadFields();
+        if (m_after.isEmpty())
+            RewriteFields(1.0 / 3.0);
+        else
+            WriteFieldTexts();
         break;
     case PressResult::Plot:
         ReadFields();
@@ -215,7 +249,10 @@ void BaselineDialog::OnPress()
         break;
     case PressResult::PlotAndFields:
         // A plot writes its inputs back unchanged: the student sees no field change.
-        RewriteFields(0);
+        if (m_after.isEmpty())
+            RewriteFields(0);
+        else
+            WriteFieldTexts();
         static_cast<BaselinePanel*>(m_target)->Plot();
         break;
     case PressResult::Picture:
@@ -235,4 +272,5 @@ void BaselineDialog::OnPress()
                 panel->Plot();
         break;
     }
+    AppendRow();
 }

@@ -5,13 +5,16 @@
 // places and in the same order, made in code from stock Qt widgets with none
 // of our framework in between. Its one measured button does the same kind of
 // work as the experiment's: it reads and rewrites every field, plots a curve
-// of 335 points on a panel, or shows a circuit picture.
+// of 335 points on a panel, or shows a circuit picture; and, like drel's
+// press, it appends a row to a file.
 
 #include "platform/dialog_template.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -56,6 +59,16 @@ public:
     // before the press, once the dialog is on the screen.
     void ShowOneOfEachStack();
 
+    // The same work on the fields as drel's press, where that rewrites them:
+    // the fields start with the texts drel's fields showed before its press,
+    // and the press writes the texts drel's showed after it into every field
+    // (so it changes the fields drel's press changed). Texts in template
+    // order, one per field; without them a press adds 1/3 to every field.
+    void TakeFieldTexts(QStringList before, QStringList after);
+    // The press appends a line of the fields' texts to this file, as drel's
+    // appends a row to its measurement record.
+    void AppendRowsTo(QString path) { m_rowsFile = std::move(path); }
+
 private:
     void OnPress();
     double ReadFields() const;
@@ -67,4 +80,8 @@ private:
     PressResult m_result;
     int m_picture;
     std::vector<std::pair<QWidget*, char const*>> m_shown;
+    QStringList m_after;
+    QString m_rowsFile;
+    void WriteFieldTexts();
+    void AppendRow() const;
 };

@@ -218,9 +218,9 @@ int main(int argc, char** argv)
             return 3;
         }
         record.Refresh();
-        if (record.Rows().size() != std::size_t(kLongRecord)) {
+        if (record.RowCount() != std::size_t(kLongRecord)) {
             std::fprintf(stderr, "the record %s holds %zu rows, not %d\n", qPrintable(record.Path()),
-                record.Rows().size(), kLongRecord);
+                record.RowCount(), kLongRecord);
             return 3;
         }
         std::vector<double> collect, render, total;

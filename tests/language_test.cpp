@@ -7,9 +7,11 @@
 #include "experiments/kirchhoff/kirchhoff_dialog.h"
 #include "platform/dialog_builder.h"
 #include "description/dialog_description.h"
+#include "description/field_names.h"
 #include "platform/dialog_units.h"
 #include "platform/interface_language.h"
 #include "platform/interface_text.h"
+#include "platform/resources.h"
 #include "drawing/physics_text.h"
 #include "report/measurement_record.h"
 #include "report/report_commands.h"
@@ -202,6 +204,37 @@ TEST(EnglishTexts, ProposedFileNamesTravelToOtherFileSystems)
         EXPECT_FALSE(name.contains(QStringLiteral("  "))) << name.toStdString();
         EXPECT_TRUE(name.startsWith(QStringLiteral("Exp. "))) << name.toStdString();
     }
+}
+
+// A field's names are kept from press to press; a change of language must
+// not leave them in the language before. A curve's title field is named from
+// no label at all, so only the change of language can renew its name.
+TEST(FieldNames, KeptNamesFollowAChangeOfLanguage)
+{
+    auto const namesNow = [] {
+        std::vector<QString> kept, fresh;
+        for (auto const& experiment : AllExperiments()) {
+            auto const* dialogTemplate = FindDialogTemplate(experiment.templateId);
+            for (auto const& field : DescribeTemplate(*dialogTemplate).fields) {
+                kept.push_back(field.name);
+                fresh.push_back(DescribeField(*dialogTemplate, *field.control).name);
+            }
+        }
+        EXPECT_EQ(kept, fresh);
+        return kept;
+    };
+    auto const curveTitles = [](std::vector<QString> const& names, QString const& words) {
+        return std::ranges::count_if(names, [&](QString const& name) { return name.contains(words); });
+    };
+    auto const chinese = namesNow();
+    ASSERT_GT(curveTitles(chinese, QStringLiteral("曲线标题")), 0);
+    {
+        auto const translator = English();
+        auto const english = namesNow();
+        EXPECT_EQ(curveTitles(english, QStringLiteral("曲线标题")), 0);
+        EXPECT_EQ(curveTitles(english, QStringLiteral("curve caption")), curveTitles(chinese, QStringLiteral("曲线标题")));
+    }
+    EXPECT_EQ(namesNow(), chinese);
 }
 
 // ---- The record and the report under English ---------------------------------

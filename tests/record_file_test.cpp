@@ -28,6 +28,7 @@
 #include <thread>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -327,18 +328,141 @@ TEST_F(RecordFileTest, ARecordSavedAgainWithBareLineFeedsReadsWholeAndTakesTheNe
     EXPECT_EQ(contents.damagedRows, 1);
 }
 
-// The same cell of two lines in a file saved with bare line feeds; a line
-// break of the other kind inside a quoted cell is a cut row's.
-TEST(RecordSavedBySpreadsheet, ACellOfTwoLinesReadsWithTheFilesOwnLineBreaks)
+// Whole record files as other programs write them, and as crashes and
+// joins leave them: the rows each must read, and its damaged lines.
+struct WholeFile {
+    char const* name;
+    QByteArray bytes;
+    QStringList kept; // the first text of each row read
+    int damaged;
+};
+
+QByteArray const kMark(kUtf8ByteOrderMark);
+QByteArray const kCrlfHeader = kMark + "时间,按钮,R=,L=\r\n";
+
+WholeFile const kWholeFiles[] = {
+    // A spreadsheet or Python's csv module: CRLF rows, a cell of two lines
+    // (Alt+Enter) holding a bare line feed.
+    { "CrlfRowsWithALineFeedInAQuotedCell",
+        kCrlfHeader + "2026-03-05T10:00:00,则有,\"1\nkΩ\",0.1\r\n2026-03-05T10:00:01,则有,2,0.1\r\n",
+        { "1\nkΩ", "2" }, 0 },
+    { "LineFeedRowsWithACrlfInAQuotedCell",
+        "时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,\"1\nkΩ\",0.1\n2026-03-05T10:00:01,则有,\"2\r\nkΩ\",0.1\n"
+        "2026-03-05T10:00:02,则有,3,0.1\n",
+        { "1\nkΩ", "2\r\nkΩ", "3" }, 0 },
+    { "LineFeedsOnly", "时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,1,0.1\n2026-03-05T10:00:01,则有,2,0.1\n", { "1", "2" }, 0 },
+    // Two records joined: the second's mark and header are no row.
+    { "AMarkInTheMiddle",
+        kCrlfHeader + "2026-03-05T10:00:00,则有,1,0.1\r\n" + kCrlfHeader + "2026-03-05T10:00:01,则有,2,0.1\r\n",
+        { "1", "2" }, 0 },
+    { "ARowEndedByTheOtherLineBreak",
+        kCrlfHeader + "2026-03-05T10:00:00,则有,1,0.1\n2026-03-05T10:00:01,则有,2,0.1\r\n", { "2" }, 1 },
+    { "CutRowsInsideAndOutsideQuotes",
+        kCrlfHeader + "2026-03-05T10:00:00,则有,\"1,\n2026-03-05T10:00:01,则有,2,0.1\r\n2026-03-05T10:00:02,则有,3,",
+        { "2" }, 2 },
+    // A quote inside a plain cell opens a quoted part (as spreadsheets read
+    // it), here running to the next row's quote: one damaged line each.
+    { "StrayQuotes",
+        kCrlfHeader + "2026-03-05T10:00:00,则\"有,1,0.1\r\n2026-03-05T10:00:01,则有,2\",0.1\r\n2026-03-05T10:00:02,则有,3,0.1\r\n",
+        { "3" }, 2 },
+    { "BlankLinesAreNoRows", kCrlfHeader + "\r\n2026-03-05T10:00:00,则有,1,0.1\r\n\n", { "1" }, 0 },
+};
+
+class RecordReadsWholeFiles : public testing::TestWithParam<WholeFile> { };
+
+TEST_P(RecordReadsWholeFiles, ReadsItsRowsAndCountsItsDamagedLines)
 {
-    auto const contents = ParseRecord("时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,\"1\nkΩ\",0.1\n"
-                                      "2026-03-05T10:00:01,则有,\"2\r\nkΩ\",0.1\n2026-03-05T10:00:02,则有,3,0.1\n");
+    auto const& file = GetParam();
+    auto const contents = ParseRecord(file.bytes);
     EXPECT_EQ(contents.columns, kColumns);
     QStringList rs;
     for (auto const& row : contents.rows)
         rs << row.texts.value(0);
-    EXPECT_EQ(rs, (QStringList { "1\nkΩ", "3" }));
-    EXPECT_EQ(contents.damagedRows, 2);
+    EXPECT_EQ(rs, file.kept);
+    EXPECT_EQ(contents.damagedRows, file.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordReadsWholeFiles, testing::ValuesIn(kWholeFiles),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// A report's rows of a day come from the end of the file; where the day's
+// rows are not among the latest (a clock set back, rows of a later date
+// after them), they are found all the same, and the counts hold.
+TEST_F(RecordFileTest, TheRowsOfADayAreFoundWhereverTheyLie)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    QByteArray bytes = kCrlfHeader;
+    QString const today = QDate::currentDate().toString(Qt::ISODate);
+    QString const later = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+    for (int n = 0; n < 3; ++n)
+        bytes += QStringLiteral("%1T10:00:0%2,则有,%2,0.1\r\n").arg(today).arg(n).toUtf8();
+    for (int n = 0; n < 150; ++n)
+        bytes += QStringLiteral("%1T11:%2:00,则有,x,0.1\r\n").arg(later).arg(n % 60, 2, 10, QLatin1Char('0')).toUtf8();
+    WriteBytes(path, bytes);
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("12:00:00"), "3")).ok);
+
+    auto const excerpt = RowsOfDay(record, QDate::currentDate(), 2);
+    EXPECT_EQ(excerpt.total, 4u);
+    QStringList rs;
+    for (auto const& line : excerpt.lines)
+        rs << line.value(2);
+    EXPECT_EQ(rs, (QStringList { "2", "3" }));
+    EXPECT_TRUE(excerpt.span.contains(QStringLiteral("10:00:00 至 12:00:00 的 4 行"))) << excerpt.span.toStdString();
+    EXPECT_TRUE(excerpt.span.contains(QStringLiteral("其他日期的 150 行"))) << excerpt.span.toStdString();
+}
+
+// A file saved again in place (the same inode, no shorter) is read whole
+// again, not from where the last read ended.
+TEST_F(RecordFileTest, AFileSavedAgainInPlaceIsReadWhole)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    ASSERT_EQ(RsOf(record), (QStringList { "1", "2" }));
+    WriteBytes(path, "时间,按钮,R=,L=\n2026-03-05T10:00:00,则有,7,0.1\n2026-03-05T10:00:01,则有,8,0.1\n"
+                     "2026-03-05T10:00:02,则有,9,0.1\n2026-03-05T10:00:03,则有,10,0.1\n");
+    EXPECT_EQ(RsOf(record), (QStringList { "7", "8", "9", "10" }));
+    EXPECT_EQ(record.RowCount(), 4u);
+    EXPECT_EQ(record.DamagedRows(), 0);
+}
+
+// A press appends its row's bytes and nothing else: the bytes before stay
+// as they were, and none of them is read again. Here an earlier row is
+// spoiled in place behind the record's back (size and time kept): a record
+// that read the file again would count it as damaged.
+TEST_F(RecordFileTest, AnAppendWritesOnlyItsOwnBytesAndReadsNoneBefore)
+{
+    QString const path = DataPath(QStringLiteral("record.csv"));
+    MeasurementRecord record(path);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:00"), "1")).ok);
+    ASSERT_TRUE(record.Append(kColumns, Row(TodayAt("10:00:01"), "2")).ok);
+    ASSERT_EQ(record.RowCount(), 2u);
+    QByteArray before = ReadFile(path);
+    struct stat status { };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    qsizetype const firstRow = before.indexOf("2026"); // the time of row "1"
+    ASSERT_GT(firstRow, 0);
+    before[firstRow] = '\0';
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(firstRow));
+        file.write("\0", 1);
+    }
+    timespec const times[2] = { status.st_atim, status.st_mtim };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    RecordRow const third = Row(TodayAt("10:00:02"), "3");
+    ASSERT_TRUE(record.Append(kColumns, third).ok);
+    EXPECT_EQ(ReadFile(path), before + CsvLine(third.Line()));
+    EXPECT_EQ(record.RowCount(), 3u);
+    EXPECT_EQ(record.DamagedRows(), 0);
+    // A record that reads the file anew finds the spoiled row.
+    MeasurementRecord fresh(path);
+    EXPECT_EQ(fresh.DamagedRows(), 1);
+    EXPECT_EQ(RsOf(fresh), (QStringList { "2", "3" }));
 }
 
 // Rows a press could not write (something else at the record's path) are

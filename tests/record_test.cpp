@@ -183,7 +183,7 @@ TEST_P(RecordUsedFieldsTest, ARowHoldsTheFieldsOfWhatThePressUsedUnderTheirSpoke
     Click(*dialog, GetParam().button);
     auto const& record = RecordOf(*FindExperiment(dialog->TemplateId()));
     ASSERT_EQ(record.Rows().size(), 1u);
-    auto const& row = record.Rows()[0];
+    auto const row = record.Rows()[0]; // read from the file: a copy
     // The screen reader's name of each field is its column.
     auto const fields = DescribeDialog(*dialog).fields;
     ASSERT_EQ(record.Columns().size(), qsizetype(fields.size()));

@@ -8,6 +8,8 @@
 #include "resources/templates/experiment_header.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QWidget>
@@ -76,6 +78,65 @@ std::vector<ShownTable> Tables(std::span<TableTemplate const> tables, std::vecto
     return shown;
 }
 
+// A field's names depend on its template, the language and the texts of the
+// few labels they are read from; finding those labels is a search of the
+// template's geometry, which a press need not repeat. The names are kept per
+// field and kind of text (the interface's or the source texts), and used
+// again while the language is the same and those labels show the texts
+// they showed.
+int LanguageGeneration()
+{
+    class LanguageWatch : public QObject {
+    public:
+        int generation { 0 };
+        QCoreApplication* watched { nullptr };
+
+        bool eventFilter(QObject* watchedObject, QEvent* event) override
+        {
+            if (watchedObject == watched && event->type() == QEvent::LanguageChange)
+                ++generation;
+            return false;
+        }
+    };
+    static LanguageWatch watch;
+    if (auto* app = QCoreApplication::instance(); app != watch.watched) {
+        // A new application object: translations may differ.
+        if (app)
+            app->installEventFilter(&watch);
+        watch.watched = app;
+        ++watch.generation;
+    }
+    return watch.generation;
+}
+
+struct KeptNames {
+    int generation { -1 };
+    std::vector<std::pair<ControlTemplate const*, QString>> texts; // the labels read, and what they showed
+    FieldNames names;
+    bool panelCaption { false };
+};
+
+KeptNames const& NamesOf(DialogTemplate const& dialogTemplate, ControlTemplate const& field, ShownTextOf const& shownText)
+{
+    static std::map<std::pair<ControlTemplate const*, bool>, KeptNames> kept;
+    auto& names = kept[{ &field, SourceTextsWanted() }];
+    int const generation = LanguageGeneration();
+    bool const same = names.generation == generation
+        && std::ranges::all_of(names.texts, [&](auto const& text) { return shownText(*text.first) == text.second; });
+    if (same)
+        return names;
+    names.texts.clear();
+    ShownTextOf const noting = [&](ControlTemplate const& control) {
+        QString text = shownText(control);
+        names.texts.emplace_back(&control, text);
+        return text;
+    };
+    names.names = DescribeField(dialogTemplate, field, noting);
+    names.panelCaption = PanelBelow(dialogTemplate.controls, field) != nullptr;
+    names.generation = generation;
+    return names;
+}
+
 // The one reading of a dialog: from its controls when there is one, else
 // from the template as the dialog opens.
 // A label's or button's text as it shows now: a dialog may relabel a shared
@@ -110,10 +171,10 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
         auto* edit = qobject_cast<QLineEdit*>(widgetOf(control));
         if (dialog && !edit)
             continue;
-        auto names = DescribeField(dialogTemplate, control, shownText);
-        description.fields.push_back({ control.id, std::move(names.label), std::move(names.heading),
-            edit ? edit->text() : QString(), std::move(names.unit), std::move(names.context), std::move(names.caption),
-            std::move(names.name), PanelBelow(controls, control) != nullptr, edit && edit->isHidden(), &control });
+        auto const& kept = NamesOf(dialogTemplate, control, shownText);
+        auto const& names = kept.names;
+        description.fields.push_back({ control.id, names.label, names.heading, edit ? edit->text() : QString(),
+            names.unit, names.context, names.caption, names.name, kept.panelCaption, edit && edit->isHidden(), &control });
     }
     description.tables = Tables(dialogTemplate.tables, description.fields);
     for (auto const* panel : panels) {

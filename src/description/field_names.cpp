@@ -167,7 +167,9 @@ bool IsLabel(ControlTemplate const& control)
 
 QString WithoutMnemonic(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Made once: compiling the expression cost more than the rest of a press.
+    static QRegularExpression const marker(QStringLiteral("&(?!&)"));
+    text.remove(marker);
     return text;
 }
 

@@ -44,13 +44,18 @@ bool WriteWhole(QIODevice& file, QByteArray const& bytes)
 
 bool SaveWholeFileOrSayWhy(QString const& path, QByteArray const& contents)
 {
+    return SaveFileInPiecesOrSayWhy(path, [&contents](PutPiece const& put) { return put(contents); });
+}
+
+bool SaveFileInPiecesOrSayWhy(QString const& path, std::function<bool(PutPiece const&)> const& write)
+{
     // Unbuffered, so that a write that fails says so at once, with the
     // system's reason, and not only (or never) when the file is committed.
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         reason = WhyNotWritable(path, file.errorString());
-    else if (!WriteWhole(file, contents) || !file.commit())
+    else if (!write([&file](QByteArray const& piece) { return WriteWhole(file, piece); }) || !file.commit())
         reason = file.errorString();
     if (reason.isEmpty())
         return true;

@@ -11,10 +11,18 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // Writes the whole file or nothing (QSaveFile): on failure the file as it was
 // stays, nothing half-written is left, and one message names the file and
 // the system's reason ("No space left on device", "Permission denied").
 bool SaveWholeFileOrSayWhy(QString const& path, QByteArray const& contents);
+// The same for contents made piece by piece, so that a large file need not
+// be in memory at once: write hands each piece to put, and stops and
+// returns false when put does (the write failed) or when it cannot make the
+// contents.
+using PutPiece = std::function<bool(QByteArray const&)>;
+bool SaveFileInPiecesOrSayWhy(QString const& path, std::function<bool(PutPiece const&)> const& write);
 
 // wanted when no file (nor a link) has that name, else wanted with " (2)",
 // " (3)", ... put before its ending, the first that is free: two exports

@@ -99,10 +99,9 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
 
     auto const& record = RecordOf(experiment);
     report.recordHeader = ShownRecordHeader(dialog, described.fields, record.HeaderLine());
-    auto excerpt = RowsOfDay(record, report.made.date());
-    report.recordTotal = excerpt.lines.size();
-    auto const shown = std::min(excerpt.lines.size(), kMostRecordRowsInReport);
-    report.recordRows.assign(excerpt.lines.end() - std::ptrdiff_t(shown), excerpt.lines.end());
+    auto excerpt = RowsOfDay(record, report.made.date(), kMostRecordRowsInReport);
+    report.recordTotal = excerpt.total;
+    report.recordRows = std::move(excerpt.lines);
     report.recordSpan = std::move(excerpt.span);
     return report;
 }

@@ -5,6 +5,7 @@
 #include "report/csv.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
+#include "report/record_reader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +16,8 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -44,16 +47,6 @@ std::map<int, std::unique_ptr<MeasurementRecord>>& LoadedRecords()
 {
     static std::map<int, std::unique_ptr<MeasurementRecord>> records;
     return records;
-}
-
-// Whether every line break of a row, the one that ends it and any inside a
-// quoted cell, is the file's: CRLF, or a line feed alone.
-bool BreaksAre(QStringView row, bool crlf)
-{
-    for (qsizetype i = row.indexOf(u'\n'); i >= 0; i = row.indexOf(u'\n', i + 1))
-        if ((i > 0 && row[i - 1] == u'\r') != crlf)
-            return false;
-    return true;
 }
 
 // Line breaks would split the row's line in two.
@@ -102,20 +95,6 @@ QByteArray FirstLine(int fd)
     return line;
 }
 
-QByteArray ReadAll(int fd)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        auto const got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, got);
-    }
-}
-
 // Why no folder can be made at folder: what the system says when a file is
 // made in the nearest folder above it that exists.
 QString WhyNoFolder(QString const& folder)
@@ -130,65 +109,79 @@ QString WhyNoFolder(QString const& folder)
 
 }
 
-// The time is written as yyyy-MM-ddTHH:mm:ss. Qt's ISO readers of a date and
-// of a clock time take a small part of what a general format parse costs,
-// and a report reads the day of every row of its record.
-QDate RecordRow::Day() const
-{
-    if (time.size() != 19 || time[10] != u'T' || !QTime::fromString(time.mid(11), Qt::ISODate).isValid())
-        return {};
-    return QDate::fromString(time.left(10), Qt::ISODate);
-}
-
-QString RecordRow::ClockTime() const { return Day().isValid() ? time.mid(11) : QString(); }
-
 QString RecordTimeNow() { return QDateTime::currentDateTime().toString(kTimeFormat); }
 
-RecordContents ParseRecord(QByteArray const& bytes)
+namespace {
+
+// A report shows at most this many of a day's rows, the latest: where they
+// lie in the file is kept, so that they are read from its end.
+constexpr std::size_t kLatestRowsKept = 100;
+// The file is read in pieces of this size.
+constexpr qsizetype kReadPiece = 1 << 20;
+
+struct DaySpan {
+    std::size_t rows {};
+    std::array<char, 8> first {}, last {};
+};
+
+QString Clock(std::array<char, 8> const& clock)
 {
-    QString const text = QString::fromUtf8(bytes.startsWith(kUtf8ByteOrderMark) ? bytes.mid(3) : bytes);
-    RecordContents contents;
-    bool header = true;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype const start = at;
-        qsizetype const lineBreak = text.indexOf(u'\n', start);
-        qsizetype const lineEnd = lineBreak >= 0 ? lineBreak + 1 : text.size();
-        // The header's line break is the file's: CRLF as this program writes
-        // it, or a bare line feed as an editor may save it again.
-        bool const crlf = header ? lineBreak > start && text[lineBreak - 1] == u'\r' : contents.crlf;
-        auto row = ReadCsvRow(text, at);
-        QStringView const span = QStringView(text).mid(start, at - start);
-        // A row without its line break was cut short; one ended by the other
-        // line break was cut short and ended by the next append. A power cut
-        // can leave zeros where the last bytes should be. A quoted cell may
-        // hold the file's own line break, as a spreadsheet writes a cell of
-        // two lines.
-        bool const whole = !row.quoteOpen && span.endsWith(u'\n') && BreaksAre(span, crlf) && !span.contains(QChar(u'\0'));
-        bool const fits = whole && (header ? row.cells.size() >= 2 : row.cells.size() == 2 + contents.columns.size());
-        // A damaged row is one line: a quote left open by a cut must not
-        // take the rows after it into one cell.
-        if (!fits)
-            at = std::min(at, lineEnd);
-        for (auto& cell : row.cells)
-            cell = SpreadsheetText(cell);
-        if (header) {
-            header = false;
-            if (!fits)
-                return contents;
-            contents.crlf = crlf;
-            contents.columns = row.cells.mid(2);
-            continue;
-        }
-        if (span == u"\n" || span == u"\r\n")
-            continue;
-        if (!fits) {
-            ++contents.damagedRows;
-            continue;
-        }
-        contents.rows.push_back({ row.cells[0], row.cells[1], row.cells.mid(2) });
-    }
-    return contents;
+    return clock[0] ? QString::fromLatin1(clock.data(), 8) : QString();
 }
+
+bool ReadAt(int fd, char* into, qsizetype size, off_t at)
+{
+    qsizetype done = 0;
+    while (done < size) {
+        auto const got = ::pread(fd, into + done, std::size_t(size - done), at + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+}
+
+struct MeasurementRecord::Seen {
+    bool everRead { false };
+    std::optional<Identity> identity; // the file as last read; nullopt: missing or never read
+    QString readError;
+    RecordScanner scanner;
+    off_t readTo { 0 };          // judged up to here; a last line without its break is judged again
+    std::size_t rows { 0 };
+    int damaged { 0 };
+    int damagedTail { 0 };       // the last line, without its line break
+    std::map<QDate, DaySpan> days;
+    std::deque<std::pair<off_t, off_t>> latest; // the latest rows' bytes in the file
+    RowDayReader dayReader;
+
+    // The last bytes judged: a file saved again in place (the same inode,
+    // as long or longer) must be read whole, not from where this one ended.
+    QByteArray endRead;
+    void NoteEndRead(int fd)
+    {
+        off_t const from = std::max<off_t>(0, readTo - 64);
+        endRead.resize(qsizetype(readTo - from));
+        if (!ReadAt(fd, endRead.data(), endRead.size(), from))
+            endRead.clear();
+    }
+    bool EndReadIs(int fd) const
+    {
+        off_t const from = std::max<off_t>(0, readTo - 64);
+        QByteArray now(qsizetype(readTo - from), Qt::Uninitialized);
+        return now.size() == endRead.size() && ReadAt(fd, now.data(), now.size(), from) && now == endRead;
+    }
+
+    void Reset()
+    {
+        auto const keptError = readError;
+        *this = Seen {};
+        readError = keptError;
+    }
+};
 
 bool MeasurementRecord::Identity::operator==(Identity const& other) const
 {
@@ -198,8 +191,11 @@ bool MeasurementRecord::Identity::operator==(Identity const& other) const
 
 MeasurementRecord::MeasurementRecord(QString path)
     : m_path(std::move(path))
+    , m_seen(std::make_unique<Seen>())
 {
 }
+
+MeasurementRecord::~MeasurementRecord() = default;
 
 std::optional<MeasurementRecord::Identity> MeasurementRecord::FileIdentity() const
 {
@@ -209,14 +205,14 @@ std::optional<MeasurementRecord::Identity> MeasurementRecord::FileIdentity() con
     return Identity { status.st_ino, status.st_size, status.st_mtim };
 }
 
-void MeasurementRecord::Refresh()
+void MeasurementRecord::Refresh() const
 {
-    if (m_everRead && FileIdentity() == m_read)
+    if (m_seen->everRead && FileIdentity() == m_seen->identity)
         return;
     Reload();
 }
 
-void MeasurementRecord::Reload()
+void MeasurementRecord::Reload() const
 {
     // Under the lock, so that a row another drel is writing at this moment
     // is read whole, not as a damaged line. Where no lock can be taken (a
@@ -226,45 +222,257 @@ void MeasurementRecord::Reload()
     ReadFile();
 }
 
-void MeasurementRecord::ReadFile()
+// Reads what the file gained since the last read; all of it when it is
+// another file, shorter than read, or had no whole header.
+void MeasurementRecord::ReadFile() const
 {
-    auto const before = m_read;
-    m_everRead = true;
-    m_read.reset();
-    m_readError.clear();
-    RecordContents contents;
+    auto& seen = *m_seen;
+    auto const before = seen.identity;
+    bool const everRead = seen.everRead;
+    seen.readError.clear();
     QString error;
     int const fd = OpenRegularFile(m_path, FileAccess::Read, error);
+    std::optional<Identity> now;
     if (fd >= 0) {
         struct stat status { };
         ::fstat(fd, &status);
-        m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
-        contents = ParseRecord(ReadAll(fd));
-        ::close(fd);
+        now = Identity { status.st_ino, status.st_size, status.st_mtim };
     } else if (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink()) {
-        m_readError = error;
-        m_read = FileIdentity();
+        seen.readError = error;
+        now = FileIdentity();
     }
+    bool const goesOn = everRead && before && now && fd >= 0 && before->inode == now->inode
+        && now->size >= seen.readTo && seen.scanner.HeaderRead() && seen.EndReadIs(fd);
+    if (!goesOn)
+        seen.Reset();
+    seen.everRead = true;
+    seen.identity = now;
     // Another file at the path (a clear, here or in another drel): its
     // damaged lines are news.
-    if (!before || !m_read || before->inode != m_read->inode)
+    if (!before || !now || before->inode != now->inode)
         m_damagedSaid = 0;
-    m_damagedRows = contents.damagedRows;
-    m_fileColumns = contents.columns;
-    m_fileRows = std::move(contents.rows);
-    Rebuild();
+    if (fd >= 0) {
+        ReadOn(fd, seen.readTo, now->size);
+        ::close(fd);
+    }
 }
 
-void MeasurementRecord::Rebuild()
+// Judges the file's bytes from `from` (the start of a line) to `size`, or,
+// when `written` is given, those bytes up to where they were written and
+// then `written`, which need not be read back.
+void MeasurementRecord::ReadOn(int fd, off_t from, off_t size, QByteArray const& written) const
 {
-    m_columns = m_fileColumns;
-    m_rows = m_fileRows;
-    // Rows not written yet show after the file's, when they fit its columns.
-    if (m_columns.isEmpty() && !m_unwritten.empty())
-        m_columns = m_unwritten.back().columns;
+    auto& seen = *m_seen;
+    off_t const fileEnd = written.isEmpty() ? size : size - off_t(written.size());
+    QByteArray buffer;
+    off_t base = from;
+    qsizetype at = 0;
+    seen.damagedTail = 0;
+    bool tail = false;
+    off_t tailStart = 0;
+    auto const piece = [&](RecordPiece kind, qsizetype start, qsizetype end) {
+        off_t const first = base + start, last = base + end;
+        if (kind == RecordPiece::Damaged) {
+            if (last == size && buffer[end - 1] != '\n') {
+                tail = true; // may yet be ended by the next append
+                tailStart = first;
+                seen.damagedTail = 1;
+            } else {
+                ++seen.damaged;
+            }
+            return;
+        }
+        if (kind != RecordPiece::Row)
+            return;
+        ++seen.rows;
+        seen.latest.emplace_back(first, last);
+        if (seen.latest.size() > kLatestRowsKept)
+            seen.latest.pop_front();
+        auto const day = seen.dayReader.Of(QByteArrayView(buffer).sliced(start, end - start));
+        if (!day.day.isValid())
+            return;
+        auto& span = seen.days[day.day];
+        if (span.rows++ == 0)
+            span.first = day.clock;
+        span.last = day.clock;
+    };
+    bool failed = false;
+    for (;;) {
+        off_t const have = base + buffer.size();
+        if (have < fileEnd) {
+            qsizetype const want = qsizetype(std::min<off_t>(kReadPiece, fileEnd - have));
+            qsizetype const old = buffer.size();
+            buffer.resize(old + want);
+            if (!ReadAt(fd, buffer.data() + old, want, have)) {
+                buffer.resize(old);
+                failed = true;
+            }
+        } else if (!written.isEmpty() && have == fileEnd) {
+            buffer += written;
+        }
+        bool const final = failed || base + buffer.size() >= size;
+        at = seen.scanner.Scan(buffer, at, base == 0, final, piece);
+        if (final || seen.scanner.NoHeader())
+            break;
+        // Keep only the piece the bytes end inside of.
+        buffer.remove(0, at);
+        base += at;
+        at = 0;
+    }
+    seen.readTo = tail ? tailStart : base + at;
+    if (failed)
+        seen.readError = Reason(errno);
+    // The bytes just written are the last judged, without reading them back.
+    if (qsizetype const kept = qsizetype(std::min<off_t>(64, seen.readTo)); seen.readTo == size && written.size() >= kept)
+        seen.endRead = written.right(kept);
+    else
+        seen.NoteEndRead(fd);
+}
+
+MeasurementRecord::DayRows MeasurementRecord::RowsOf(QDate day, std::size_t most) const
+{
+    Refresh();
+    DayRows rows;
+    auto const& seen = *m_seen;
+    if (auto const found = seen.days.find(day); found != seen.days.end()) {
+        rows.total = found->second.rows;
+        rows.first = Clock(found->second.first);
+        rows.last = Clock(found->second.last);
+    }
+    std::vector<RecordRow> fileRows;
+    if (rows.total > 0) {
+        for (auto& row : LatestFileRows())
+            if (row.Day() == day)
+                fileRows.push_back(std::move(row));
+        // The day's rows are not all among the latest (a clock set back):
+        // the file is read whole for them.
+        if (fileRows.size() < std::min(rows.total, most)) {
+            fileRows.clear();
+            ForEachFileRow([&](RecordRow const& row) {
+                if (row.Day() == day)
+                    fileRows.push_back(row);
+            });
+        }
+    }
+    QStringList const& columns = Columns();
     for (auto const& unwritten : m_unwritten)
-        if (unwritten.columns == m_columns)
-            m_rows.insert(m_rows.end(), unwritten.rows.begin(), unwritten.rows.end());
+        if (unwritten.columns == columns)
+            for (auto const& row : unwritten.rows)
+                if (row.Day() == day) {
+                    fileRows.push_back(row);
+                    if (rows.total++ == 0)
+                        rows.first = row.ClockTime();
+                    rows.last = row.ClockTime();
+                }
+    std::size_t const shown = std::min(fileRows.size(), most);
+    rows.latest.assign(std::make_move_iterator(fileRows.end() - std::ptrdiff_t(shown)), std::make_move_iterator(fileRows.end()));
+    return rows;
+}
+
+std::vector<RecordRow> MeasurementRecord::LatestFileRows() const
+{
+    auto const& seen = *m_seen;
+    std::vector<RecordRow> rows;
+    if (seen.latest.empty())
+        return rows;
+    QString error;
+    int const fd = OpenRegularFile(m_path, FileAccess::Read, error);
+    if (fd < 0)
+        return rows;
+    off_t const from = seen.latest.front().first;
+    QByteArray bytes(qsizetype(seen.latest.back().second - from), Qt::Uninitialized);
+    if (ReadAt(fd, bytes.data(), bytes.size(), from))
+        for (auto const& [first, last] : seen.latest)
+            rows.push_back(RecordRowAt(QByteArrayView(bytes).sliced(qsizetype(first - from), qsizetype(last - first))));
+    ::close(fd);
+    return rows;
+}
+
+void MeasurementRecord::ForEachRow(std::function<void(RecordRow const&)> const& take) const
+{
+    Refresh();
+    ForEachFileRow(take);
+    QStringList const& columns = Columns();
+    for (auto const& unwritten : m_unwritten)
+        if (unwritten.columns == columns)
+            for (auto const& row : unwritten.rows)
+                take(row);
+}
+
+// The rows of the file as last read, read again from its start in pieces.
+void MeasurementRecord::ForEachFileRow(std::function<void(RecordRow const&)> const& take) const
+{
+    auto const& seen = *m_seen;
+    QString error;
+    if (int const fd = seen.scanner.HeaderRead() ? OpenRegularFile(m_path, FileAccess::Read, error) : -1; fd >= 0) {
+        RecordScanner scanner;
+        QByteArray buffer;
+        off_t base = 0;
+        qsizetype at = 0;
+        off_t const end = seen.readTo;
+        for (;;) {
+            off_t const have = base + buffer.size();
+            bool failed = false;
+            if (have < end) {
+                qsizetype const want = qsizetype(std::min<off_t>(kReadPiece, end - have));
+                qsizetype const old = buffer.size();
+                buffer.resize(old + want);
+                if (!ReadAt(fd, buffer.data() + old, want, have)) {
+                    buffer.resize(old);
+                    failed = true;
+                }
+            }
+            bool const final = failed || base + buffer.size() >= end;
+            at = scanner.Scan(buffer, at, base == 0, final, [&](RecordPiece kind, qsizetype start, qsizetype stop) {
+                if (kind == RecordPiece::Row)
+                    take(RecordRowAt(QByteArrayView(buffer).sliced(start, stop - start)));
+            });
+            if (final)
+                break;
+            buffer.remove(0, at);
+            base += at;
+            at = 0;
+        }
+        ::close(fd);
+    }
+}
+
+std::vector<RecordRow> MeasurementRecord::Rows() const
+{
+    std::vector<RecordRow> rows;
+    ForEachRow([&rows](RecordRow const& row) { rows.push_back(row); });
+    return rows;
+}
+
+QStringList const& MeasurementRecord::Columns() const
+{
+    Refresh();
+    // Rows not written yet show after the file's, when they fit its columns.
+    if (m_seen->scanner.Columns().isEmpty() && !m_unwritten.empty())
+        return m_unwritten.back().columns;
+    return m_seen->scanner.Columns();
+}
+
+std::size_t MeasurementRecord::RowCount() const
+{
+    QStringList const& columns = Columns();
+    std::size_t rows = m_seen->rows;
+    for (auto const& unwritten : m_unwritten)
+        if (unwritten.columns == columns)
+            rows += unwritten.rows.size();
+    return rows;
+}
+
+int MeasurementRecord::DamagedRows() const
+{
+    Refresh();
+    return m_seen->damaged + m_seen->damagedTail;
+}
+
+QString const& MeasurementRecord::ReadError() const
+{
+    Refresh();
+    return m_seen->readError;
 }
 
 std::size_t MeasurementRecord::UnwrittenRows() const
@@ -320,7 +528,6 @@ RecordOutcome MeasurementRecord::Append(QStringList const& columns, RecordRow ro
 RecordOutcome MeasurementRecord::WriteUnwritten()
 {
     QString keptPath;
-    bool readAgain = false;
     auto const failed = [&](QString const& error) {
         ReadFile();
         return RecordOutcome { false, error, keptPath };
@@ -333,7 +540,9 @@ RecordOutcome MeasurementRecord::WriteUnwritten()
             return failed(error);
         struct stat status { };
         ::fstat(fd, &status);
-        bool const asRead = m_everRead && m_read == Identity { status.st_ino, status.st_size, status.st_mtim };
+        auto& seen = *m_seen;
+        bool const asRead = seen.everRead && seen.identity == Identity { status.st_ino, status.st_size, status.st_mtim }
+            && seen.scanner.HeaderRead();
         bool crlf = true;
         if (status.st_size > 0) {
             auto const header = ParseRecord(FirstLine(fd));
@@ -380,29 +589,24 @@ RecordOutcome MeasurementRecord::WriteUnwritten()
         if (sizeBefore == 0)
             SyncFolderSoon(QFileInfo(m_path).absolutePath());
         ::fstat(fd, &status);
-        ::close(fd);
 
+        // The file holds what was read and these bytes: only they are
+        // judged, from memory, with the last line if it had no line break.
+        // When another drel wrote since the last read, the next read takes
+        // its rows and these.
         if (sizeBefore == 0 || asRead) {
-            // The file holds what was read plus these rows: no need to read it all again.
             if (sizeBefore == 0) {
-                m_fileRows.clear();
-                m_damagedRows = 0;
+                seen.Reset();
                 m_damagedSaid = 0;
             }
-            m_fileColumns = unwritten.columns;
-            m_fileRows.insert(m_fileRows.end(), unwritten.rows.begin(), unwritten.rows.end());
-            m_read = Identity { status.st_ino, status.st_size, status.st_mtim };
-            m_everRead = true;
-            m_readError.clear();
-        } else {
-            readAgain = true;
+            seen.everRead = true;
+            seen.readError.clear();
+            seen.identity = Identity { status.st_ino, status.st_size, status.st_mtim };
+            ReadOn(fd, seen.readTo, status.st_size, bytes);
         }
+        ::close(fd);
         m_unwritten.erase(m_unwritten.begin());
     }
-    if (readAgain)
-        ReadFile();
-    else
-        Rebuild();
     return { true, {}, keptPath };
 }
 
@@ -452,21 +656,49 @@ QString MeasurementRecord::ProposedKeptPath() const
 QStringList MeasurementRecord::HeaderLine() const
 {
     QStringList header { kTimeColumn, kButtonColumn };
-    header += m_columns;
+    header += Columns();
     return header;
 }
 
 QList<QStringList> MeasurementRecord::Lines() const
 {
     QList<QStringList> lines;
-    for (auto const& row : m_rows)
-        lines << row.Line();
+    ForEachRow([&lines](RecordRow const& row) { lines << row.Line(); });
     return lines;
 }
 
-QByteArray MeasurementRecord::ToCsv() const { return CsvTable(HeaderLine(), Lines()); }
+QByteArray MeasurementRecord::ToCsv() const
+{
+    QByteArray csv;
+    WriteCsv([&csv](QByteArray const& piece) {
+        csv += piece;
+        return true;
+    });
+    return csv;
+}
 
-QString MeasurementRecord::ToTabSeparated() const { return TabSeparatedTable(HeaderLine(), Lines()); }
+bool MeasurementRecord::WriteCsv(std::function<bool(QByteArray const&)> const& put) const
+{
+    QByteArray piece = QByteArray(kUtf8ByteOrderMark) + CsvLine(HeaderLine());
+    bool written = true;
+    ForEachRow([&](RecordRow const& row) {
+        if (!written)
+            return;
+        piece += CsvLine(row.Line());
+        if (piece.size() >= kReadPiece) {
+            written = put(piece);
+            piece.clear();
+        }
+    });
+    return written && put(piece);
+}
+
+QString MeasurementRecord::ToTabSeparated() const
+{
+    QString text = TabSeparatedLine(HeaderLine());
+    ForEachRow([&text](RecordRow const& row) { text += TabSeparatedLine(row.Line()); });
+    return text;
+}
 
 QStringList SourceRecordColumns(CDialog const& dialog)
 {
@@ -488,28 +720,22 @@ QStringList RecordColumns(std::vector<ShownField> const& fields)
     return columns;
 }
 
-RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day)
+RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day, std::size_t most)
 {
     RecordExcerpt excerpt;
-    QString first, last;
-    for (auto const& row : record.Rows()) {
-        if (row.Day() != day)
-            continue;
+    auto rows = record.RowsOf(day, most);
+    for (auto const& row : rows.latest)
         excerpt.lines.push_back(row.Line());
-        QString const time = row.ClockTime();
-        if (first.isEmpty())
-            first = time;
-        last = time;
-    }
+    excerpt.total = rows.total;
     QString const date = day.toString(Qt::ISODate);
-    auto const shown = qsizetype(excerpt.lines.size());
+    auto const shown = qsizetype(rows.total);
     if (shown == 0)
         excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）尚无记录").arg(date);
     else if (shown == 1)
-        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 的 1 行记录").arg(date, first);
+        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 的 1 行记录").arg(date, rows.first);
     else
-        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 至 %3 的 %4 行记录").arg(date, first, last).arg(shown);
-    if (auto const others = qsizetype(record.Rows().size()) - shown; others > 0)
+        excerpt.span = QCoreApplication::translate("MeasurementRecord", "今天（%1）%2 至 %3 的 %4 行记录").arg(date, rows.first, rows.last).arg(shown);
+    if (auto const others = qsizetype(record.RowCount()) - shown; others > 0)
         excerpt.span += QCoreApplication::translate("MeasurementRecord", "；其他日期的 %1 行未列出，“导出测量记录”可导出全部记录").arg(others);
     excerpt.span += QCoreApplication::translate("MeasurementRecord", "。");
     return excerpt;
@@ -520,7 +746,8 @@ MeasurementRecord& RecordOf(ExperimentInfo const& experiment)
     auto& record = LoadedRecords()[experiment.templateId];
     if (!record)
         record = std::make_unique<MeasurementRecord>(UserDataFolder() + QLatin1Char('/') + RecordFileName(experiment));
-    record->Refresh();
+    // Nothing is read here: a press only appends, and every look at the
+    // rows reads what changed first.
     return *record;
 }
 

@@ -14,8 +14,13 @@
 // keeps every complete row and leaves out, and counts, the damaged ones. A
 // file saved again by a text editor or spreadsheet with bare line feeds reads
 // as well, and rows are appended to it with its own line breaks; a cell of
-// two lines that a spreadsheet wrote quoted, with the file's line break
-// inside, reads in its row.
+// two lines that a spreadsheet or a script wrote quoted, with either line
+// break inside, reads in its row (record_reader).
+//
+// The record grows all term, so nothing here holds its rows: a press
+// appends its row's bytes and nothing else, a read judges only the bytes
+// the file gained since the last, and what a report shows is read from the
+// end of the file.
 
 #include <QByteArray>
 #include <QDate>
@@ -26,6 +31,8 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,23 +77,43 @@ struct RecordOutcome {
 
 class MeasurementRecord {
 public:
-    // Reads nothing yet: Refresh does.
+    // Reads nothing yet: the first look at what it holds does.
     explicit MeasurementRecord(QString path);
+    ~MeasurementRecord();
+    MeasurementRecord(MeasurementRecord const&) = delete;
+    MeasurementRecord& operator=(MeasurementRecord const&) = delete;
 
     QString const& Path() const { return m_path; }
-    // Reads the file again if it changed since the last read (another drel
-    // appended or cleared). Cheap when it did not: one stat.
-    void Refresh();
+    // Reads what the file gained since the last read (another drel's rows
+    // too), or all of it when it is another file or shorter than read; one
+    // stat when it did not change. Every look at what the record holds
+    // does this first. A read keeps no rows: their count, the days they
+    // are of, and where the latest lie in the file.
+    void Refresh() const;
     // The fields' names, one per column after the time and the button.
-    QStringList const& Columns() const { return m_columns; }
-    // The file's rows, then any this run could not write.
-    std::vector<RecordRow> const& Rows() const { return m_rows; }
+    QStringList const& Columns() const;
+    // The file's rows, then any this run could not write: read from the file
+    // whole, row by row, for a whole record's export or copy.
+    void ForEachRow(std::function<void(RecordRow const&)> const& take) const;
+    // The same rows in one list (small records and tests).
+    std::vector<RecordRow> Rows() const;
+    std::size_t RowCount() const;
+    // The rows of a day (the file's, then those not written yet), the
+    // latest `most` of them, read from the end of the file; with how many
+    // the day has and the clock times of its first and last.
+    struct DayRows {
+        std::vector<RecordRow> latest;
+        std::size_t total {};
+        QString first, last;
+    };
+    DayRows RowsOf(QDate day, std::size_t most) const;
     // Damaged lines of the file left out at the last read, and why the file
     // could not be read at all (empty when it could, or is missing).
-    int DamagedRows() const { return m_damagedRows; }
-    QString const& ReadError() const { return m_readError; }
+    int DamagedRows() const;
+    QString const& ReadError() const;
 
-    // Appends the row to the file. When the file's columns differ from the
+    // Appends the row to the file, writing only the row's bytes and reading
+    // none of the rows before it. When the file's columns differ from the
     // row's (the dialog changed), the old file is first kept aside as a clear
     // keeps it. On failure the row is kept for this run and written with the
     // next row that can be.
@@ -106,6 +133,9 @@ public:
     // Every row's Line(), in order.
     QList<QStringList> Lines() const;
     QByteArray ToCsv() const;
+    // The same CSV handed to put in pieces of about a megabyte, read from
+    // the file row by row; false when put failed.
+    bool WriteCsv(std::function<bool(QByteArray const&)> const& put) const;
     QString ToTabSeparated() const;
 
     // How many damaged lines of the file now at the path the student has
@@ -125,27 +155,22 @@ private:
         QStringList columns;
         std::vector<RecordRow> rows;
     };
+    // What the reads of the file so far found in it.
+    struct Seen;
     std::optional<Identity> FileIdentity() const;
     bool TakeLock(QLockFile& lock, QString& error) const;
     RecordOutcome WriteUnwritten();
     RecordOutcome KeepAside(QString keptPath);
-    void Reload();
-    void ReadFile();
-    void Rebuild();
+    void Reload() const;
+    void ReadFile() const;
+    void ReadOn(int fd, off_t from, off_t size, QByteArray const& written = {}) const;
+    std::vector<RecordRow> LatestFileRows() const;
+    void ForEachFileRow(std::function<void(RecordRow const&)> const& take) const;
 
     QString m_path;
-    // What the file held at the last read or write, and that with the rows
-    // not written yet: what the record shows.
-    QStringList m_fileColumns;
-    std::vector<RecordRow> m_fileRows;
-    QStringList m_columns;
-    std::vector<RecordRow> m_rows;
+    std::unique_ptr<Seen> m_seen;
     std::vector<Unwritten> m_unwritten;
-    int m_damagedRows { 0 };
-    int m_damagedSaid { 0 };
-    QString m_readError;
-    std::optional<Identity> m_read; // the file as last read; nullopt: missing or never read
-    bool m_everRead { false };
+    mutable int m_damagedSaid { 0 };
 };
 
 // The record's column names for a dialog's fields: each field's name as a
@@ -158,16 +183,17 @@ QStringList RecordColumns(std::vector<ShownField> const& fields);
 // every language.
 QStringList SourceRecordColumns(CDialog const& dialog);
 
-// The rows a report of today shows: those of the given day, and a sentence
+// The rows a report of today shows: the latest of the given day, and a sentence
 // that says which they are and how many more the record holds.
 struct RecordExcerpt {
-    std::vector<QStringList> lines;
+    std::vector<QStringList> lines; // the latest `most` of the day's
+    std::size_t total {};           // the day's rows in all
     QString span;
 };
-RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day);
+RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day, std::size_t most);
 
-// The one record of an experiment in this run, read again from its file when
-// that changed.
+// The one record of an experiment in this run. Nothing is read here: its
+// first look at what the file holds does.
 MeasurementRecord& RecordOf(ExperimentInfo const& experiment);
 // Forgets the records read so far, as a new start of the program would (tests).
 void ForgetLoadedRecords();

@@ -62,8 +62,8 @@ void RememberFolder(QString const& kind, QString const& path)
 // that kind, and writes the file. A write that fails is said in one message
 // and brings the prompt back with the name kept, until one succeeds (the
 // folder is remembered) or the student cancels.
-void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
-    std::function<QByteArray(FileToWrite const&)> const& contents)
+void AskAndSaveWith(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
+    std::function<bool(FileToWrite const&)> const& save)
 {
     FilePromptRequest request { FilePromptKind::Save, QCoreApplication::translate("ReportCommands", "另存为"), filter,
         ProposedFileName(experiment, ending, kind) };
@@ -71,13 +71,20 @@ void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString
         return ProposedFileName(experiment, other, kind);
     };
     while (auto const target = AskForFileToWrite(request)) {
-        if (SaveWholeFileOrSayWhy(target->path, contents(*target))) {
+        if (save(*target)) {
             RememberFolder(kind, target->path);
             return;
         }
         request.initialName = target->path;
         request.selectedFilter.clear();
     }
+}
+
+void AskAndSave(ExperimentInfo const& experiment, QString const& ending, QString const& kind, QString const& filter,
+    std::function<QByteArray(FileToWrite const&)> const& contents)
+{
+    AskAndSaveWith(experiment, ending, kind, filter,
+        [&contents](FileToWrite const& target) { return SaveWholeFileOrSayWhy(target.path, contents(target)); });
 }
 
 CRect ClientRect(CDialog& dialog, int id)
@@ -179,7 +186,9 @@ public:
         NotePress(dialog, shown, id, *experiment);
         KeepShownAfterPress(dialog, id, shown.fields);
         RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
-        auto& record = RecordWithProblemsSaid(*experiment);
+        // A press only appends: what the file holds (and any damage in it)
+        // is read, and said, when the record is shown, copied or exported.
+        auto& record = RecordOf(*experiment);
         auto const outcome = record.Append(SourceRecordColumns(dialog), std::move(row));
         if (!outcome.ok && !m_failureShown) {
             m_failureShown = true;
@@ -232,7 +241,7 @@ private:
                 ComparisonOf(experiment).CurveCount() > 0 });
             sections.push_back(std::move(comparison));
         }
-        bool const recorded = !RecordOf(experiment).Rows().empty();
+        bool const recorded = RecordOf(experiment).RowCount() > 0;
         sections.push_back({
             { QCoreApplication::translate("ReportCommands", "导出实验报告(&R)..."), [&dialog, &experiment] { ExportReport(dialog, experiment); }, true,
                 kExportReportKeys },
@@ -316,14 +325,18 @@ void PreviewReport(CDialog& dialog, ExperimentInfo const& experiment)
 void CopyRecord(ExperimentInfo const& experiment)
 {
     auto const& record = RecordWithProblemsSaid(experiment);
-    if (!record.Rows().empty())
+    if (record.RowCount() > 0)
         CopyTextToClipboard(record.ToTabSeparated());
 }
 
 void ExportRecord(ExperimentInfo const& experiment)
 {
-    // The whole record, every day of it, as the file holds it now.
-    SaveTableAs(experiment, [&experiment] { return RecordWithProblemsSaid(experiment).ToCsv(); });
+    // The whole record, every day of it, as the file holds it now, read and
+    // written row by row: a term's record need not be in memory.
+    AskAndSaveWith(experiment, QStringLiteral("csv"), kDataFolder, CsvFilter(), [&experiment](FileToWrite const& target) {
+        auto const& record = RecordWithProblemsSaid(experiment);
+        return SaveFileInPiecesOrSayWhy(target.path, [&record](PutPiece const& put) { return record.WriteCsv(put); });
+    });
 }
 
 void ClearRecord(ExperimentInfo const& experiment)
@@ -333,7 +346,7 @@ void ClearRecord(ExperimentInfo const& experiment)
     auto const answer = AfxMessageBox(QCoreApplication::translate("ReportCommands", "要清空“%1”的测量记录吗？\n\n现有的 %2 行记录不会删除，"
                                                      "而是改名保存为：\n%3")
                                           .arg(ResourceText(experiment.title))
-                                          .arg(record.Rows().size())
+                                          .arg(record.RowCount())
                                           .arg(QDir::toNativeSeparators(kept)),
         MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
     if (answer != MessageResult::Yes)
