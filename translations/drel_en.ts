@@ -291,6 +291,42 @@
     </message>
 </context>
 <context>
+    <name>LabFile</name>
+    <message>
+        <source>它太大，不是 drel 实验文件</source>
+        <translation>it is too large to be a drel lab file</translation>
+    </message>
+    <message>
+        <source>它不是 drel 实验文件，或已损坏（第 %1 字节处不可读）</source>
+        <translation>it is not a drel lab file, or it is damaged (unreadable at byte %1)</translation>
+    </message>
+    <message>
+        <source>它不是 drel 实验文件</source>
+        <translation>it is not a drel lab file</translation>
+    </message>
+    <message>
+        <source>它没有可读的格式版本，可能已损坏</source>
+        <translation>it has no readable format version and may be damaged</translation>
+    </message>
+    <message>
+        <source>它由较新版本的 drel 保存（格式版本 %1，本程序只能读取版本 %2 及以前的文件）</source>
+        <translation>it was saved by a newer version of drel (format version %1; this program reads versions up to %2)</translation>
+    </message>
+    <message>
+        <source>它的内容不完整，可能已损坏</source>
+        <translation>its contents are incomplete and may be damaged</translation>
+    </message>
+</context>
+<context>
+    <name>LabRecovery</name>
+    <message>
+        <source>drel 上次没有正常结束。%1 自动保存的实验尚未保存到文件。
+要恢复这个实验吗？</source>
+        <translation>drel did not end normally last time. The lab saved automatically at %1 was not saved to a file.
+Do you want to restore this lab?</translation>
+    </message>
+</context>
+<context>
     <name>LabReport</name>
     <message>
         <source>电路图只示意电路的结构，图上标注的元件数值是示例；计算所用的数值是下面“输入参数”中的数值。</source>
@@ -433,13 +469,6 @@
     <message>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1343,13 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>%1 %2（每格 %3，%4）</source>
         <translation>%1 %2 (%3, %4 per div.)</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>，完整值 </source>
+        <translation>, full value </translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,18 @@ public:
     QWidget* ControlWidget(ControlTemplate const& control) const;
     ControlTemplate const* ControlOf(QWidget const* widget) const;
 
+    // Runs the handler of a click on the control as the click would, but
+    // tells no observer and shows no message: what the dialog showed is drawn
+    // again from the texts and check marks it was drawn from. False when the
+    // control has no handler.
+    bool ReplayClick(int id);
+    bool IsReplaying() const { return m_replaying; }
+    // Texts a dialog keeps that no field shows now (the values typed for a
+    // circuit that is not chosen), each under a key of the dialog's own, and
+    // their return when the dialog is opened again.
+    virtual std::map<QString, QString> KeptTexts() const { return {}; }
+    virtual void RestoreKeptTexts(std::map<QString, QString> const&) { }
+
     // Called by the dialog window.
     void OnNotification(Notification notification, int id);
     void OnEnterKey();
@@ -120,4 +132,5 @@ private:
     std::optional<int> m_readingFailure;
     std::vector<QString> m_pressMessages;
     bool m_readingMessage { false };
+    bool m_replaying { false };
 };

@@ -32,6 +32,18 @@ void NotifyDialogBuilt(CDialog& dialog)
         Observers()[i]->DialogBuilt(dialog);
 }
 
+void NotifyDialogOpened(CDialog& dialog)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->DialogOpened(dialog);
+}
+
+void NotifyDialogClosing(CDialog& dialog)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->DialogClosing(dialog);
+}
+
 void NotifyButtonAboutToBeHandled(CDialog& dialog, int id)
 {
     for (std::size_t i = 0; i < Observers().size(); ++i)
