@@ -59,7 +59,7 @@ protected:
 TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
 {
     std::string const measurements = "R1 = 10 ohm\n";
-    auto const notes = m_student.WriteDocument("notes.txt", measurements);
+    auto const notes = m_student.WriteDocument("notes.drel", measurements);
     ASSERT_NO_FATAL_FAILURE(Start(WindowManager::None));
 
     ASSERT_TRUE(m_drel->OpenMenu(0));
