@@ -15,6 +15,10 @@
 #include "lab/lab_keeper.h"
 #include "lab/lab_recovery.h"
 #include "platform/resources.h"
+#include "report/comparison_window.h"
+#include "report/curve_comparison.h"
+#include "report/experiments.h"
+#include "report/report_commands.h"
 #include "shell/command_ids.h"
 
 #include <QAbstractButton>
@@ -424,6 +428,51 @@ TEST(ProposedFolder, IsAFolderThatExists)
     WriteFile(config.filePath(QStringLiteral("user-dirs.dirs")), "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n");
     EXPECT_EQ(ProposedFolder(), home.filePath(QStringLiteral("文档")));
     EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("文档"))).isDir());
+}
+
+}
+
+namespace {
+
+// A curve drawn again at opening, kept for comparison, is named by the values
+// of the press that drew it, not by what was typed since.
+TEST_F(Lab, ARestoredCurveKeepsThePressValuesForTheComparison)
+{
+    // As the program's entry adds it, with its records in a folder of the test's.
+    QTemporaryDir data;
+    auto const previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    InstallLabReport();
+    struct Uninstall {
+        QByteArray data;
+        ~Uninstall()
+        {
+            UninstallLabReport();
+            qputenv("XDG_DATA_HOME", data);
+        }
+    } uninstall { previousData };
+    Start();
+    using namespace resonance;
+    Session<CMyDlg2>([](CDialog& dialog) {
+        for (Step step : { Step { Type { IDC_R, "300" } }, Step { Click { IDC_COMPUTE_RESONANCE } },
+                 Step { Click { IDC_SIMULATE } }, Step { Type { IDC_R, "1000" } } })
+            Do(dialog, step);
+    });
+    std::vector<KeptField> fields;
+    Session<CMyDlg2>([&](CDialog& dialog) {
+        auto const* experiment = FindExperiment(dialog.TemplateId());
+        ASSERT_TRUE(experiment);
+        MessageLog clear(MessageResult::Yes);
+        ClearComparison(*experiment);
+        KeepPanelCurve(dialog, IDC_CURVE_PANEL, *experiment);
+        auto const& comparison = ComparisonOf(*experiment);
+        ASSERT_EQ(comparison.CurveCount(), 1u);
+        fields = comparison.plots.at(0).curves.at(0).fields;
+        ClearComparison(*experiment);
+    });
+    auto const r = std::ranges::find_if(fields, [](KeptField const& field) { return field.label.contains(QLatin1Char('R')); });
+    ASSERT_NE(r, fields.end());
+    EXPECT_EQ(r->text, QStringLiteral("300"));
 }
 
 }

@@ -330,6 +330,8 @@ bool CDialog::ReplayClick(int id)
     m_pressMessages.clear();
     bool const handled = OnCmdMsg(Notification::Clicked, id);
     m_replaying = false;
+    if (handled)
+        NotifyButtonReplayed(*this, id);
     return handled;
 }
 

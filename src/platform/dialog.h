@@ -95,8 +95,9 @@ public:
     ControlTemplate const* ControlOf(QWidget const* widget) const;
 
     // Runs the handler of a click on the control as the click would, but
-    // tells no observer and shows no message: what the dialog showed is drawn
-    // again from the texts and check marks it was drawn from. False when the
+    // shows no message and tells the observers only that it was replayed
+    // (DialogObserver::ButtonReplayed): what the dialog showed is drawn again
+    // from the texts and check marks it was drawn from. False when the
     // control has no handler.
     bool ReplayClick(int id);
     bool IsReplaying() const { return m_replaying; }

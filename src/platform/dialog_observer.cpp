@@ -68,6 +68,12 @@ void NotifyButtonHandled(CDialog& dialog, int id)
     }
 }
 
+void NotifyButtonReplayed(CDialog& dialog, int id)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->ButtonReplayed(dialog, id);
+}
+
 void NotifyPanelCurveShown(CWnd& panel, std::string_view caption, std::string_view quantity)
 {
     for (std::size_t i = 0; i < Observers().size(); ++i)

@@ -37,6 +37,10 @@ public:
     // shown ("状态轨迹" draws a panel anew from the last press's values) but
     // pressed nothing.
     virtual void ChoiceHandled(CDialog&, int /*id*/) { }
+    // A click's handler was run again by CDialog::ReplayClick to draw what
+    // it drew once more; the fields show what it was made with. Nothing was
+    // pressed now: it records nothing.
+    virtual void ButtonReplayed(CDialog&, int /*id*/) { }
 
     // A curve panel shows a new curve: the caption shown above it (empty:
     // none) and the curve's quantity ("回路电流 I").
@@ -58,6 +62,7 @@ void NotifyDialogOpened(CDialog& dialog);
 void NotifyDialogClosing(CDialog& dialog);
 void NotifyButtonAboutToBeHandled(CDialog& dialog, int id);
 void NotifyButtonHandled(CDialog& dialog, int id);
+void NotifyButtonReplayed(CDialog& dialog, int id);
 // Called by the panel functions (platform/panel.h).
 void NotifyPanelCurveShown(CWnd& panel, std::string_view caption, std::string_view quantity);
 void NotifyPanelDescribed(CWnd& panel, std::string_view summary);
