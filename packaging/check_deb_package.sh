@@ -49,7 +49,8 @@ exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] || fail "the desktop entry's icon is not $app_id"
 # Nothing else: no headers, libraries or test programs in the package.
 unexpected=$(cd "$root" && find . -type f ! -path ./usr/bin/drel ! -path "./usr/share/applications/$app_id.desktop" \
-    ! -path "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" ! -path "./usr/share/metainfo/$app_id.metainfo.xml")
+    ! -path "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" ! -path "./usr/share/metainfo/$app_id.metainfo.xml" \
+    ! -path "./usr/share/mime/packages/$app_id.xml")
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 if command -v appstreamcli >/dev/null; then
     # Checks the installed tree as a software centre reads it: metainfo, its launchable and icon.

@@ -19,6 +19,11 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = "$app_id" ] || fail "desktop entry names icon '$icon', not '$app_id'"
 grep -qx 'Categories=Education;Science;Electronics;' "$desktop" || fail "categories are not Education;Science;Electronics;"
 grep -q '^Comment=' "$desktop" || fail "no English comment"
+# The lab file's type, installed beside the entry, is the one the entry opens.
+mime_xml=$(dirname "$desktop")/$app_id.xml
+mime_type=$(sed -n 's:.*<mime-type type="\([^"]*\)".*:\1:p' "$mime_xml")
+[ -n "$mime_type" ] || fail "no lab file type in $mime_xml"
+grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not open '$mime_type'"
 grep -q '^Comment\[zh_CN\]=' "$desktop" || fail "no Chinese comment"
 
 skipped=0

@@ -18,6 +18,9 @@ int main(int argc, char** argv)
     // The user profile of the tests must never touch the real one.
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    // Nor the lab's recovery files the real ones.
+    QTemporaryDir stateHome;
+    qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());
 
     QApplication application(argc, argv);
     InitializeNumberLocale();

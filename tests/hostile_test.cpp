@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -236,14 +238,17 @@ TEST_P(SavingWhereNothingCanBeWritten, SaysSoNamingTheFileAndLeavesItAlone)
     Start();
     for (int command : { ID_FILE_SAVE, ID_FILE_SAVE_AS }) {
         SCOPED_TRACE(command);
-        m_messages.requests.clear();
-        ScopedFilePromptResponder prompt([&](FilePromptRequest const&) -> std::optional<QString> { return target; });
+        // Replacing a file that exists is asked first, and wanted.
+        MessageLog yes(MessageResult::Yes);
+        bool asked = false;
+        ScopedFilePromptResponder prompt([&](FilePromptRequest const&) -> std::optional<QString> {
+            return std::exchange(asked, true) ? std::nullopt : std::optional(target);
+        });
         Command(command);
-        ASSERT_EQ(m_messages.requests.size(), 1u);
-        EXPECT_TRUE(m_messages.requests[0].text.contains(QFileInfo(target).fileName()))
-            << m_messages.requests[0].text.toStdString();
-        EXPECT_TRUE(m_messages.requests[0].text.contains(QString::fromLocal8Bit(::strerror(GetParam().error))))
-            << m_messages.requests[0].text.toStdString();
+        ASSERT_EQ(yes.requests.size(), before.isFile() ? 2u : 1u);
+        auto const& said = yes.requests.back().text;
+        EXPECT_TRUE(said.contains(QFileInfo(target).fileName())) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLocal8Bit(::strerror(GetParam().error)))) << said.toStdString();
         EXPECT_EQ(Title(), "Untitled - drel");
         EXPECT_TRUE(RecentFiles().isEmpty());
     }
@@ -264,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, SavingWhereNothingCanBeWritten,
             [](QString const& folder) { return folder + QStringLiteral("/missing/x.drel"); }, ENOENT },
         SaveCase { "ExistingFolder", false,
             [](QString const& folder) {
-                QDir(folder).mkdir(QStringLiteral("实验 一"));
-                return folder + QStringLiteral("/实验 一");
+                QDir(folder).mkdir(QStringLiteral("实验 一.drel"));
+                return folder + QStringLiteral("/实验 一.drel");
             },
             EISDIR },
         SaveCase { "ReadOnlyFile", true,
@@ -332,6 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, OpeningWhatCannotBeOpened,
             } }),
     [](auto const& info) { return std::string(info.param.name); });
 
+// A file far larger than any lab is refused before it is read.
 TEST_F(HostileShell, OpeningATenGigabyteFileReadsNothing)
 {
     auto const huge = Path(QStringLiteral("huge.drel"));
@@ -347,11 +353,12 @@ TEST_F(HostileShell, OpeningATenGigabyteFileReadsNothing)
 
     Start();
     long long const before = BytesRead();
-    ASSERT_TRUE(m_app->OpenDocumentFile(huge));
+    EXPECT_FALSE(m_app->OpenDocumentFile(huge));
     long long const read = BytesRead() - before;
     EXPECT_LT(read, 1LL << 20) << "bytes read while opening";
-    EXPECT_EQ(Title(), "huge.drel - drel");
-    EXPECT_TRUE(m_messages.requests.empty());
+    EXPECT_EQ(Title(), "Untitled - drel");
+    ASSERT_EQ(m_messages.requests.size(), 1u);
+    EXPECT_TRUE(m_messages.requests[0].text.contains("huge.drel")) << m_messages.requests[0].text.toStdString();
 }
 
 // ---- the command line ------------------------------------------------------
@@ -367,7 +374,7 @@ class CommandLineFileNames : public HostileShell, public testing::WithParamInter
 TEST_P(CommandLineFileNames, OpenTheNamedFile)
 {
     auto const& fileName = GetParam().fileName;
-    WriteFile(Path(fileName), "x");
+    WriteFile(Path(fileName), "");
     // Relative to the current folder, so that a leading dash stays first.
     auto const previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));

@@ -6,6 +6,7 @@
 
 #include "test_support.h"
 
+#include "lab/lab_keeper.h"
 #include "platform/frame.h"
 #include "shell/drel_app.h"
 #include "shell/main_frame.h"
@@ -53,6 +54,8 @@ protected:
 
     CMainFrame* Start(QStringList arguments = {})
     {
+        // As the program's entry adds it: experiments open as they were left.
+        InstallLab();
         m_app = std::make_unique<CdrelApp>();
         m_app->SetArguments(QStringList { QStringLiteral("drel") } + arguments);
         if (!m_app->InitInstance())
@@ -68,6 +71,7 @@ protected:
             m_app->ExitInstance();
             m_app.reset();
         }
+        UninstallLab();
     }
 
     CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->DocTemplate()->Frame()); }

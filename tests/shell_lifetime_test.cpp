@@ -35,8 +35,8 @@ TEST_F(ShellSession, RecentFileOpensFromTheMenuAfterARestart)
 {
     auto const first = Path(QStringLiteral("lab1.txt"));
     auto const second = Path(QStringLiteral("lab2.txt"));
-    WriteFile(first, "x");
-    WriteFile(second, "y");
+    WriteFile(first, "");
+    WriteFile(second, "");
     Start();
     ASSERT_TRUE(m_app->OpenDocumentFile(first));
     ASSERT_TRUE(m_app->OpenDocumentFile(second));
@@ -87,9 +87,11 @@ TEST_F(ShellSession, SaveAsProposesTheDocumentsOwnPath)
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->initialName, QFileInfo(notes).absoluteFilePath());
 
+    // A new lab is proposed under its title in the folder prompts propose.
     Command(ID_FILE_NEW);
     Command(ID_FILE_SAVE_AS);
-    EXPECT_EQ(asked->initialName, "Untitled");
+    EXPECT_EQ(asked->initialName, QDir(ProposedFolder()).filePath(QStringLiteral("Untitled.drel")));
+    EXPECT_TRUE(QFileInfo(ProposedFolder()).isDir());
 }
 
 struct PrintCase {

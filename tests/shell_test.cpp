@@ -114,7 +114,7 @@ TEST_F(Shell, EditCommandsAreDisabledAndTheirKeysDoNothing)
     EXPECT_EQ(Title(), "Untitled - drel");
 }
 
-TEST_F(Shell, SaveWritesAnEmptyFileAndOpenReadsNothing)
+TEST_F(Shell, SaveWritesTheLabAndOpenReadsIt)
 {
     Start();
     auto const saved = Path(QStringLiteral("实验 记录.drel"));
@@ -122,54 +122,55 @@ TEST_F(Shell, SaveWritesAnEmptyFileAndOpenReadsNothing)
         ScopedFilePromptResponder prompt([&](FilePromptRequest const& request) -> std::optional<QString> {
             EXPECT_EQ(request.kind, FilePromptKind::Save);
             EXPECT_EQ(request.title, "Save As");
-            EXPECT_EQ(request.filter, "All Files (*.*)");
+            EXPECT_EQ(request.filter, "drel Lab (*.drel);;All Files (*.*)");
+            EXPECT_TRUE(QDir::isAbsolutePath(request.initialName)) << request.initialName.toStdString();
+            EXPECT_TRUE(request.initialName.endsWith("/Untitled.drel")) << request.initialName.toStdString();
             return saved;
         });
         QTest::keyClick(Frame()->Widget(), Qt::Key_S, Qt::ControlModifier);
     }
-    EXPECT_TRUE(QFile::exists(saved));
-    EXPECT_EQ(ReadFile(saved), QByteArray());
+    EXPECT_TRUE(ReadFile(saved).contains("\"format\": \"drel lab\"")) << ReadFile(saved).toStdString();
     EXPECT_EQ(Title(), "实验 记录.drel - drel");
 
     Command(ID_FILE_NEW);
     EXPECT_EQ(Title(), "Untitled - drel");
-
-    auto const other = Path(QStringLiteral("notes.txt"));
-    WriteFile(other, "keep me");
     {
         ScopedFilePromptResponder prompt([&](FilePromptRequest const& request) -> std::optional<QString> {
             EXPECT_EQ(request.kind, FilePromptKind::Open);
             EXPECT_EQ(request.title, "Open");
-            return other;
+            EXPECT_EQ(request.filter, "drel Lab (*.drel);;All Files (*.*)");
+            return saved;
         });
         Command(ID_FILE_OPEN);
     }
-    EXPECT_EQ(Title(), "notes.txt - drel");
-    EXPECT_EQ(ReadFile(other), "keep me");
+    EXPECT_EQ(Title(), "实验 记录.drel - drel");
     EXPECT_TRUE(m_messages.requests.empty());
 }
 
-TEST_F(Shell, SavingOverANonEmptyFileAsksFirstAndKeepsItOnNo)
+// Replacing a file that exists is asked first (default No, which returns to
+// the prompt); the file is kept until the student says yes.
+TEST_F(Shell, SavingOverAnExistingFileAsksFirstAndKeepsItOnNo)
 {
     Start();
-    auto const notes = Path(QStringLiteral("notes.txt"));
+    auto const notes = Path(QStringLiteral("notes.drel"));
     WriteFile(notes, "a week of lab notes");
-    ASSERT_TRUE(m_app->OpenDocumentFile(notes));
-
-    Command(ID_FILE_SAVE); // answered No
+    int prompts = 0;
+    ScopedFilePromptResponder prompt([&](FilePromptRequest const&) -> std::optional<QString> {
+        return ++prompts == 1 ? std::optional(notes) : std::nullopt;
+    });
+    Command(ID_FILE_SAVE_AS); // answered No, then the prompt is cancelled
     ASSERT_EQ(m_messages.requests.size(), 1u);
     EXPECT_EQ(m_messages.requests[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(m_messages.requests[0].defaultButton, MessageResult::No);
+    EXPECT_EQ(prompts, 2);
     EXPECT_EQ(ReadFile(notes), "a week of lab notes");
 
     MessageLog yes(MessageResult::Yes);
-    Command(ID_FILE_SAVE);
+    prompts = 0;
+    Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(yes.requests.size(), 1u);
-    EXPECT_EQ(ReadFile(notes), QByteArray());
-
-    // An empty file is replaced without a question.
-    Command(ID_FILE_SAVE);
-    EXPECT_EQ(yes.requests.size(), 1u);
+    EXPECT_TRUE(ReadFile(notes).contains("drel lab"));
+    EXPECT_EQ(Title(), "notes.drel - drel");
 }
 
 TEST_F(Shell, SaveIntoMissingFolderReportsFailureAndKeepsTitle)
@@ -227,7 +228,7 @@ TEST_F(Shell, RecentFileThatIsGoneIsRemovedFromTheList)
 TEST_F(Shell, CommandLineOpensTheNamedFile)
 {
     auto const file = Path(QStringLiteral("-实验 \"1\".txt"));
-    WriteFile(file, "x");
+    WriteFile(file, "");
     ASSERT_TRUE(Start({ QStringLiteral("--"), file }));
     EXPECT_EQ(Title(), "-实验 \"1\".txt - drel");
 }
@@ -289,8 +290,8 @@ struct ExperimentCase {
 class ExperimentMenu : public Shell, public testing::WithParamInterface<ExperimentCase> { };
 
 // Each command opens its own dialog modally over the main window, and a second
-// opening starts from the defaults again.
-TEST_P(ExperimentMenu, OpensItsDialogWithDefaultsEachTime)
+// opening shows what was typed in the first.
+TEST_P(ExperimentMenu, OpensItsDialogAsItWasLeft)
 {
     auto* frame = Start();
     auto* action = ActionFor(frame->Menu(2), GetParam().command);
@@ -319,7 +320,9 @@ TEST_P(ExperimentMenu, OpensItsDialogWithDefaultsEachTime)
     inspect(firstFields, true);
     inspect(secondFields, false);
     EXPECT_TRUE(sawTitle);
-    EXPECT_EQ(firstFields, secondFields);
+    ASSERT_FALSE(firstFields.isEmpty());
+    EXPECT_NE(firstFields, secondFields);
+    EXPECT_EQ(secondFields, QStringList(firstFields.size(), QStringLiteral("42")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -29,7 +29,7 @@ namespace {
 CWinApp* g_app = nullptr;
 
 MessageMapEntry const kAppEntries[] = {
-    OnCommand(ID_APP_EXIT, &CWinApp::OnAppExit),
+    OnCommand(ID_APP_EXIT, &CWinApp::OnFileExit),
 };
 
 constexpr char const* kSettingsSection = "Settings";
@@ -228,14 +228,36 @@ QPrinter& CWinApp::Printer()
     return *m_printer;
 }
 
-void CWinApp::OnFileNew() { OpenDocumentFile({}); }
+bool CWinApp::SaveModified()
+{
+    auto* document = m_docTemplate ? m_docTemplate->Document() : nullptr;
+    return !document || document->SaveModified();
+}
+
+void CWinApp::OnFileNew()
+{
+    if (SaveModified())
+        OpenDocumentFile({});
+}
 
 void CWinApp::OnFileOpen()
 {
-    auto const name = PromptForFileName(
-        { FilePromptKind::Open, LoadString(AFX_IDS_OPENFILE), LoadString(AFX_IDS_ALLFILTER), QString() });
-    if (name)
+    QString const own = m_docTemplate ? m_docTemplate->GetDocString(3) : QString();
+    QString const all = LoadString(AFX_IDS_ALLFILTER);
+    auto const name = PromptForFileName({ FilePromptKind::Open, LoadString(AFX_IDS_OPENFILE),
+        own.isEmpty() ? all : FrameworkText(own.toUtf8().constData()) + QStringLiteral(";;") + all, QString() });
+    if (name && SaveModified())
         OpenDocumentFile(*name);
+}
+
+void CWinApp::OnFileExit()
+{
+    if (!SaveModified())
+        return;
+    // What was not saved was not wanted: nothing of it is kept for a next start.
+    if (auto* document = m_docTemplate ? m_docTemplate->Document() : nullptr)
+        document->SetModifiedFlag(false);
+    OnAppExit();
 }
 
 void CWinApp::OnFilePrintSetup()
@@ -254,7 +276,7 @@ void CWinApp::OnAppExit()
 void CWinApp::OnOpenRecentFile(int index)
 {
     auto const path = m_recentFiles.Entries().value(index);
-    if (path.isEmpty())
+    if (path.isEmpty() || !SaveModified())
         return;
     if (!OpenDocumentFile(path)) {
         // The file is gone or unreadable: the list no longer offers it.

@@ -69,8 +69,13 @@ public:
     CWnd* MainWnd() const;
     CSingleDocTemplate* DocTemplate() const { return m_docTemplate.get(); }
 
+    // Asks to save the document's unsaved changes: true to go on.
+    bool SaveModified();
     void OnFileNew();
     void OnFileOpen();
+    // 文件 → 退出: asks about unsaved changes first, unlike OnAppExit, which
+    // ends at once (a signal that ends the program asks nothing).
+    void OnFileExit();
     void OnFilePrintSetup();
     void OnAppExit();
     void OnOpenRecentFile(int index);

@@ -223,6 +223,7 @@ void CDialog::Create()
             }
         }
     }
+    NotifyDialogOpened(*this);
     m_window->setWindowModality(Qt::ApplicationModal);
     PlaceOverOwner();
     m_window->show();
@@ -264,6 +265,7 @@ int CDialog::DoModal()
     if (IsOpen())
         m_window->exec();
     int const result = m_result;
+    NotifyDialogClosing(*this);
     Attach(nullptr);
     m_items.clear();
     m_controlWidgets.clear();
@@ -408,6 +410,21 @@ void CDialog::OnNotification(Notification notification, int id)
         OnOK();
     else if (notification == Notification::Clicked && id == IDCANCEL && !OnCmdMsg(Notification::Command, IDCANCEL))
         OnCancel();
+}
+
+bool CDialog::ReplayClick(int id)
+{
+    ScopedMessageResponder const quiet([](MessageRequest const& request) {
+        return request.buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
+    });
+    m_replaying = true;
+    m_readingFailure.reset();
+    m_pressMessages.clear();
+    bool const handled = OnCmdMsg(Notification::Clicked, id);
+    m_replaying = false;
+    if (handled)
+        NotifyButtonReplayed(*this, id);
+    return handled;
 }
 
 // Enter presses the focused push button, else the dialog's default button.

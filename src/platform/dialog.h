@@ -131,6 +131,19 @@ public:
     QWidget* ControlWidget(ControlTemplate const& control) const;
     ControlTemplate const* ControlOf(QWidget const* widget) const;
 
+    // Runs the handler of a click on the control as the click would, but
+    // shows no message and tells the observers only that it was replayed
+    // (DialogObserver::ButtonReplayed): what the dialog showed is drawn again
+    // from the texts and check marks it was drawn from. False when the
+    // control has no handler.
+    bool ReplayClick(int id);
+    bool IsReplaying() const { return m_replaying; }
+    // Texts a dialog keeps that no field shows now (the values typed for a
+    // circuit that is not chosen), each under a key of the dialog's own, and
+    // their return when the dialog is opened again.
+    virtual std::map<QString, QString> KeptTexts() const { return {}; }
+    virtual void RestoreKeptTexts(std::map<QString, QString> const&) { }
+
     // Called by the dialog window.
     void OnNotification(Notification notification, int id);
     void OnEnterKey();
@@ -158,4 +171,5 @@ private:
     std::vector<int> m_notFinite;
     std::vector<QString> m_pressMessages;
     bool m_readingMessage { false };
+    bool m_replaying { false };
 };

@@ -32,6 +32,18 @@ void NotifyDialogBuilt(CDialog& dialog)
         Observers()[i]->DialogBuilt(dialog);
 }
 
+void NotifyDialogOpened(CDialog& dialog)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->DialogOpened(dialog);
+}
+
+void NotifyDialogClosing(CDialog& dialog)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->DialogClosing(dialog);
+}
+
 void NotifyButtonAboutToBeHandled(CDialog& dialog, int id)
 {
     for (std::size_t i = 0; i < Observers().size(); ++i)
@@ -54,6 +66,12 @@ void NotifyButtonHandled(CDialog& dialog, int id)
         else
             Observers()[i]->ChoiceHandled(dialog, id);
     }
+}
+
+void NotifyButtonReplayed(CDialog& dialog, int id)
+{
+    for (std::size_t i = 0; i < Observers().size(); ++i)
+        Observers()[i]->ButtonReplayed(dialog, id);
 }
 
 void NotifyPanelCurveShown(CWnd& panel, std::string_view caption, std::string_view quantity)

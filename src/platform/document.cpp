@@ -1,5 +1,6 @@
 #include "platform/document.h"
 
+#include "platform/app.h"
 #include "platform/app_services.h"
 #include "platform/file_errors.h"
 #include "platform/frame.h"
@@ -9,6 +10,7 @@
 #include "platform/startup_trace.h"
 #include "platform/translations.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
@@ -30,6 +32,19 @@ MessageMapEntry const kDocumentEntries[] = {
     OnCommand(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs),
 };
 
+// The document's own kind of file ("drel 实验 (*.drel)") first, then all files.
+QString DocumentFilter()
+{
+    QString const own = AfxGetApp() && AfxGetApp()->DocTemplate() ? AfxGetApp()->DocTemplate()->GetDocString(3) : QString();
+    QString const all = LoadString(AFX_IDS_ALLFILTER);
+    return own.isEmpty() ? all : FrameworkText(own.toUtf8().constData()) + QStringLiteral(";;") + all;
+}
+
+QString DocumentEnding()
+{
+    return AfxGetApp() && AfxGetApp()->DocTemplate() ? AfxGetApp()->DocTemplate()->GetDocString(4) : QString();
+}
+
 void UpdateMainTitle()
 {
     if (auto* frame = AfxGetMainFrame())
@@ -43,8 +58,8 @@ MessageMap const CDocument::messageMap { nullptr, kDocumentEntries };
 bool CDocument::OnNewDocument()
 {
     m_path.clear();
-    SetTitle(LoadString(AFX_IDS_UNTITLED));
     m_modified = false;
+    SetTitle(LoadString(AFX_IDS_UNTITLED));
     return true;
 }
 
@@ -73,7 +88,12 @@ bool CDocument::OnOpenDocument(QString const& path)
     }
     CArchive archive(file, CArchive::Mode::Load);
     Serialize(archive);
-    m_modified = false;
+    if (archive.Failed()) {
+        AfxMessageBox(FrameworkText("Cannot open the file \"%1\": %2.").arg(path, archive.Failure()),
+            MessageIcon::Exclamation);
+        return false;
+    }
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -96,8 +116,30 @@ bool CDocument::OnSaveDocument(QString const& path)
             MessageIcon::Exclamation);
         return false;
     }
-    m_modified = false;
+    SetModifiedFlag(false);
     return true;
+}
+
+void CDocument::SetModifiedFlag(bool modified)
+{
+    if (std::exchange(m_modified, modified) != modified)
+        UpdateMainTitle();
+}
+
+bool CDocument::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    auto const answer = AfxMessageBox(FrameworkText("Do you want to save the changes to \"%1\"?").arg(m_title),
+        MessageIcon::Question, MessageButtons::SaveDiscardCancel, MessageResult::Save);
+    switch (answer) {
+    case MessageResult::Save:
+        return DoSave(m_path);
+    case MessageResult::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CDocument::SetTitle(QString const& title)
@@ -121,24 +163,16 @@ void CDocument::OnFileSaveAs() { DoSave({}); }
 bool CDocument::DoSave(QString path)
 {
     if (path.isEmpty()) {
-        // An opened document is proposed under its own name in its own folder.
-        auto const name = PromptForFileName({ FilePromptKind::Save, LoadString(AFX_IDS_SAVEFILE),
-            LoadString(AFX_IDS_ALLFILTER), m_path.isEmpty() ? m_title : m_path });
-        if (!name)
+        // An opened document is proposed under its own name in its own
+        // folder, a new one under its title in the folder prompts propose.
+        // Replacing a file that exists is asked first.
+        QString const initial
+            = m_path.isEmpty() ? QDir(ProposedFolder()).filePath(m_title + DocumentEnding()) : m_path;
+        auto const chosen
+            = AskForFileToWrite({ FilePromptKind::Save, LoadString(AFX_IDS_SAVEFILE), DocumentFilter(), initial });
+        if (!chosen)
             return false;
-        path = *name;
-    }
-    // The document holds nothing, so saving writes an empty file; replacing a
-    // file that has contents would lose them, so the student is asked first.
-    QFileInfo const existing(path);
-    if (existing.exists() && existing.isFile() && existing.size() > 0) {
-        auto const answer = AfxMessageBox(
-            FrameworkText("\"%1\" is not empty. Saving replaces its contents with an empty document.\n"
-                           "Do you want to replace it?")
-                .arg(existing.fileName()),
-            MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
-        if (answer != MessageResult::Yes)
-            return false;
+        path = chosen->path;
     }
     if (!OnSaveDocument(path))
         return false;

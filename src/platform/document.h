@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QIODevice;
 class QPrinter;
 class CFrameWnd;
@@ -34,10 +36,16 @@ public:
     }
     bool IsStoring() const { return m_mode == Mode::Store; }
     QIODevice& Device() const { return m_device; }
+    // A document that cannot read what it loads says why (a phrase that
+    // ends the framework's sentence, without a full stop); nothing is opened.
+    void Fail(QString reason) { m_failure = std::move(reason); }
+    bool Failed() const { return !m_failure.isNull(); }
+    QString const& Failure() const { return m_failure; }
 
 private:
     QIODevice& m_device;
     Mode m_mode;
+    QString m_failure;
 };
 
 class CDocument : public CCmdTarget {
@@ -52,7 +60,15 @@ public:
     QString const& GetPathName() const { return m_path; }
     void SetPathName(QString const& path, bool addToRecentFiles = true);
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // The main window's title marks a document with unsaved changes.
+    void SetModifiedFlag(bool modified = true);
+    // Before unsaved changes would be lost (a new or another document, the
+    // end of the program) the student is asked to save them, not to save
+    // them or to cancel. True when the caller may go on: saved, or not
+    // wanted; false to stay. Changes not wanted still count as unsaved
+    // until the document is replaced, since a file that cannot be opened
+    // leaves it as it is.
+    bool SaveModified();
 
     static MessageMap const messageMap;
     MessageMap const* GetMessageMap() const override { return &messageMap; }

@@ -175,7 +175,9 @@ void CFrameWnd::UpdateTitle()
     if (!m_window || !m_document)
         return;
     QString const appTitle = AfxGetAppTitle();
-    m_window->setWindowTitle(m_document->GetTitle() + QStringLiteral(" - ") + appTitle);
+    // A star after the name marks unsaved changes, as desktop programs do.
+    QString const mark = m_document->IsModified() ? QStringLiteral("*") : QString();
+    m_window->setWindowTitle(m_document->GetTitle() + mark + QStringLiteral(" - ") + appTitle);
 }
 
 void CFrameWnd::UpdateRecentFileMenu()
@@ -224,5 +226,10 @@ bool CFrameWnd::IsCommandEnabled(int id) const { return HasHandler(Notification:
 
 void CFrameWnd::OnClose()
 {
+    if (m_document && !m_document->SaveModified())
+        return;
+    // What was not saved was not wanted: nothing of it is kept for a next start.
+    if (m_document)
+        m_document->SetModifiedFlag(false);
     AfxExitApp();
 }

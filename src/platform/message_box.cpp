@@ -2,6 +2,7 @@
 
 #include "platform/app_services.h"
 #include "platform/resources.h"
+#include "platform/translations.h"
 #include "platform/wnd.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QTextStream>
 
 #include <vector>
 
@@ -22,6 +26,9 @@ namespace {
 MessageResponder g_messageResponder;
 FilePromptResponder g_filePromptResponder;
 std::vector<MessageListener const*> g_messageListeners;
+
+// The answer a button of our own gives, kept on the button.
+char const* const kAnswerProperty = "drelAnswer";
 
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
@@ -55,6 +62,12 @@ MessageResult ShowMessageBox(MessageRequest const& request)
 {
     auto const box = MakeMessageBox(request);
     int const answer = box->exec();
+    if (request.buttons == MessageButtons::SaveDiscardCancel) {
+        auto* clicked = box->clickedButton();
+        if (clicked && clicked->property(kAnswerProperty).isValid())
+            return static_cast<MessageResult>(clicked->property(kAnswerProperty).toInt());
+        return MessageResult::Cancel;
+    }
     if (request.buttons == MessageButtons::YesNo)
         return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
     return MessageResult::Ok;
@@ -76,7 +89,22 @@ std::unique_ptr<QMessageBox> MakeMessageBox(MessageRequest const& request)
 {
     auto box = std::make_unique<QMessageBox>(
         ToQt(request.icon), request.caption, request.text, QMessageBox::NoButton, ParentFor(request.owner));
-    if (request.buttons == MessageButtons::YesNo) {
+    if (request.buttons == MessageButtons::SaveDiscardCancel) {
+        // The desktop's own words for these buttons differ from the ones a
+        // student knows from office programs; these are those words.
+        auto const add = [&box](char const* text, QMessageBox::ButtonRole role, MessageResult answer) {
+            auto* button = box->addButton(FrameworkText(text), role);
+            button->setProperty(kAnswerProperty, static_cast<int>(answer));
+            return button;
+        };
+        auto* save = add("&Save", QMessageBox::AcceptRole, MessageResult::Save);
+        auto* discard = add("Do&n't Save", QMessageBox::DestructiveRole, MessageResult::Discard);
+        auto* cancel = add("Cancel", QMessageBox::RejectRole, MessageResult::Cancel);
+        box->setDefaultButton(request.defaultButton == MessageResult::Discard ? discard
+                : request.defaultButton == MessageResult::Cancel                ? cancel
+                                                                                : save);
+        box->setEscapeButton(cancel);
+    } else if (request.buttons == MessageButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(request.defaultButton == MessageResult::Yes ? QMessageBox::Yes : QMessageBox::No);
     } else {
@@ -100,14 +128,57 @@ MessageResult AfxMessageBox(
     return g_messageResponder ? g_messageResponder(request) : ShowMessageBox(request);
 }
 
+namespace {
+
+// Whether the desktop's list of the user's folders names a documents folder
+// (XDG_DOCUMENTS_DIR in user-dirs.dirs) other than the home folder itself.
+bool DesktopNamesDocumentsFolder()
+{
+    QFile list(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/user-dirs.dirs"));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream lines(&list);
+    while (!lines.atEnd()) {
+        QString const line = lines.readLine().trimmed();
+        if (!line.startsWith(QLatin1String("XDG_DOCUMENTS_DIR=")))
+            continue;
+        QString value = line.mid(int(qstrlen("XDG_DOCUMENTS_DIR=")));
+        value.remove(QLatin1Char('"'));
+        return value != QLatin1String("$HOME") && value != QLatin1String("$HOME/");
+    }
+    return false;
+}
+
+}
+
+QString ProposedFolder()
+{
+    QString const documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    if (!documents.isEmpty() && DesktopNamesDocumentsFolder() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
 std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request)
 {
     if (g_filePromptResponder)
         return g_filePromptResponder(request);
+    // A name without a folder, or in one that is gone, would make the prompt
+    // show the program's working folder and the name relative to it.
+    QString initialName = request.initialName;
+    if (!initialName.isEmpty()) {
+        QFileInfo const initial(initialName);
+        if (initial.isRelative() || !initial.absoluteDir().exists())
+            initialName = QDir(ProposedFolder()).filePath(initial.fileName());
+    }
     // "*.*" would hide every file without an extension on this system.
     QString filter = request.filter;
     filter.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-    QFileDialog prompt(ParentFor(nullptr), request.title, request.initialName, filter);
+    QFileDialog prompt(ParentFor(nullptr), request.title,
+        initialName.isEmpty() ? ProposedFolder() : QFileInfo(initialName).absolutePath(), filter);
     if (request.kind == FilePromptKind::Open) {
         prompt.setAcceptMode(QFileDialog::AcceptOpen);
         prompt.setFileMode(QFileDialog::ExistingFile);
@@ -120,12 +191,12 @@ std::optional<FilePromptAnswer> PromptForFile(FilePromptRequest const& request)
     }
     if (!request.selectedFilter.isEmpty())
         prompt.selectNameFilter(request.selectedFilter);
-    if (!request.initialName.isEmpty())
-        prompt.selectFile(request.initialName);
+    if (!initialName.isEmpty())
+        prompt.selectFile(initialName);
     // Choosing another kind changes the ending of the name shown; a name the
     // student has not edited becomes the one proposed for that kind, which is
     // numbered only when a file of that name and kind exists.
-    QString proposed = QFileInfo(request.initialName).absoluteFilePath();
+    QString proposed = QFileInfo(initialName).absoluteFilePath();
     if (request.proposedNameFor && request.kind == FilePromptKind::Save) {
         QObject::connect(&prompt, &QFileDialog::filterSelected, &prompt, [&](QString const& entry) {
             auto const endings = EndingsOf(entry);

@@ -14,8 +14,9 @@ class CWnd;
 class QMessageBox;
 
 enum class MessageIcon { None, Exclamation, Question, Error };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageResult { Ok, Yes, No };
+// SaveDiscardCancel: "保存", "不保存" and "取消" (Esc), before changes are lost.
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MessageResult { Ok, Yes, No, Save, Discard, Cancel };
 
 struct MessageRequest {
     QString text;
@@ -64,6 +65,12 @@ struct FileToWrite {
 MessageResult AfxMessageBox(QString const& text, MessageIcon icon = MessageIcon::Exclamation,
     MessageButtons buttons = MessageButtons::Ok, MessageResult defaultButton = MessageResult::Ok,
     CWnd const* owner = nullptr);
+
+// The folder a file prompt proposes: the desktop's documents folder, made
+// when the desktop names one that is missing (a fresh account), else the
+// home folder. A prompt whose initial name lies in no folder that exists
+// shows its name in this folder.
+QString ProposedFolder();
 
 std::optional<QString> PromptForFileName(FilePromptRequest const& request);
 // The prompt's whole answer, the name exactly as given.

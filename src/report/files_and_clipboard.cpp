@@ -199,7 +199,7 @@ QString UserDataFolder()
     return folder;
 }
 
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString DocumentsFolder() { return ProposedFolder(); }
 
 void CopyImageToClipboard(QImage const& image, QByteArray const& svg)
 {

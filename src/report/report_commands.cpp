@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QDir>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPainter>
@@ -174,6 +175,21 @@ public:
     void ChoiceHandled(CDialog& dialog, int) override
     {
         if (FindExperiment(dialog.TemplateId()))
+            NoteRedrawnCurves(dialog);
+    }
+
+    // A curve drawn again when an experiment opens as it was left is named,
+    // in a comparison, by the values of the press that drew it, as it was
+    // the first time; a choice draws again from them.
+    void ButtonReplayed(CDialog& dialog, int id) override
+    {
+        auto const* experiment = FindExperiment(dialog.TemplateId());
+        auto const* item = dialog.GetDlgItem(id);
+        if (!experiment || !item)
+            return;
+        if (qobject_cast<QPushButton*>(item->Widget()))
+            NotePress(dialog, DescribeDialog(dialog), id, *experiment);
+        else
             NoteRedrawnCurves(dialog);
     }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr StringResource kStrings[] = {
     // The document template: window title, document name, new-file name,
     // filter name, filter extension, file type id, file type name.
-    { IDR_MAINFRAME, "drel\n\ndrel\n\n\ndrel.Document\ndrel.Document" },
+    { IDR_MAINFRAME, "drel\n\ndrel\ndrel Lab (*.drel)\n.drel\ndrel.Document\ndrel.Document" },
     { AFX_IDS_APP_TITLE, "drel" },
     { 57345, QT_TRANSLATE_NOOP("Resources", "就绪") },
     { AFX_IDS_OPENFILE, "Open" },

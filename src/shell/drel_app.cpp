@@ -1,5 +1,7 @@
 #include "shell/drel_app.h"
 
+#include "lab/lab_keeper.h"
+#include "lab/lab_recovery.h"
 #include "platform/interface_language.h"
 #include "resources/resources.h"
 #include "shell/command_ids.h"
@@ -70,6 +72,14 @@ bool CdrelApp::InitInstance()
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, &CdrelDoc::runtimeClass, &CMainFrame::runtimeClass, &CdrelView::runtimeClass));
 
+    // What the student changes in an experiment changes the document.
+    static bool const followsTheLab = (TheLab().AddChangeListener([] {
+        if (auto* app = AfxGetApp(); app && app->DocTemplate() && app->DocTemplate()->Document())
+            app->DocTemplate()->Document()->SetModifiedFlag();
+    }),
+        true);
+    (void)followsTheLab;
+
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     if (!ProcessShellCommand(commandLine))
@@ -78,6 +88,16 @@ bool CdrelApp::InitInstance()
     auto* frame = DocTemplate()->Frame();
     frame->ShowWindow();
     frame->UpdateWindow();
+
+    StartLabRecovery([] {
+        auto* app = AfxGetApp();
+        return app && app->DocTemplate() && app->DocTemplate()->Document() && app->DocTemplate()->Document()->IsModified();
+    });
+    // A lab a crash or a kill left behind is offered to a start without a file named.
+    if (commandLine.shell == CCommandLineInfo::Shell::FileNew) {
+        if (auto const left = FindLeftLab(); left && OfferLeftLab(*left))
+            DocTemplate()->Document()->SetModifiedFlag();
+    }
     return true;
 }
 

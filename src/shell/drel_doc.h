@@ -2,7 +2,9 @@
 
 #include "platform/document.h"
 
-// The document holds no data: saving writes an empty file, opening reads nothing.
+// The document is the lab (src/lab): saving writes every experiment as it
+// was left, opening brings it back; a new document is a new lab, where every
+// experiment opens with its defaults.
 class CdrelDoc : public CDocument {
 public:
     static CRuntimeClass const runtimeClass;

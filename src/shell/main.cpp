@@ -1,3 +1,4 @@
+#include "lab/lab_keeper.h"
 #include "platform/app.h"
 #include "report/report_commands.h"
 #include "screen_reader/screen_reader.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     CdrelApp app;
     InstallScreenReaderSupport();
     InstallLabReport();
+    InstallLab();
     return AfxWinMain(app, argc, argv);
 }

@@ -13,8 +13,8 @@ CRuntimeClass const CMainFrame::runtimeClass { "CMainFrame", []() -> CCmdTarget*
 
 namespace {
 
-// Each experiment command runs its dialog on the stack: every opening starts
-// from the defaults, and nothing survives the dialog.
+// Each experiment command runs its dialog on the stack; the lab (src/lab)
+// brings back what it showed when it was last closed.
 template<typename Dialog>
 void RunExperiment()
 {

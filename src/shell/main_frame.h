@@ -3,7 +3,7 @@
 #include "platform/frame.h"
 
 // The main window. Its menu "实验列表" opens the experiment dialogs, each one
-// modal and each time with its defaults.
+// modal and as it was left in this lab.
 class CMainFrame : public CFrameWnd {
 public:
     static CRuntimeClass const runtimeClass;

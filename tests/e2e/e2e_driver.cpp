@@ -627,6 +627,7 @@ Drel::Drel(XServer const& server, Student const& student, std::vector<std::strin
         { "QT_QPA_PLATFORM", "xcb" },
         { "XDG_CONFIG_HOME", student.ConfigHome().string() },
         { "XDG_DATA_HOME", student.DataHome().string() },
+        { "XDG_STATE_HOME", student.StateHome().string() },
         { "XDG_RUNTIME_DIR", student.RuntimeDir().string() },
         { "LANG", language },
         { "LC_ALL", "" },

@@ -209,6 +209,8 @@ public:
     std::filesystem::path ConfigHome() const { return m_folder / "config"; }
     std::filesystem::path DataHome() const { return m_folder / "data"; }
     std::filesystem::path RuntimeDir() const { return m_folder / "runtime"; }
+    // Where the lab's recovery files go (XDG_STATE_HOME/drel).
+    std::filesystem::path StateHome() const { return m_folder / "state"; }
     std::filesystem::path ProfileFile() const;
 
     // A document in the student's folder.

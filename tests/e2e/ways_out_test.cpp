@@ -52,21 +52,35 @@ protected:
     WindowId m_main { 0 };
 };
 
-// Saving over a file with contents asks first; after "No" the menus have been
-// opened and closed, and 文件 → 退出 must still end cleanly. Without a window
-// manager, as the fault was first seen.
+// Saving over a file with contents asks first; after "No" (the prompt comes
+// back, and is cancelled) the menus have been opened and closed, and 文件 →
+// 退出 must still end cleanly. Without a window manager, as the fault was
+// first seen.
 TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
 {
     std::string const measurements = "R1 = 10 ohm\n";
-    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::None, measurements));
+    auto const notes = m_student.WriteDocument("notes.drel", measurements);
+    ASSERT_NO_FATAL_FAILURE(Start(WindowManager::None));
 
-    Server().Key({ "ctrl+s" });
+    ASSERT_TRUE(m_drel->OpenMenu(0));
+    Server().Key({ "a" }); // 另存为(&A)
+    auto const prompt = Server().WaitForWindow("Save As");
+    ASSERT_TRUE(prompt) << "no file prompt: " << m_drel->Describe();
+    ASSERT_TRUE(Server().WaitForActiveWindow(*prompt));
+    Server().Key({ "ctrl+a" });
+    ASSERT_TRUE(Server().Run({ "xdotool", "type", "--delay", "20", notes.string() }).Succeeded());
+    Server().Key({ "Return" });
     auto const question = Server().WaitForWindow("drel");
     ASSERT_TRUE(question) << "no question before replacing the file: " << m_drel->Describe();
     Server().Activate(*question);
     Server().Key({ "Escape" });
     ASSERT_TRUE(Server().WaitForNoWindow("drel"));
-    EXPECT_EQ(ReadWholeFile(m_document), measurements) << "No must keep the file as it was";
+    auto const again = Server().WaitForWindow("Save As");
+    ASSERT_TRUE(again) << "No did not return to the prompt: " << m_drel->Describe();
+    Server().Activate(*again);
+    Server().Key({ "Escape" });
+    ASSERT_TRUE(Server().WaitForNoWindow("Save As"));
+    EXPECT_EQ(ReadWholeFile(notes), measurements) << "No must keep the file as it was";
 
     Server().Activate(m_main);
     ASSERT_TRUE(m_drel->QuitFromFileMenu());

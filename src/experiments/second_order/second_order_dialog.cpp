@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <vector>
 
 using namespace second_order;
@@ -46,6 +47,49 @@ CircuitChoice const kChoices[] = {
     { Kind::SeriesStep, IDC_UNDERDAMPED, IDB_UNDERDAMPED, { Kind::SeriesStep, 400, 0, 1, 1e-06, 10 } },
     { Kind::LosslessDischarge, IDC_UNDAMPED, IDB_UNDAMPED, { Kind::LosslessDischarge, 0, 0, 0.5, 2e-06, 10 } },
 };
+
+// The fields a circuit shows.
+std::vector<int> FieldsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SeriesDischarge:
+    case Kind::SeriesStep:
+        return { IDC_R, IDC_L, IDC_C, IDC_US };
+    case Kind::ParallelStep:
+        return { IDC_G, IDC_L, IDC_C, IDC_IS };
+    case Kind::LosslessDischarge:
+        break;
+    }
+    return { IDC_L, IDC_C, IDC_U0 };
+}
+
+struct KindName {
+    Kind kind;
+    char const* key;
+};
+
+KindName const kKindNames[] = {
+    { Kind::SeriesDischarge, "SeriesDischarge" },
+    { Kind::ParallelStep, "ParallelStep" },
+    { Kind::SeriesStep, "SeriesStep" },
+    { Kind::LosslessDischarge, "LosslessDischarge" },
+};
+
+QString KindKey(Kind kind)
+{
+    for (auto const& name : kKindNames)
+        if (name.kind == kind)
+            return QString::fromLatin1(name.key);
+    return {};
+}
+
+std::optional<Kind> KindOfKey(QString const& key)
+{
+    for (auto const& name : kKindNames)
+        if (key == QLatin1String(name.key))
+            return name.kind;
+    return std::nullopt;
+}
 
 CircuitChoice const& ChoiceOf(Kind kind)
 {
@@ -151,6 +195,10 @@ bool CMyDlg5::Choose(Kind kind)
     m_pictureOf = kind;
     if (kind == m_fieldsOf)
         return true;
+    auto& left = m_typed[m_fieldsOf];
+    left.clear();
+    for (int id : FieldsOf(m_fieldsOf))
+        left[id] = QString::fromStdString(GetDlgItem(id)->GetWindowText());
     auto const& d = choice.defaults;
     m_L = d.L;
     m_C = d.C;
@@ -171,7 +219,43 @@ bool CMyDlg5::Choose(Kind kind)
     ShowFieldsOf(kind);
     ClearResults();
     UpdateData(false);
+    // A circuit chosen before comes back with what was typed for it; the
+    // members then hold what its fields say, as GO reads them.
+    if (auto const typed = m_typed.find(kind); typed != m_typed.end() && !typed->second.empty()) {
+        for (auto const& [id, text] : typed->second)
+            GetDlgItem(id)->SetWindowText(text.toStdString());
+        UpdateData(true);
+    }
     return true;
+}
+
+std::map<QString, QString> CMyDlg5::KeptTexts() const
+{
+    std::map<QString, QString> kept;
+    for (auto const& [kind, texts] : m_typed) {
+        if (kind == m_fieldsOf)
+            continue;
+        for (auto const& [id, text] : texts)
+            kept[KindKey(kind) + QLatin1Char('/') + QString::number(id)] = text;
+    }
+    return kept;
+}
+
+void CMyDlg5::RestoreKeptTexts(std::map<QString, QString> const& kept)
+{
+    for (auto const& [key, text] : kept) {
+        auto const parts = key.split(QLatin1Char('/'));
+        if (parts.size() != 2)
+            continue;
+        auto const kind = KindOfKey(parts[0]);
+        bool number = false;
+        int const id = parts[1].toInt(&number);
+        if (!kind || !number || *kind == m_fieldsOf)
+            continue;
+        auto const fields = FieldsOf(*kind);
+        if (std::ranges::find(fields, id) != fields.end())
+            m_typed[*kind][id] = text;
+    }
 }
 
 // Both panels and their captions empty: nothing of another circuit, or of

@@ -4,6 +4,7 @@
 // A radio button chooses a circuit: it paints the circuit's picture and, when
 // the circuit changes, empties both panels and loads its default values into
 // the fields it has. The
+// Values typed for a circuit come back when it is chosen again. The
 // "GO" beside a circuit chooses it as well and plots its response with the
 // values in the fields: u_C(t) on the left panel, the current (or, with
 // "状态轨迹" checked, the state trajectory) on the right, on axes fitted to
@@ -13,6 +14,7 @@
 #include "experiments/second_order/second_order_physics.h"
 #include "platform/dialog.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,11 @@ public:
     void OnGoUndampedOscillation();
     void OnTrajectory(); // "状态轨迹": the right panel shows i against u_C
 
+    // The texts typed for each circuit not chosen now, under keys such as
+    // "SeriesStep/1013" (the circuit, then the field's identifier).
+    std::map<QString, QString> KeptTexts() const override;
+    void RestoreKeptTexts(std::map<QString, QString> const& kept) override;
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
@@ -77,6 +84,8 @@ private:
     std::optional<SecondOrderCircuitKind> m_pictureOf;
     // The response shown, for "状态轨迹" to draw the right panel again.
     std::optional<Samples> m_plotted;
+    // What was typed into the fields of each circuit when another was chosen.
+    std::map<SecondOrderCircuitKind, std::map<int, QString>> m_typed;
 };
 
 // Identifiers of the dialog's template and controls, shared by the template
