@@ -151,7 +151,8 @@ TEST_F(ComparisonTest, KeepsTheCurveWithTheFieldsOfThePressThatDrewIt)
 }
 
 // Every value column of the CSV is its curve's physical value at every
-// sample; curves of one omega axis share the abscissa column.
+// sample, beside the omega of that sample: the windows follow each curve's
+// half-power band, so R = 100 and 300 ohms have their own omega columns.
 TEST_F(ComparisonTest, DataHoldsEveryKeptCurvesPhysicalValuesAtEverySample)
 {
     CMyDlg2 dialog;
@@ -159,15 +160,16 @@ TEST_F(ComparisonTest, DataHoldsEveryKeptCurvesPhysicalValuesAtEverySample)
     KeepResonanceCurves(dialog, { "100", "300" });
     auto const& plot = ComparisonOf(Experiment(dialog)).plots.at(0);
     auto const rows = ParseCsv(CsvTable(ComparisonTable(plot, false).header, ComparisonTable(plot, false).rows));
-    ASSERT_EQ(rows.size(), 1 + kLastSample); // header, samples 1 to 334
-    EXPECT_EQ(rows[0], (QStringList { "ω (rad/s)", "I (A) R = 100 Ω", "I (A) R = 300 Ω" }));
+    ASSERT_EQ(rows.size(), 2 + kLastSample); // header, samples 0 to 334
+    EXPECT_EQ(rows[0],
+        (QStringList { "ω (rad/s) R = 100 Ω", "I (A) R = 100 Ω", "ω (rad/s) R = 300 Ω", "I (A) R = 300 Ω" }));
     for (std::size_t c = 0; c < 2; ++c) {
         auto const& curve = plot.curves[c].curve;
         auto const& scale = *curve.UsableScale();
-        for (int n = 1; n <= kLastSample; ++n) {
-            auto const& row = rows[n];
-            ASSERT_TRUE(SameNumber(ParseNumber(row[0].toStdString()).value_or(NAN), scale.AbscissaAt(n))) << n;
-            auto const value = ParseNumber(row[qsizetype(c + 1)].toStdString());
+        for (int n = 0; n <= kLastSample; ++n) {
+            auto const& row = rows[n + 1];
+            ASSERT_TRUE(SameNumber(ParseNumber(row[qsizetype(2 * c)].toStdString()).value_or(NAN), scale.AbscissaAt(n))) << n;
+            auto const value = ParseNumber(row[qsizetype(2 * c + 1)].toStdString());
             ASSERT_TRUE(value) << n;
             EXPECT_TRUE(SameNumber(*value, scale.ValueOf(*curve.values[std::size_t(n)]))) << c << ' ' << n;
         }
@@ -542,7 +544,8 @@ TEST_F(ComparisonTest, CopyAndExportTheWholePlot)
     auto const& experiment = Experiment(dialog);
     CopyComparisonData(experiment, 0);
     QString const copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("ω (rad/s)\tI (A) R = 100 Ω\tI (A) R = 300 Ω"))) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("ω (rad/s) R = 100 Ω\tI (A) R = 100 Ω\tω (rad/s) R = 300 Ω\tI (A) R = 300 Ω")))
+        << copied.left(80).toStdString();
     QString const path = DataPath(QStringLiteral("compare.csv"));
     {
         FileAnswer answer(path);
@@ -551,8 +554,8 @@ TEST_F(ComparisonTest, CopyAndExportTheWholePlot)
         EXPECT_TRUE(answer.requests[0].filter.contains(QStringLiteral("*.csv")));
     }
     auto const rows = ParseCsv(ReadFile(path));
-    ASSERT_EQ(rows.size(), 1 + kLastSample);
-    EXPECT_EQ(rows[0].size(), 3);
+    ASSERT_EQ(rows.size(), 2 + kLastSample);
+    EXPECT_EQ(rows[0].size(), 4);
     // An image as PNG and SVG.
     QString const svg = DataPath(QStringLiteral("compare.svg"));
     FileAnswer answer(svg, QStringLiteral("SVG 图像 (*.svg)"));
@@ -595,9 +598,10 @@ TEST_F(ComparisonTest, TheReportHoldsEachLegendEntry)
 
 // The key values of each kept curve. A series circuit's current peaks at
 // Us / R at omega0 = 1 / sqrt(LC) (实验五's Us = 5 V, L = 0.1 H, C = 0.1 µF:
-// 10 krad/s); far below omega0 the capacitor alone limits it, to
-// Us·omega·C whatever R: 100 µA at the first sample's 200 rad/s. Normalised,
-// every curve peaks at 1 where omega/omega0 = 1.
+// 10 krad/s). Each window starts on a round cell below the half-power band
+// less one bandwidth: 8 krad/s for R = 100 ohms (band 1 krad/s), 4 krad/s for
+// 300 ohms (band 3 krad/s), where Us / |R + j(omega L - 1/(omega C))| is 10.85 mA and
+// 2.357 mA. Normalised, every curve peaks at 1 where omega/omega0 = 1.
 TEST_F(ComparisonTest, TheSummaryListsEachCurvesStartEndAndExtremesWhereItHasThem)
 {
     CMyDlg2 dialog;
@@ -607,10 +611,11 @@ TEST_F(ComparisonTest, TheSummaryListsEachCurvesStartEndAndExtremesWhereItHasThe
     auto const summary = ComparisonSummary(plot, false);
     EXPECT_EQ(summary.header, (QStringList { "曲线", "起点 I", "终点 I", "最大值 I", "最小值 I" }));
     ASSERT_EQ(summary.rows.size(), 2);
+    QString const starts[] = { QStringLiteral("10.85 mA（ω = 8.000 krad/s）"), QStringLiteral("2.357 mA（ω = 4.000 krad/s）") };
     for (qsizetype i = 0; i < 2; ++i) {
         ASSERT_EQ(summary.rows[i].size(), 5);
         EXPECT_EQ(summary.rows[i][0], Legends(plot)[i]);
-        EXPECT_EQ(summary.rows[i][1], QStringLiteral("100.0 µA（ω = 200.0 rad/s）"));
+        EXPECT_EQ(summary.rows[i][1], starts[i]);
         // The current falls on both sides of the peak: the smallest is at an end.
         EXPECT_TRUE(summary.rows[i][4] == summary.rows[i][1] || summary.rows[i][4] == summary.rows[i][2])
             << summary.rows[i][4].toStdString();

@@ -103,35 +103,40 @@ std::unique_ptr<CDialog> OpenExperiment(int templateId)
 class DefaultPlot : public testing::TestWithParam<PlotCase> { };
 
 // Expected texts worked out by hand from the circuits: zero-input i_C(0+) =
-// -60 V · 100 / 250 / 100 ohms = -0.24 A, e^-1 of it at one time constant
-// (60 samples); zero-state u_C(inf) = 36 V, 1 - e^-1 of it after 96 samples;
-// Imax = 1 A, and 5 V / |5 + j(1200 - 833.3)| ohms = 13.64 mA at 1.2 omega0;
-// i(0+) = 1 V·s / 2 H = 0.5 A and u_L(0+) = -1000 / 2 V.
+// -60 V · 100 / 250 / 100 ohms = -0.24 A, e^-1 of it at one time constant,
+// 2 ms, 50 samples of the 2 ms cells; zero-state u_C(inf) = 36 V, with
+// tau = 3.2 ms in cells of 3 ms: 36 (1 - e^-(3/3.2)) V after 50 samples; each
+// time curve ends at sample 334 of its window (13.36 ms and 20.04 ms);
+// Imax = 1 A at omega0, in a window of 9900 to 10200 rad/s, one rad/s a
+// sample: 5 V / |5 + j(990.1 - 1010.0)| ohms = 243.7 mA at 9901 rad/s,
+// 5 V / |5 + j0.2| ohms at 10001 rad/s (10000 shares its column) and
+// near 1/sqrt(2) of Imax at 10025 rad/s, by the band's edge; i(0+) = 1 V·s / 2 H =
+// 0.5 A and u_L(0+) = -1000 / 2 V.
 PlotCase const kPlots[] = {
     { "FirstOrderZeroInputCapacitorCurrent", first_order::IDD_FIRST_ORDER,
         first_order::IDC_GO_ZERO_INPUT_CAPACITOR, first_order::IDC_LEFT_PANEL,
-        { { 0, "t = 0 s，i_C = −240.0 mA（i_C(0+) 的 100 %）" }, { 60, "t = 2.000 ms，i_C = −88.29 mA（i_C(0+) 的 36.8 %）" } },
-        "电容电流 i_C 从 −240.0 mA 衰减到 −917.6 µA，时间常数 2.000 ms" },
+        { { 0, "t = 0 s，i_C = −240.0 mA（i_C(0+) 的 100 %）" }, { 50, "t = 2.000 ms，i_C = −88.29 mA（i_C(0+) 的 36.8 %）" } },
+        "电容电流 i_C 从 −240.0 mA 衰减到 −301.4 µA，时间常数 2.000 ms" },
     { "FirstOrderZeroStateCapacitorVoltage", first_order::IDD_FIRST_ORDER,
         first_order::IDC_GO_ZERO_STATE_VOLTAGE, first_order::IDC_RIGHT_PANEL,
-        { { 96, "t = 3.200 ms，u_C = 22.76 V（u_C(∞) 的 63.2 %）" } },
-        "电容电压 u_C 从 0 V 上升到 34.89 V，时间常数 3.200 ms" },
+        { { 50, "t = 3.000 ms，u_C = 21.90 V（u_C(∞) 的 60.8 %）" } },
+        "电容电压 u_C 从 0 V 上升到 35.93 V，时间常数 3.200 ms" },
     { "FirstOrderFullResponse", first_order::IDD_FIRST_ORDER, first_order::IDC_GO_FULL_RESPONSE,
         first_order::IDC_LEFT_PANEL,
-        { { 60, "t = 2.000 ms，u_C = 5.000 V" } }, "电容电压 u_C 保持为 5.000 V，时间常数 2.000 ms" },
+        { { 50, "t = 2.000 ms，u_C = 5.000 V" } }, "电容电压 u_C 保持为 5.000 V，时间常数 2.000 ms" },
     { "Resonance", resonance::IDD_RESONANCE, resonance::IDC_SIMULATE, resonance::IDC_CURVE_PANEL,
-        { { 1, "ω = 0.02000 ω0 = 200 rad/s，I = 100.0 µA（Imax 的 0.0100 %）" },
-            { 50, "ω = 1.000 ω0 = 10000 rad/s，I = 1.000 A（Imax 的 100 %）" },
-            { 60, "ω = 1.200 ω0 = 12000 rad/s，I = 13.64 mA（Imax 的 1.36 %）" } },
-        "回路电流 I 从 100.0 µA 升至最大 1.000 A（ω = 10000 rad/s），再降到 765.7 µA；"
+        { { 1, "ω = 0.9901 ω0 = 9901 rad/s，I = 243.7 mA（Imax 的 24.4 %）" },
+            { 101, "ω = 1.000 ω0 = 10001 rad/s，I = 999.2 mA（Imax 的 99.9 %）" },
+            { 125, "ω = 1.002 ω0 = 10025 rad/s，I = 707.5 mA（Imax 的 70.8 %）" } },
+        "回路电流 I 从 241.4 mA 升至最大 1.000 A（ω = 10000 rad/s），再降到 107.4 mA；"
         "谐振角频率 ω0 = 10000 rad/s，半功率带宽 50 rad/s" },
     { "ImpulseCurrent", impulse::IDD_IMPULSE, impulse::IDC_PLOT_CURRENT, impulse::IDC_CURRENT_PANEL,
-        { { 0, "t = 0 s，i = 500.0 mA（i(0+) 的 100 %）" }, { 60, "t = 2.000 ms，i = 183.9 mA（i(0+) 的 36.8 %）" } },
-        "回路电流 i 从 500.0 mA 衰减到 1.912 mA，时间常数 2.000 ms" },
+        { { 0, "t = 0 s，i = 500.0 mA（i(0+) 的 100 %）" }, { 50, "t = 2.000 ms，i = 183.9 mA（i(0+) 的 36.8 %）" } },
+        "回路电流 i 从 500.0 mA 衰减到 627.9 µA，时间常数 2.000 ms" },
     { "ImpulseInductorVoltage", impulse::IDD_IMPULSE, impulse::IDC_PLOT_INDUCTOR_VOLTAGE,
         impulse::IDC_INDUCTOR_VOLTAGE_PANEL,
-        { { 60, "t = 2.000 ms，u_L = −183.9 V（u_L(0+) 的 36.8 %）" } },
-        "电感电压 u_L 从 −500.0 V 衰减到 −1.912 V，时间常数 2.000 ms" },
+        { { 50, "t = 2.000 ms，u_L = −183.9 V（u_L(0+) 的 36.8 %）" } },
+        "电感电压 u_L 从 −500.0 V 衰减到 −627.9 mV，时间常数 2.000 ms" },
 };
 
 TEST_P(DefaultPlot, TooltipShowsTheSampleUnderTheMouseInPhysicalUnits)
@@ -206,8 +211,8 @@ TEST(ReadoutOverlay, ShowsWhatWasDrawnNotFieldsEditedSince)
     Click(dialog, resonance::IDC_SIMULATE);
     TypeInto(dialog, resonance::IDC_R, "300");
     TypeInto(dialog, resonance::IDC_OMEGA0, "5000");
-    EXPECT_EQ(MoveToSample(dialog, resonance::IDC_CURVE_PANEL, 50).tooltip,
-        QString::fromUtf8("ω = 1.000 ω0 = 10000 rad/s，I = 1.000 A（Imax 的 100 %）"));
+    EXPECT_EQ(MoveToSample(dialog, resonance::IDC_CURVE_PANEL, 101).tooltip,
+        QString::fromUtf8("ω = 1.000 ω0 = 10001 rad/s，I = 999.2 mA（Imax 的 99.9 %）"));
     EXPECT_EQ(CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL)->scale->omega0, 10000);
 }
 

@@ -1,14 +1,15 @@
 #include "experiments/first_order/first_order_physics.h"
 #include "experiments/impulse/impulse_physics.h"
 #include "experiments/resonance/resonance_physics.h"
+#include "experiments/sampled_curves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 
-// Each curve's scale turns its plotted value back into the current or voltage
-// of the circuit its picture draws. The closed forms below are worked out in
+// Each plotted curve's scale turns its plotted value back into the current or
+// voltage of the circuit its picture draws. The closed forms below are worked out in
 // the test from the circuits (state before the switching, Thevenin source seen
 // by the capacitor, series RLC with complex impedance), not from the code.
 // Values agree to 1e-12 relative: both sides are a few double operations.
@@ -16,7 +17,9 @@
 namespace {
 
 constexpr double kRelative = 1e-12;
-constexpr double kSamplesPerSecond = 30000;
+
+// The SI value of plotted sample n.
+double Plotted(PlottedCurve const& curve, int n) { return curve.scale->ValueOf(*curve.values[std::size_t(n)]); }
 
 FirstOrderCircuit const kDefaults { 0.1, 2e-5, 100, 150, 100, 60, 5, 5 };
 // All resistors differ, so a scale that confuses R1, R2 and R3 shows.
@@ -35,7 +38,6 @@ double TheveninResistance(FirstOrderCircuit const& c) { return Parallel(c.R1, c.
 
 struct FirstOrderCase {
     char const* button;
-    double (*curve)(FirstOrderCircuit const&, int);
     CurveScale (*scale)(FirstOrderCircuit const&);
     double (*response)(FirstOrderCircuit const&, double t); // SI
     double (*tau)(FirstOrderCircuit const&);
@@ -43,26 +45,26 @@ struct FirstOrderCase {
 };
 
 FirstOrderCase const kFirstOrder[] = {
-    { "1009", ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale,
+    { "1009", ZeroInputCapacitorCurrentScale,
         [](FirstOrderCircuit const& c, double t) { return -ZeroInputCapacitorVoltage(c) / c.R3 * std::exp(-t / (c.R3 * c.C)); },
         [](FirstOrderCircuit const& c) { return c.R3 * c.C; }, "i_C" },
-    { "1018", ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale,
+    { "1018", ZeroInputInductorCurrentScale,
         [](FirstOrderCircuit const& c, double t) { return ZeroInputInductorStart(c) * std::exp(-t * c.R1 / c.L); },
         [](FirstOrderCircuit const& c) { return c.L / c.R1; }, "i_L" },
-    { "1010", ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale,
+    { "1010", ZeroStateCapacitorCurrentScale,
         [](FirstOrderCircuit const& c, double t) {
             return TheveninVoltage(c) / TheveninResistance(c) * std::exp(-t / (TheveninResistance(c) * c.C));
         },
         [](FirstOrderCircuit const& c) { return TheveninResistance(c) * c.C; }, "i_C" },
-    { "1019", ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale,
+    { "1019", ZeroStateCapacitorVoltageScale,
         [](FirstOrderCircuit const& c, double t) {
             return TheveninVoltage(c) * (1 - std::exp(-t / (TheveninResistance(c) * c.C)));
         },
         [](FirstOrderCircuit const& c) { return TheveninResistance(c) * c.C; }, "u_C" },
-    { "1011", FullResponseCurve, FullResponseScale,
+    { "1011", FullResponseScale,
         [](FirstOrderCircuit const& c, double t) { return c.Us2 + (c.Us1 - c.Us2) * std::exp(-t / (c.R1 * c.C)); },
         [](FirstOrderCircuit const& c) { return c.R1 * c.C; }, "u_C" },
-    { "1012", StepResponseCurve, StepResponseScale,
+    { "1012", StepResponseScale,
         [](FirstOrderCircuit const& c, double t) { return c.Us * (1 - std::exp(-t / (c.R1 * c.C))); },
         [](FirstOrderCircuit const& c) { return c.R1 * c.C; }, "u_C" },
 };
@@ -84,13 +86,16 @@ TEST_P(FirstOrderScale, PlottedValuesAreTheCircuitsResponse)
         EXPECT_EQ(scale.abscissa, CurveScale::Abscissa::Time);
         ASSERT_TRUE(scale.timeConstant);
         ExpectNear(*scale.timeConstant, c.tau(circuit));
-        // The switching, one time constant (a whole number of samples in both
-        // circuits) and the panel's last sample.
-        int const tauSamples = int(std::lround(c.tau(circuit) * kSamplesPerSecond));
+        // The switching, about one time constant and the panel's last sample,
+        // each at the time its sample stands for.
+        auto const curve = SampledExponentialResponse(scale);
+        ASSERT_NE(curve.UsableScale(), nullptr);
+        int const tauSamples = int(std::lround(c.tau(circuit) / curve.scale->perSample));
         for (int n : { 0, tauSamples, 334 }) {
             SCOPED_TRACE(n);
-            ExpectNear(scale.AbscissaAt(n), n / kSamplesPerSecond);
-            ExpectNear(scale.ValueOf(c.curve(circuit, n)), c.response(circuit, n / kSamplesPerSecond));
+            ExpectNear(curve.scale->AbscissaAt(n), n * curve.scale->perSample);
+            double const exact = c.response(circuit, curve.scale->AbscissaAt(n));
+            EXPECT_NEAR(Plotted(curve, n), exact, 1e-9 * std::fabs(c.response(circuit, 0) - c.response(circuit, 1e3)));
         }
     }
 }
@@ -122,24 +127,22 @@ TEST(FirstOrderScale, DefaultNamedValues)
     EXPECT_DOUBLE_EQ(ZeroStateCapacitorCurrentScale(kDefaults).reference->value, 0.225);
     EXPECT_DOUBLE_EQ(ZeroStateCapacitorVoltageScale(kDefaults).reference->value, 36);
     EXPECT_EQ(ZeroInputCapacitorCurrentScale(kDefaults).reference->name, "i_C(0+)");
-    // The fixed scales of rows 3 and 4.
-    EXPECT_DOUBLE_EQ(1 / FullResponseScale(kDefaults).siPerUnit, 10);
-    EXPECT_DOUBLE_EQ(1 / StepResponseScale(kDefaults).siPerUnit, 3.16);
 }
 
 // The two zero-state curves describe one capacitor: i_C = C du_C/dt, taken as
-// a central difference over one sample (relative error (h/tau)^2 / 6 < 1e-4).
+// a central difference over one sample of the plots, which share their window
+// (relative error (h/tau)^2 / 6 < 1e-4).
 TEST(FirstOrderScale, ZeroStateCurrentIsCapacitanceTimesVoltageSlope)
 {
     for (auto const& circuit : { kDefaults, kOther }) {
-        auto const current = ZeroStateCapacitorCurrentScale(circuit);
-        auto const voltage = ZeroStateCapacitorVoltageScale(circuit);
-        double const h = 1 / kSamplesPerSecond;
+        auto const current = SampledExponentialResponse(ZeroStateCapacitorCurrentScale(circuit));
+        auto const voltage = SampledExponentialResponse(ZeroStateCapacitorVoltageScale(circuit));
+        ASSERT_TRUE(current.UsableScale() && voltage.UsableScale());
+        double const h = voltage.scale->perSample;
+        EXPECT_EQ(current.scale->perSample, h);
         for (int n : { 1, 40, 150 }) {
-            double const slope = (voltage.ValueOf(ZeroStateCapacitorVoltageCurve(circuit, n + 1))
-                                     - voltage.ValueOf(ZeroStateCapacitorVoltageCurve(circuit, n - 1)))
-                / (2 * h);
-            double const i = current.ValueOf(ZeroStateCapacitorCurrentCurve(circuit, n));
+            double const slope = (Plotted(voltage, n + 1) - Plotted(voltage, n - 1)) / (2 * h);
+            double const i = Plotted(current, n);
             EXPECT_NEAR(circuit.C * slope, i, 1e-4 * std::fabs(i)) << n;
         }
     }
@@ -182,25 +185,26 @@ double LoopCurrent(Loop const& loop, double omega)
     return loop.Us / std::abs(z);
 }
 
-// The curve's omega is n·omega0/50 in whole rad/s, with omega0 as its field
-// shows it: up to date (10000), stale (12000, L and C changed since) and one
-// whose sampled omega is cut to whole radians (333: 6.66 -> 6).
+// The curve's omega is the window's start plus n cells' worth, with omega0 as
+// its field shows it: up to date, stale (12000, L and C changed since) and far
+// below the loop's resonance (333).
 TEST(ResonanceScale, PlottedValuesAreTheLoopCurrent)
 {
     Loop const loops[] = { { 5, 0.1, 1e-7, 5 }, { 300, 0.1, 1e-7, 5 }, { 20, 0.5, 2e-6, 3 } };
     for (auto const& loop : loops) {
         for (double omega0 : { 1 / std::sqrt(loop.L * loop.C), 12000.0, 333.0 }) {
             SCOPED_TRACE(testing::Message() << "R " << loop.R << " omega0 " << omega0);
-            auto const scale = ResonanceCurveScale(loop.R, loop.L, loop.C, omega0, loop.Us);
-            ASSERT_TRUE(scale.IsUsable());
+            auto const curve = SampledResonanceCurve(loop.R, loop.L, loop.C, omega0, loop.Us);
+            ASSERT_NE(curve.UsableScale(), nullptr);
+            auto const& scale = *curve.scale;
             EXPECT_EQ(scale.abscissa, CurveScale::Abscissa::AngularFrequency);
             ExpectNear(scale.reference->value, LoopCurrent(loop, omega0));
             ExpectNear(*scale.bandwidth, loop.R / loop.L);
-            for (int n : { 1, 37, 50, 60, 334 }) {
-                double const omega = std::trunc(n * omega0 / 50);
+            for (int n : { 0, 37, 50, 60, 334 }) {
+                double const omega = scale.abscissaStart + n * scale.perSample;
                 EXPECT_EQ(scale.AbscissaAt(n), omega) << n;
-                double const plotted = ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, n);
-                EXPECT_NEAR(scale.ValueOf(plotted), LoopCurrent(loop, omega), 1e-9 * LoopCurrent(loop, omega)) << n;
+                double const exact = LoopCurrent(loop, omega);
+                EXPECT_NEAR(Plotted(curve, n), exact, 1e-9 * scale.reference->value) << n;
             }
         }
     }
@@ -230,29 +234,25 @@ TEST(ImpulseScale, PlottedValuesAreTheImpulseResponse)
     };
     for (auto const& c : { Circuit { 1000, 1 }, Circuit { 300, 1 }, Circuit { 10, 0.1 }, Circuit { 50, 0.2 } }) {
         SCOPED_TRACE(testing::Message() << "R " << c.R << " L " << c.L);
-        double const T = ImpulseTimeScale(c.R, c.L);
-        auto const current = ImpulseCurrentScale(c.R, c.L);
-        auto const voltage = InductorVoltageScale(c.R, c.L);
-        ASSERT_TRUE(current.IsUsable());
-        ASSERT_TRUE(voltage.IsUsable());
-        ExpectNear(*current.timeConstant, c.L / c.R);
-        for (int n : { 0, int(std::lround(T)), 200 }) {
-            double const t = n / kSamplesPerSecond;
+        auto const current = SampledExponentialResponse(ImpulseCurrentScale(c.R, c.L));
+        auto const voltage = SampledExponentialResponse(InductorVoltageScale(c.R, c.L));
+        ASSERT_TRUE(current.UsableScale());
+        ASSERT_TRUE(voltage.UsableScale());
+        ExpectNear(*current.scale->timeConstant, c.L / c.R);
+        double const h = current.scale->perSample;
+        for (int n : { 0, int(std::lround(c.L / c.R / h)), 200 }) {
+            double const t = n * h;
             double const i = std::exp(-c.R * t / c.L) / c.L;
-            ExpectNear(current.ValueOf(ImpulseCurrentCurve(T, n)), i);
-            ExpectNear(voltage.ValueOf(InductorVoltageCurve(T, n)), -c.R * i);
+            EXPECT_NEAR(Plotted(current, n), i, 1e-9 / c.L);
+            EXPECT_NEAR(Plotted(voltage, n), -c.R * i, 1e-9 * c.R / c.L);
         }
         // The two curves describe one inductor: u_L = L di/dt.
-        double const h = 1 / kSamplesPerSecond;
         for (int n : { 1, 10 }) {
-            double const slope = (current.ValueOf(ImpulseCurrentCurve(T, n + 1)) - current.ValueOf(ImpulseCurrentCurve(T, n - 1))) / (2 * h);
-            double const u = voltage.ValueOf(InductorVoltageCurve(T, n));
+            double const slope = (Plotted(current, n + 1) - Plotted(current, n - 1)) / (2 * h);
+            double const u = Plotted(voltage, n);
             EXPECT_NEAR(c.L * slope, u, 2e-3 * std::fabs(u)) << n;
         }
     }
-    // At one time constant (R = 1000, L = 1: 30 samples) the current is 1/e of 1 A.
-    auto const scale = ImpulseCurrentScale(1000, 1);
-    EXPECT_NEAR(scale.ValueOf(ImpulseCurrentCurve(30, 30)), std::exp(-1.0), 1e-15);
 }
 
 TEST(ImpulseScale, DefaultsAndZeroFieldsGiveNoUsableScale)

@@ -8,6 +8,7 @@
 
 #include "drawing/circuit_picture.h"
 #include "drawing/plot_curve.h"
+#include "drawing/scaled_axes.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/gdi.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -247,6 +249,69 @@ TEST_F(DrawingTest, PressingTwiceLeavesTheSamePlot)
     QImage const first = Panel().copy();
     Plot(Placement::Top, [](int n) { return -Zigzag(n); });
     EXPECT_EQ(Panel(), first);
+}
+
+// A fitted plot replaces the whole panel: after a lab plot whose curve ran
+// far outside the frame in either placement, nothing is left outside the new
+// frame, and its own curve stays inside it.
+TEST_P(PlotFrame, FittedPlotLeavesNoInkOutsideItsFrame)
+{
+    Plot(GetParam().placement, [](int n) { return (n % 2 ? 1 : -1) * 400.0; });
+    std::vector<double> values;
+    for (int n = 0; n <= kLastSample; ++n)
+        values.push_back(-5 + 15 * (1 - std::exp(-n / 60.0)));
+    PlotFittedCurve(m_dialog, IDC_PANEL, FittedTimeCurve(values, 1e-4, { "u_C", "V", "电容电压" }));
+
+    auto const layout = LayoutOnPanel(m_dialog, IDC_PANEL);
+    ASSERT_TRUE(layout);
+    QRect const frame(QPoint(layout->frame.left, layout->frame.top), QPoint(layout->frame.right, layout->frame.bottom));
+    QImage const& image = Panel();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            bool const ink = qAlpha(image.pixel(x, y)) != 0;
+            if (frame.contains(x, y))
+                inside += ink;
+            else
+                ASSERT_FALSE(ink) << "ink outside the frame at " << x << "," << y;
+        }
+    EXPECT_GT(inside, 0);
+}
+
+// The numbers on a fitted plot's axes: the value of each horizontal grid line
+// with the unit on the top one, the time of each inner vertical line with the
+// unit on the last, one SI prefix per axis; written inside the frame, in black.
+TEST_F(DrawingTest, FittedPlotWritesRoundNumbersOnBothAxes)
+{
+    // -5 V rising toward 10 V: cells of 5 V from -5 to 15 V; a time cell of
+    // 50 samples of 0.1 ms is 5 ms.
+    std::vector<double> values;
+    for (int n = 0; n <= kLastSample; ++n)
+        values.push_back(10 - 15 * std::exp(-n / 60.0));
+    auto const curve = FittedTimeCurve(values, 1e-4, { "u_C", "V", "电容电压" });
+    std::vector<std::string> texts;
+    for (auto const& number : AxisNumbers(curve)) {
+        texts.push_back(number.text);
+        EXPECT_GE(number.x, kPlotFrameLeft);
+        EXPECT_LT(number.x, kPlotFrameRight);
+        EXPECT_GE(number.y, 15);
+        EXPECT_LE(number.y, 215);
+    }
+    EXPECT_EQ(texts,
+        (std::vector<std::string> { "−5", "0", "5", "10", "15 V", "5", "10", "15", "20", "25", "30 ms" }));
+
+    // The lab's own plots have no round grid to number.
+    PlottedCurve lab;
+    lab.scale = curve.scale;
+    EXPECT_TRUE(AxisNumbers(lab).empty());
+
+    // Drawn: the top row's number darkens the grey just below the top-left corner.
+    PlotFittedCurve(m_dialog, IDC_PANEL, curve);
+    int dark = 0;
+    for (int y = 19; y < 30; ++y)
+        for (int x = 14; x < 40; ++x)
+            dark += qGray(Panel().pixel(x, y)) < 96;
+    EXPECT_GT(dark, 5);
 }
 
 // The panel shows the plot on every repaint, with its own black frame on top.

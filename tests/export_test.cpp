@@ -70,22 +70,26 @@ TEST_F(ExportTest, ResonanceCurveDataReadBackEqualsTheCurveFunctionAndItsScaleAt
     QByteArray const bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith(kUtf8ByteOrderMark));
     auto const rows = ParseCsv(bytes);
-    ASSERT_EQ(rows.size(), 1 + kLastSample); // samples 1 to 334
+    ASSERT_EQ(rows.size(), 2 + kLastSample); // samples 0 to 334
     EXPECT_EQ(rows[0], (QStringList { "样点 n", "ω (rad/s)", "面板纵坐标（绘图单位）", "I (A)" }));
 
-    CurveScale const scale = ResonanceCurveScale(300, 0.1, 1e-07, 10000, 5);
-    ASSERT_TRUE(scale.IsUsable());
-    for (int n = 1; n <= kLastSample; ++n) {
-        auto const& row = rows[n];
+    // The columns are the plotted curve's, read through its fitted scale.
+    auto const* curve = CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_NE(curve->UsableScale(), nullptr);
+    auto const& scale = *curve->scale;
+    for (int n = 0; n <= kLastSample; ++n) {
+        auto const& row = rows[n + 1];
         ASSERT_EQ(row.size(), 4);
         EXPECT_EQ(row[0].toInt(), n);
-        double const value = ResonanceCurvePoint(300, 0.1, 1e-07, 10000, n);
-        EXPECT_TRUE(Near(scale.AbscissaAt(n), Read(row[1]))) << "n = " << n;
-        EXPECT_TRUE(Near(value, Read(row[2]))) << "n = " << n;
-        EXPECT_TRUE(Near(scale.ValueOf(value), Read(row[3]))) << "n = " << n;
+        double const omega = scale.AbscissaAt(n);
+        EXPECT_TRUE(Near(omega, Read(row[1]))) << "n = " << n;
+        EXPECT_TRUE(Near(*curve->values[std::size_t(n)], Read(row[2]))) << "n = " << n;
+        double const current = scale.ValueOf(*curve->values[std::size_t(n)]);
+        EXPECT_TRUE(Near(current, Read(row[3]))) << "n = " << n;
+        double const exact = ComputeSeriesCurrent(300, 0.1, 1e-07, 5, omega);
+        EXPECT_NEAR(current, exact, 1e-9 * exact) << "n = " << n;
     }
-    // At omega0 (n = 50) the current is Us / R.
-    EXPECT_NEAR(Read(rows[50][3]), 5.0 / 300, 1e-12);
     dialog.EndDialog(IDCANCEL);
 }
 
@@ -102,15 +106,17 @@ TEST_F(ExportTest, ImpulseCurveDataAndItsClipboardCopyAgree)
     ASSERT_NE(curve, nullptr);
     ASSERT_EQ(lines.size(), 1 + kLastSample - curve->firstSample + 1);
     EXPECT_EQ(lines[0], QStringLiteral("样点 n\tt (s)\t面板纵坐标（绘图单位）\ti (A)"));
-    double const T = ImpulseTimeScale(1000, 1);
-    CurveScale const scale = ImpulseCurrentScale(1000, 1);
+    ASSERT_NE(curve->UsableScale(), nullptr);
+    auto const& scale = *curve->scale;
     for (int n = curve->firstSample; n <= kLastSample; ++n) {
         auto const cells = lines[n - curve->firstSample + 1].split(QLatin1Char('\t'));
         ASSERT_EQ(cells.size(), 4);
-        double const value = ImpulseCurrentCurve(T, n);
-        EXPECT_TRUE(Near(n * scale.perSample, Read(cells[1]))) << "n = " << n;
-        EXPECT_TRUE(Near(value, Read(cells[2]))) << "n = " << n;
-        EXPECT_TRUE(Near(scale.ValueOf(value), Read(cells[3]))) << "n = " << n;
+        double const t = n * scale.perSample;
+        EXPECT_TRUE(Near(t, Read(cells[1]))) << "n = " << n;
+        EXPECT_TRUE(Near(*curve->values[std::size_t(n)], Read(cells[2]))) << "n = " << n;
+        double const current = scale.ValueOf(*curve->values[std::size_t(n)]);
+        EXPECT_TRUE(Near(current, Read(cells[3]))) << "n = " << n;
+        EXPECT_NEAR(current, std::exp(-1000 * t), 1e-12) << "n = " << n;
     }
     dialog.EndDialog(IDCANCEL);
 }
@@ -147,17 +153,17 @@ TEST_F(ExportTest, PanelSvgIsTheReportPlotWholeInsideItsViewBox)
     auto const* curve = CurveOnPanel(dialog, resonance::IDC_CURVE_PANEL);
     ASSERT_NE(curve, nullptr);
     auto const& scale = *curve->UsableScale();
-    ASSERT_EQ(longest.size(), std::size_t(kLastSample)); // samples 1 to 334
+    ASSERT_EQ(longest.size(), std::size_t(kLastSample + 1)); // samples 0 to 334
     auto const omega = [&](int n) { return scale.AbscissaAt(n); };
     auto const current = [&](int n) { return scale.ValueOf(*curve->values[std::size_t(n)]); };
-    double const perOmega = (longest.back().x() - longest.front().x()) / (omega(kLastSample) - omega(1));
-    double const perAmpere = (longest[49].y() - longest.front().y()) / (current(50) - current(1));
+    double const perOmega = (longest.back().x() - longest.front().x()) / (omega(kLastSample) - omega(0));
+    double const perAmpere = (longest[50].y() - longest.front().y()) / (current(50) - current(0));
     EXPECT_GT(perOmega, 0);
     EXPECT_LT(perAmpere, 0); // up the page
-    for (int n = 1; n <= kLastSample; ++n) {
-        auto const& point = longest[std::size_t(n - 1)];
-        EXPECT_NEAR(point.x(), longest.front().x() + (omega(n) - omega(1)) * perOmega, 0.01) << "n = " << n;
-        EXPECT_NEAR(point.y(), longest.front().y() + (current(n) - current(1)) * perAmpere, 0.01) << "n = " << n;
+    for (int n = 0; n <= kLastSample; ++n) {
+        auto const& point = longest[std::size_t(n)];
+        EXPECT_NEAR(point.x(), longest.front().x() + (omega(n) - omega(0)) * perOmega, 0.01) << "n = " << n;
+        EXPECT_NEAR(point.y(), longest.front().y() + (current(n) - current(0)) * perAmpere, 0.01) << "n = " << n;
     }
     // Axes in SI units: omega in krad/s, the current in mA.
     // (The generator writes a text in pieces: compare the texts without tags or spaces.)

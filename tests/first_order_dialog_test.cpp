@@ -4,8 +4,12 @@
 //
 // At 96 dpi (the offscreen screen) each panel's client area is 308 x 192
 // pixels and a hundredth of an inch is 0.8125 pixel, rounded to the nearest.
+// A curve is read back as the panel keeps it: its samples in SI units and the
+// pixel each is drawn on.
 
+#include "drawing/plot_curve.h"
 #include "experiments/first_order/first_order_dialog.h"
+#include "experiments/time_constant_check.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/panel.h"
@@ -28,7 +32,6 @@
 namespace {
 
 using namespace first_order;
-using Placement = PlotRequest::Placement;
 
 constexpr QRgb kBlack = 0xff000000;
 
@@ -48,14 +51,6 @@ constexpr int kTabOrder[] = { IDC_ZERO_INPUT, IDC_LEFT_CAPTION, IDC_RIGHT_CAPTIO
     IDC_GO_ZERO_STATE_CURRENT, IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE, IDC_L, IDC_R1, IDC_R3, IDC_R2, IDC_C,
     IDC_US, IDC_US1, IDC_US2, IDC_GO_ZERO_INPUT_INDUCTOR, IDC_GO_ZERO_STATE_VOLTAGE };
 
-// Where a plot point lands: from the bottom-left corner of the 192-pixel-high
-// client area, or from its top-left corner.
-QPoint PlotPixel(Placement placement, int x, int y)
-{
-    double const originRow = placement == Placement::Bottom ? 192 : 0;
-    return { int(std::floor(x * 0.8125 + 0.5)), int(std::floor(originRow - y * 0.8125 + 0.5)) };
-}
-
 class FirstOrderDialog : public testing::Test {
 protected:
     void SetUp() override
@@ -74,6 +69,29 @@ protected:
     StaticControl& Control(int id) { return *dynamic_cast<StaticControl*>(m_dialog.GetDlgItem(id)->Widget()); }
     QRadioButton& Radio(int id) { return *qobject_cast<QRadioButton*>(m_dialog.GetDlgItem(id)->Widget()); }
     bool NothingDrawnOn(int id) { return !Control(id).HasBackingImage(); }
+
+    // The curve on a panel starts at `start` (SI), has come 1 - 1/e of the
+    // way to `limit` at t = tau, and its samples are drawn in black.
+    void ExpectResponse(int panel, double start, double limit, double tau)
+    {
+        auto const* curve = CurveOnPanel(m_dialog, panel);
+        ASSERT_TRUE(curve && curve->UsableScale());
+        auto const& scale = *curve->scale;
+        std::vector<double> samples;
+        for (auto const& value : curve->values)
+            samples.push_back(scale.ValueOf(value.value_or(NAN)));
+        double const step = std::fabs(start - limit);
+        EXPECT_NEAR(samples[0], start, 1e-9 * step);
+        EXPECT_NEAR(SampleAtTime(samples, scale.perSample, tau), limit + (start - limit) * std::exp(-1.0), 1e-3 * step);
+        auto const layout = LayoutOnPanel(m_dialog, panel);
+        ASSERT_TRUE(layout);
+        QImage const& image = Control(panel).BackingImage();
+        for (int n : { 10, 50, 100, 200 }) {
+            QPoint const pixel(int(std::floor(layout->DeviceX(std::floor(curve->PanelX(n) + 0.5)) + 0.5)),
+                int(std::floor(layout->DeviceY(std::floor(*curve->values[std::size_t(n)] + 0.5)) + 0.5)));
+            EXPECT_EQ(image.pixel(pixel), kBlack) << "sample " << n;
+        }
+    }
     bool NoRadioChecked()
     {
         return std::ranges::none_of(kRadioButtons, [&](int id) { return Radio(id).isChecked(); });
@@ -243,15 +261,14 @@ TEST_F(FirstOrderDialog, BadFieldIsReportedOnlyByTheZeroInputChoice)
 // ---- Plotting -------------------------------------------------------------
 
 // One button "GO" with the defaults, except Us1 = 15 for the full response,
-// whose curve would otherwise be a flat line on a grid line. Points (x, y) are
-// the curve values truncated toward zero at x = 16, 45, 75 and 140, from the
-// responses worked by hand: time constants of 60 units (C R3, R1 C), 30 units
-// (L / R1) and 96 units ((R1 R2 / (R1 + R2) + R3) C).
+// whose curve would otherwise be a flat line. Each response from the circuit
+// worked by hand: i_C(0+) = -24 V / 100 ohms, i_L(0+) = 60 V / 250 ohms, the
+// zero-state source 36 V behind 160 ohms; time constants C R3 = R1 C = 2 ms,
+// L / R1 = 1 ms and (R1 R2 / (R1 + R2) + R3) C = 3.2 ms.
 struct PlotCase {
     int button;
     int panel;
-    Placement placement;
-    std::vector<QPoint> points;
+    double start, limit, tau;
     std::optional<char const*> rightCaption; // nothing: the typed caption stays
     bool writesBack;
 };
@@ -260,9 +277,9 @@ void PrintTo(PlotCase const& c, std::ostream* out) { *out << "button " << c.butt
 
 class FirstOrderGoButton : public FirstOrderDialog, public testing::WithParamInterface<PlotCase> { };
 
-// The curve lands on its panel in its placement, the other panel stays empty,
-// and no circuit becomes chosen. Every row types "1e2" into R1 (100, the
-// default): a button that writes the members back shows "100" there.
+// The curve lands on its panel, the other panel stays empty, and no circuit
+// becomes chosen. Every row types "1e2" into R1 (100, the default): a button
+// that writes the members back shows "100" there.
 TEST_P(FirstOrderGoButton, DrawsItsCurveOnItsPanelAndSetsItsCaption)
 {
     auto const& c = GetParam();
@@ -277,11 +294,7 @@ TEST_P(FirstOrderGoButton, DrawsItsCurveOnItsPanelAndSetsItsCaption)
     int const otherPanel = c.panel == IDC_LEFT_PANEL ? IDC_RIGHT_PANEL : IDC_LEFT_PANEL;
     ASSERT_FALSE(NothingDrawnOn(c.panel));
     EXPECT_TRUE(NothingDrawnOn(otherPanel));
-    QImage const& image = Control(c.panel).BackingImage();
-    for (QPoint point : c.points) {
-        QPoint const pixel = PlotPixel(c.placement, point.x(), point.y());
-        EXPECT_EQ(image.pixel(pixel), kBlack) << "point " << point.x() << "," << point.y();
-    }
+    ExpectResponse(c.panel, c.start, c.limit, c.tau);
 
     EXPECT_EQ(FieldText(m_dialog, IDC_LEFT_CAPTION), "我的曲线");
     EXPECT_EQ(FieldText(m_dialog, IDC_RIGHT_CAPTION), c.rightCaption.value_or("我的曲线"));
@@ -293,22 +306,14 @@ TEST_P(FirstOrderGoButton, DrawsItsCurveOnItsPanelAndSetsItsCaption)
 
 INSTANTIATE_TEST_SUITE_P(SixButtons, FirstOrderGoButton,
     testing::Values(
-        // The capacitor current hangs below the frame's top edge.
-        PlotCase { IDC_GO_ZERO_INPUT_CAPACITOR, IDC_LEFT_PANEL, Placement::Top,
-            { { 16, -217 }, { 45, -142 }, { 75, -94 }, { 140, -45 } }, "电感L电流变化曲线", true },
-        PlotCase { IDC_GO_ZERO_INPUT_INDUCTOR, IDC_RIGHT_PANEL, Placement::Bottom,
-            { { 16, 208 }, { 45, 88 }, { 75, 42 }, { 140, 18 } }, std::nullopt, false },
+        // The capacitor current flows against its arrow: negative.
+        PlotCase { IDC_GO_ZERO_INPUT_CAPACITOR, IDC_LEFT_PANEL, -0.24, 0, 2e-3, "电感L电流变化曲线", true },
+        PlotCase { IDC_GO_ZERO_INPUT_INDUCTOR, IDC_RIGHT_PANEL, 0.24, 0, 1e-3, std::nullopt, false },
         // The zero-state current falls while the voltage beside it rises.
-        PlotCase { IDC_GO_ZERO_STATE_CURRENT, IDC_LEFT_PANEL, Placement::Bottom,
-            { { 16, 212 }, { 45, 161 }, { 75, 122 }, { 140, 69 } }, "电容C电压变化曲线", false },
-        PlotCase { IDC_GO_ZERO_STATE_VOLTAGE, IDC_RIGHT_PANEL, Placement::Bottom,
-            { { 16, 17 }, { 45, 68 }, { 75, 107 }, { 140, 160 } }, std::nullopt, false },
-        // From Us1 = 15 V toward Us2 = 5 V at 10 units per volt.
-        PlotCase { IDC_GO_FULL_RESPONSE, IDC_LEFT_PANEL, Placement::Bottom,
-            { { 16, 163 }, { 45, 125 }, { 75, 101 }, { 140, 77 } }, "", true },
-        // From 0 toward Us = 60 V at 3.16 units per volt.
-        PlotCase { IDC_GO_STEP_RESPONSE, IDC_LEFT_PANEL, Placement::Bottom,
-            { { 16, 18 }, { 45, 89 }, { 75, 134 }, { 140, 180 } }, std::nullopt, false }),
+        PlotCase { IDC_GO_ZERO_STATE_CURRENT, IDC_LEFT_PANEL, 0.225, 0, 3.2e-3, "电容C电压变化曲线", false },
+        PlotCase { IDC_GO_ZERO_STATE_VOLTAGE, IDC_RIGHT_PANEL, 0, 36, 3.2e-3, std::nullopt, false },
+        PlotCase { IDC_GO_FULL_RESPONSE, IDC_LEFT_PANEL, 15, 5, 2e-3, "", true },
+        PlotCase { IDC_GO_STEP_RESPONSE, IDC_LEFT_PANEL, 0, 60, 2e-3, std::nullopt, false }),
     [](auto const& info) { return std::to_string(info.param.button); });
 
 // A bad field stops the plot, even one the curve does not need: nothing is
@@ -322,10 +327,7 @@ TEST_F(FirstOrderDialog, BadFieldStopsThePlotAndKeepsEveryText)
 
     ASSERT_EQ(m_messages.requests.size(), 1u);
     EXPECT_EQ(m_messages.requests[0].text, "Us2（伏）：“x”不是数值，请输入一个数，例如 4700 或 4.7k。");
-    // -200 exp(-30 / 30) - 21 = -94.58 at x = 45 with R3 = 50, -142 with R3 = 100: neither is drawn.
-    QImage const& image = Control(IDC_LEFT_PANEL).BackingImage();
-    EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -94)), kBlack);
-    EXPECT_NE(image.pixel(PlotPixel(Placement::Top, 45, -142)), kBlack);
+    EXPECT_EQ(CurveOnPanel(m_dialog, IDC_LEFT_PANEL), nullptr);
     EXPECT_EQ(FieldText(m_dialog, IDC_R3), "50");
     EXPECT_EQ(FieldText(m_dialog, IDC_US2), "x");
     EXPECT_EQ(QApplication::focusWidget(), Field(m_dialog, IDC_US2));

@@ -1,146 +1,111 @@
 #include "experiments/first_order/first_order_physics.h"
 
+#include "experiments/sampled_curves.h"
+#include "sampled_curve_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
-// The lab's defaults fit the zero-input circuit; "other" is a circuit chosen so
-// that R1, R2 and R3 all differ and every time constant is a whole number of
-// samples: C R3 = 0.5 ms (15), L / R1 = 1.5 ms (45), (R3 + R1 || R2) C = 1.7 ms
-// (51), R1 C = 2 ms (60).
-static const FirstOrderCircuit kDefaults { 0.1, 2e-5, 100, 150, 100, 60, 5, 5 };
-static const FirstOrderCircuit kOther { 0.3, 1e-5, 200, 300, 50, 30, 8, 2 };
+using namespace sampled_curve_checks;
 
-static int PlottedY(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
+namespace {
 
-// Each curve is an exponential from its height at the switching to its limit.
-// The rows describe that response from the circuit in the lab's own terms:
-// heights in panel units, the time constant in seconds (the parallel of R1 and
-// R2 as the inverse of its conductance, so not the arithmetic of the code).
+// Each button's response from the circuit in the textbook's terms: the value
+// at the switching, the value it settles at (SI) and the time constant (the
+// parallel of R1 and R2 as the inverse of its conductance, so not the
+// arithmetic of the code).
 struct Response {
-    double start, limit, tauSeconds;
+    double start, limit, tau;
+    double At(double t) const { return limit + (start - limit) * std::exp(-t / tau); }
 };
 
-struct CurveCase {
-    const char* button;
-    double (*curve)(const FirstOrderCircuit&, int);
-    Response (*response)(const FirstOrderCircuit&);
-    int defaultSamples; // time constant with the defaults, in samples
-    int otherSamples;   // time constant of the other circuit, in samples
+struct Button {
+    char const* name;
+    CurveScale (*scale)(FirstOrderCircuit const&);
+    Response (*response)(FirstOrderCircuit const&);
 };
 
-static double ZeroStateTau(const FirstOrderCircuit& c)
-{
-    return (c.R3 + 1 / (1 / c.R1 + 1 / c.R2)) * c.C;
-}
+double ZeroStateTau(FirstOrderCircuit const& c) { return (c.R3 + 1 / (1 / c.R1 + 1 / c.R2)) * c.C; }
 
-static const CurveCase kCurves[] = {
-    { "1009", ZeroInputCapacitorCurrentCurve,
-      [](const FirstOrderCircuit& c) { return Response { -221, -21, c.R3 * c.C }; }, 60, 15 },
-    { "1018", ZeroInputInductorCurrentCurve,
-      [](const FirstOrderCircuit& c) { return Response { 215, 15, c.L / c.R1 }; }, 30, 45 },
-    { "1010", ZeroStateCapacitorCurrentCurve,
-      [](const FirstOrderCircuit& c) { return Response { 215, 15, ZeroStateTau(c) }; }, 96, 51 },
-    { "1019", ZeroStateCapacitorVoltageCurve,
-      [](const FirstOrderCircuit& c) { return Response { 15, 215, ZeroStateTau(c) }; }, 96, 51 },
-    { "1011", FullResponseCurve,
-      [](const FirstOrderCircuit& c) {
-          return Response { 10 * c.Us1 + 15, 10 * c.Us2 + 15, c.R1 * c.C };
-      },
-      60, 60 },
-    { "1012", StepResponseCurve,
-      [](const FirstOrderCircuit& c) { return Response { 15, 3.16 * c.Us + 15, c.R1 * c.C }; }, 60,
-      60 },
+Button const kButtons[] = {
+    { "1009", ZeroInputCapacitorCurrentScale,
+        [](FirstOrderCircuit const& c) { return Response { -c.Us * c.R1 / (c.R1 + c.R2) / c.R3, 0, c.R3 * c.C }; } },
+    { "1018", ZeroInputInductorCurrentScale,
+        [](FirstOrderCircuit const& c) { return Response { c.Us / (c.R1 + c.R2), 0, c.L / c.R1 }; } },
+    { "1010", ZeroStateCapacitorCurrentScale,
+        [](FirstOrderCircuit const& c) {
+            double const theveninVoltage = c.Us * c.R2 / (c.R1 + c.R2);
+            return Response { theveninVoltage / (c.R3 + 1 / (1 / c.R1 + 1 / c.R2)), 0, ZeroStateTau(c) };
+        } },
+    { "1019", ZeroStateCapacitorVoltageScale,
+        [](FirstOrderCircuit const& c) { return Response { 0, c.Us * c.R2 / (c.R1 + c.R2), ZeroStateTau(c) }; } },
+    { "1011", FullResponseScale, [](FirstOrderCircuit const& c) { return Response { c.Us1, c.Us2, c.R1 * c.C }; } },
+    { "1012", StepResponseScale, [](FirstOrderCircuit const& c) { return Response { 0, c.Us, c.R1 * c.C }; } },
 };
 
-// Curve values lie within a few hundred units and come from one exp each;
-// 1e-9 is far above their rounding and far below a misplaced time constant.
-static constexpr double kTolerance = 1e-9;
-
-class FirstOrderCurve : public testing::TestWithParam<CurveCase> {
-protected:
-    // The defaults hold Us1 = Us2, which flattens the full response; Us2 = 0
-    // lets its time constant show. Us2 enters no other curve.
-    static FirstOrderCircuit DefaultsWithDistinctSources()
-    {
-        FirstOrderCircuit c = kDefaults;
-        c.Us2 = 0;
-        return c;
-    }
+// Circuits a student may try: the lab's defaults, long and short time
+// constants (seconds to a tenth of a microsecond, shorter than the lab's
+// 1/30000 s), negative, zero and large sources, and a start below the end.
+struct Circuit {
+    char const* name;
+    FirstOrderCircuit values; // L, C, R1, R2, R3, Us, Us1, Us2
 };
 
-TEST_P(FirstOrderCurve, FollowsTheClosedFormResponseOfItsCircuit)
+Circuit const kCircuits[] = {
+    { "Defaults", { 0.1, 2e-5, 100, 150, 100, 60, 5, 5 } },
+    { "DistinctResistors", { 0.3, 1e-5, 200, 300, 50, 30, 8, 2 } },
+    { "NegativeStartLargeEnd", { 0.1, 2e-5, 100, 150, 100, -60, -5, 10 } },
+    { "LargeSources", { 0.1, 2e-5, 100, 150, 100, 100, 1000, -250 } },
+    { "ZeroSources", { 0.1, 2e-5, 100, 150, 100, 0, 0, 0 } },
+    { "ShortTimeConstants", { 1e-5, 1e-9, 100, 150, 100, 12, 3, -7 } },
+    { "LongTimeConstants", { 500, 0.1, 100, 150, 100, 5, 1, 2 } },
+    { "MicroampCurrents", { 2, 1e-7, 2.2e6, 1e6, 4.7e6, 1.5, 0.2, 0.7 } },
+};
+
+struct Case {
+    Button button;
+    Circuit circuit;
+};
+
+void PrintTo(Case const& c, std::ostream* out) { *out << c.button.name << " " << c.circuit.name; }
+
+std::vector<Case> AllCases()
 {
-    const CurveCase& curve = GetParam();
-    for (const FirstOrderCircuit& c : { DefaultsWithDistinctSources(), kOther }) {
-        const Response r = curve.response(c);
-        for (int n : { 0, 1, 5, 17, 30, 60, 96, 150, 250, 334 }) {
-            SCOPED_TRACE(testing::Message() << "R1 = " << c.R1 << ", n = " << n);
-            const double t = n / 30000.0;
-            const double expected = r.limit + (r.start - r.limit) * std::exp(-t / r.tauSeconds);
-            EXPECT_NEAR(curve.curve(c, n), expected, kTolerance);
-        }
-    }
+    std::vector<Case> cases;
+    for (auto const& button : kButtons)
+        for (auto const& circuit : kCircuits)
+            cases.push_back({ button, circuit });
+    return cases;
 }
 
-TEST_P(FirstOrderCurve, StartsAtItsSwitchingValueAndSettlesAtItsLimit)
-{
-    const CurveCase& curve = GetParam();
-    for (const FirstOrderCircuit& c : { DefaultsWithDistinctSources(), kOther }) {
-        SCOPED_TRACE(testing::Message() << "R1 = " << c.R1);
-        const Response r = curve.response(c);
-        EXPECT_DOUBLE_EQ(curve.curve(c, 0), r.start);
-        EXPECT_NEAR(curve.curve(c, 1000000), r.limit, kTolerance);
-    }
+class FirstOrderPlot : public testing::TestWithParam<Case> { };
+
 }
 
-TEST_P(FirstOrderCurve, OneTimeConstantCoversAllButOneOverEOfTheWay)
+// The plotted samples of every button hold the whole response in round axes,
+// at least five time constants wide, and read the closed form at t = tau.
+TEST_P(FirstOrderPlot, ShowsTheWholeResponseOverFiveTimeConstants)
 {
-    const CurveCase& curve = GetParam();
-    struct {
-        FirstOrderCircuit circuit;
-        int samples;
-    } const rows[] = {
-        { DefaultsWithDistinctSources(), curve.defaultSamples },
-        { kOther, curve.otherSamples },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "R1 = " << row.circuit.R1);
-        const double start = curve.curve(row.circuit, 0);
-        const double limit = curve.curve(row.circuit, 1000000);
-        const double left = (curve.curve(row.circuit, row.samples) - limit) / (start - limit);
-        EXPECT_NEAR(left, std::exp(-1.0), 1e-12);
-    }
+    auto const& [button, circuit] = GetParam();
+    auto const response = button.response(circuit.values);
+    auto const curve = SampledExponentialResponse(button.scale(circuit.values));
+    ExpectTimeResponse(curve, [&](double t) { return response.At(t); }, response.tau);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, FirstOrderCurve, testing::ValuesIn(kCurves),
-                         [](const testing::TestParamInfo<CurveCase>& info) {
-                             return std::string("Button") + info.param.button;
-                         });
+INSTANTIATE_TEST_SUITE_P(ButtonsAndCircuits, FirstOrderPlot, testing::ValuesIn(AllCases()),
+    [](testing::TestParamInfo<Case> const& info) {
+        return std::string("Button") + info.param.button.name + "_" + info.param.circuit.name;
+    });
 
-// The plotted zero-input curves with the defaults, sample n at x = 15 + n.
-TEST(FirstOrderPlot, ZeroInputCurvesOfTheDefaults)
+// The defaults hold Us1 = Us2 = 5 V: the capacitor already holds the voltage
+// it settles at, and the flat line is drawn inside the frame at 5 V.
+TEST(FirstOrderPlot, FullResponseOfTheDefaultsIsFlatAtFiveVolts)
 {
-    struct {
-        int x, capacitorCurrent, inductorCurrent;
-    } const points[] = {
-        { 15, -221, 215 }, { 16, -217, 208 }, { 45, -142, 88 }, { 75, -94, 42 },
-        { 115, -58, 22 },  { 215, -28, 15 },  { 349, -21, 15 },
-    };
-    for (const auto& p : points) {
-        SCOPED_TRACE(testing::Message() << "x = " << p.x);
-        EXPECT_EQ(PlottedY(ZeroInputCapacitorCurrentCurve(kDefaults, p.x - 15)), p.capacitorCurrent);
-        EXPECT_EQ(PlottedY(ZeroInputInductorCurrentCurve(kDefaults, p.x - 15)), p.inductorCurrent);
-    }
-}
-
-TEST(FirstOrderPlot, FullResponseOfTheDefaultsIsFlat)
-{
-    // Us1 = Us2 = 5 V: the capacitor already holds the voltage it settles at.
-    for (int n = 0; n <= 334; ++n)
-        EXPECT_EQ(PlottedY(FullResponseCurve(kDefaults, n)), 65) << "n = " << n;
+    auto const curve = SampledExponentialResponse(FullResponseScale(kCircuits[0].values));
+    ASSERT_NE(curve.UsableScale(), nullptr);
+    for (auto const& value : curve.values)
+        EXPECT_NEAR(curve.scale->ValueOf(*value), 5.0, 1e-12);
 }

@@ -2,10 +2,10 @@
 // pressing the two "仿真" buttons, Esc. The plots are read back from the
 // images the curve panels keep.
 //
-// At 96 dpi a panel's client area is 308 x 192 pixels and a hundredth of an
-// inch is 0.8125 pixel, rounded to the nearest pixel; the plot frame covers
-// columns 12 to 297 and rows 17 to 180 in both placements.
+// A curve is read back as the panel keeps it: its samples in SI units and
+// the pixels they are drawn on.
 
+#include "drawing/plot_curve.h"
 #include "experiments/impulse/impulse_dialog.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,9 @@ struct PlotCase {
     int button;
     int panel;
     int otherPanel;
-    // The worked example R = 1000, L = 1 (T = 30): the points of samples 1 to
-    // 3, (16, 208), (17, 202), (18, 195) for the current and (16, -214),
-    // (17, -208), (18, -201) for the inductor voltage, in pixels.
-    std::vector<QPoint> examplePixels;
+    // The worked example R = 1000, L = 1: 1 A and -1000 V at t = 0+,
+    // decaying with tau = 1 ms.
+    double start;
 };
 
 void PrintTo(PlotCase const& c, std::ostream* out) { *out << c.name; }
@@ -70,9 +70,23 @@ TEST_P(ImpulsePlot, DrawsTheWorkedExampleOnItsOwnPanelOnly)
     Click(m_dialog, c.button);
 
     ASSERT_TRUE(Panel(c.panel).HasBackingImage());
+    auto const* curve = CurveOnPanel(m_dialog, c.panel);
+    auto const layout = LayoutOnPanel(m_dialog, c.panel);
+    ASSERT_TRUE(curve && curve->UsableScale() && layout);
+    auto const& scale = *curve->scale;
     QImage const& image = Panel(c.panel).BackingImage();
-    for (QPoint pixel : c.examplePixels)
-        EXPECT_EQ(image.pixel(pixel), kBlack) << "pixel " << pixel.x() << "," << pixel.y();
+    for (int n : { 0, 20, 60, 150, 334 }) {
+        SCOPED_TRACE(n);
+        double const t = scale.AbscissaAt(n);
+        EXPECT_NEAR(scale.ValueOf(*curve->values[std::size_t(n)]), c.start * std::exp(-t / 1e-3), 1e-9 * std::fabs(c.start));
+        if (n == 0 || n == kLastSample)
+            continue; // a polyline's ends may lie under the frame's outline
+        QPoint const pixel(int(std::floor(layout->DeviceX(std::floor(curve->PanelX(n) + 0.5)) + 0.5)),
+            int(std::floor(layout->DeviceY(std::floor(*curve->values[std::size_t(n)] + 0.5)) + 0.5)));
+        EXPECT_EQ(image.pixel(pixel), kBlack);
+    }
+    // Five time constants or more in the six columns a panel shows.
+    EXPECT_GE(300 * scale.perSample, 5e-3);
     EXPECT_FALSE(Panel(c.otherPanel).HasBackingImage());
     EXPECT_EQ(FieldText(m_dialog, IDC_R), "1e3");
     EXPECT_EQ(FieldText(m_dialog, IDC_L), "1");
@@ -122,10 +136,9 @@ TEST_P(ImpulsePlot, RefusesValuesThatMakeNoCurveAndDrawsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ImpulsePlot,
     testing::Values(
-        PlotCase { "Current", IDC_PLOT_CURRENT, IDC_CURRENT_PANEL, IDC_INDUCTOR_VOLTAGE_PANEL,
-            { { 13, 23 }, { 14, 28 }, { 15, 34 } } },
+        PlotCase { "Current", IDC_PLOT_CURRENT, IDC_CURRENT_PANEL, IDC_INDUCTOR_VOLTAGE_PANEL, 1 },
         PlotCase { "InductorVoltage", IDC_PLOT_INDUCTOR_VOLTAGE, IDC_INDUCTOR_VOLTAGE_PANEL, IDC_CURRENT_PANEL,
-            { { 13, 174 }, { 14, 169 }, { 15, 163 } } }),
+            -1000 }),
     [](testing::TestParamInfo<PlotCase> const& info) { return info.param.name; });
 
 TEST_F(ImpulseDialog, EscapeClosesWithoutReading)

@@ -187,91 +187,62 @@ TEST_F(ResonanceDialog, EscapeClosesAtOnceWithoutReading)
 
 // ---- The resonance curve ----------------------------------------------------
 
-// The curve is told apart from the frame and grid by comparing the panel with
-// an empty plot (a curve with no drawable sample) drawn on it before the press.
+// The curve is read back as the panel keeps it: its samples in SI units
+// against omega.
 class ResonanceCurve : public ResonanceDialog {
 protected:
-    void SetUp() override
+    struct Peak {
+        double omega, current;
+    };
+    Peak PeakOfPlot()
     {
-        ResonanceDialog::SetUp();
-        CRect client;
-        m_dialog.GetDlgItem(IDC_CURVE_PANEL)->GetClientRect(&client);
-        m_clientHeight = client.Height();
-        PlotCurve(m_dialog, { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
-                                [](int) { return std::numeric_limits<double>::quiet_NaN(); } });
-        m_grid = Panel().copy();
-    }
-
-    QImage const& Panel()
-    {
-        return dynamic_cast<StaticControl&>(*m_dialog.GetDlgItem(IDC_CURVE_PANEL)->Widget()).BackingImage();
-    }
-
-    // Where a plot point of the bottom placement lands, as the device context
-    // maps hundredths of an inch: from the client area's bottom-left corner.
-    static int Column(int x) { return int(std::floor(LoEnglishToPixels(x) + 0.5)); }
-    int Row(int y) const { return int(std::floor(m_clientHeight - LoEnglishToPixels(y) + 0.5)); }
-
-    // The highest row that the curve alone blackened, and its black columns
-    // there; row -1 when the curve shows nowhere.
-    std::pair<int, std::vector<int>> CurveTop()
-    {
-        QImage const& plot = Panel();
-        for (int y = 0; y < plot.height(); ++y) {
-            std::vector<int> columns;
-            for (int x = 0; x < plot.width(); ++x) {
-                if (plot.pixel(x, y) == kBlack && m_grid.pixel(x, y) != kBlack)
-                    columns.push_back(x);
-            }
-            if (!columns.empty())
-                return { y, columns };
+        auto const* curve = CurveOnPanel(m_dialog, IDC_CURVE_PANEL);
+        EXPECT_TRUE(curve && curve->UsableScale());
+        Peak peak { NAN, -1 };
+        if (!curve || !curve->UsableScale())
+            return peak;
+        for (int n = 0; n <= kLastSample; ++n) {
+            double const current = curve->scale->ValueOf(*curve->values[std::size_t(n)]);
+            if (current > peak.current)
+                peak = { curve->scale->AbscissaAt(n), current };
         }
-        return { -1, {} };
+        return peak;
     }
-
-    static constexpr QRgb kBlack = 0xff000000;
-    int m_clientHeight { 0 };
-    QImage m_grid;
+    double Cell() const { return CurveOnPanel(m_dialog, IDC_CURVE_PANEL)->scale->perSample * kPlotGridStep; }
 };
 
-// With the defaults only a few samples around omega0 rise off the bottom edge:
-// a narrow peak on the grid line of omega0 (x = 65) up to the frame's top edge
-// (y = 215), where the grid hides its tip. Its flanks, one pixel either side
-// of that line, are the highest pixels of the curve that show.
-TEST_F(ResonanceCurve, DefaultsPeakOnTheGridLineOfOmega0AtTheTopOfTheFrame)
+// With the defaults the window holds the narrow resonance: the peak of 1 A
+// (Us / R) at omega0 = 10000 rad/s, read on the curve within a sample.
+TEST_F(ResonanceCurve, DefaultsPeakAtOmega0WithTheCurrentUsOverR)
 {
     TypeInto(m_dialog, IDC_R, "5 ohm");
     Click(m_dialog, IDC_SIMULATE);
 
-    auto const [row, columns] = CurveTop();
-    ASSERT_GE(row, 0) << "no curve on the panel";
-    EXPECT_GT(row, Row(215)) << "the curve rises above the frame";
-    EXPECT_LT(row, Row(115)) << "the peak stays below the middle of the frame";
-    for (int column : columns)
-        EXPECT_LE(std::abs(column - Column(65)), 1) << "highest curve pixel at column " << column;
+    auto const peak = PeakOfPlot();
+    EXPECT_NEAR(peak.omega, 10000, Cell() / kPlotGridStep);
+    EXPECT_NEAR(peak.current, 1, 1e-3);
+    EXPECT_LT(Cell(), 100) << "the 50 rad/s band is not a sliver of the window";
     EXPECT_TRUE(m_messages.requests.empty());
     // The fields are written back after the plot.
     EXPECT_EQ(FieldText(m_dialog, IDC_R), "5");
     EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
 }
 
-// L = 0.4 moves the resonance to 5000 rad/s, but without "则有" the plot still
-// takes omega0 = 10000 from its field: the samples around the true resonance,
-// x = 40, stand hundreds of times higher than those at x = 65 and leave the
-// panel through its top edge, all of them left of the grid line of omega0.
-TEST_F(ResonanceCurve, StaleOmega0MovesThePeakOffItsGridLine)
+// L = 0.4 moves the resonance to 5000 rad/s, but without "则有" the field
+// still shows omega0 = 10000: the window holds both, and the peak stands at
+// the true resonance, where the current is still Us / R.
+TEST_F(ResonanceCurve, StaleOmega0StaysInTheWindowBesideTheTrueResonance)
 {
     TypeInto(m_dialog, IDC_L, "0.4");
     Click(m_dialog, IDC_SIMULATE);
 
-    auto const [row, columns] = CurveTop();
-    EXPECT_EQ(row, 0) << "the curve stays on the panel";
-    ASSERT_FALSE(columns.empty());
-    // Between neighbouring samples above the panel nothing shows: the top row
-    // holds where the curve leaves the panel and where it comes back.
-    EXPECT_LT(columns.front(), Column(40));
-    EXPECT_GT(columns.back(), Column(40));
-    EXPECT_LT(columns.back(), Column(65));
+    auto const peak = PeakOfPlot();
+    EXPECT_NEAR(peak.omega, 5000, Cell() / kPlotGridStep);
+    EXPECT_NEAR(peak.current, 1, 0.05);
+    auto const& scale = *CurveOnPanel(m_dialog, IDC_CURVE_PANEL)->scale;
+    EXPECT_LE(scale.AbscissaAt(0), 5000);
+    EXPECT_GE(scale.AbscissaAt(6 * kPlotGridStep), 10000);
+    EXPECT_EQ(scale.omega0, 10000);
     EXPECT_EQ(FieldText(m_dialog, IDC_L), "0.4");
     EXPECT_EQ(FieldText(m_dialog, IDC_OMEGA0), "10000");
 }

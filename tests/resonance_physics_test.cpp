@@ -1,9 +1,12 @@
 #include "experiments/resonance/resonance_physics.h"
+#include "experiments/sampled_curves.h"
+#include "sampled_curve_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 // Two loops: the lab's defaults and a low-Q loop whose resonance (5000 rad/s,
@@ -22,11 +25,6 @@ static const Loop kLoops[] = {
 // The currents are quotients of a few roundings each; 1e-12 relative is far
 // above that and far below any slip in the formula.
 static constexpr double kRelative = 1e-12;
-
-static int PlottedY(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
 
 // The loop current as a phasor computation, independent of SeriesImpedance.
 static double ComplexLoopCurrent(const Loop& loop, double omega)
@@ -96,73 +94,74 @@ TEST(SeriesCurrent, AgreesWithPhasorComputationOfTheLoop)
     }
 }
 
-// With the defaults the curve is a narrow peak: x = 65 stands for omega0, and
-// 200 units above the bottom edge for the current there.
-TEST(ResonanceCurve, DefaultsPeakOnTheGridLineOfOmega0)
-{
-    const Loop& loop = kLoops[0];
-    int peakX = 0;
-    int peakY = 0;
-    for (int n = 1; n <= 334; ++n) {
-        const int y = PlottedY(ResonanceCurvePoint(loop.R, loop.L, loop.C, loop.omega0, n));
-        EXPECT_GE(y, 15) << "n = " << n;
-        if (y > peakY) {
-            peakY = y;
-            peakX = 15 + n;
-        }
-    }
-    EXPECT_EQ(peakX, 65);
-    EXPECT_EQ(peakY, 215);
+namespace {
+
+// Loops from a Q of 0.1 to 2000, with the field's omega0 up to date, stale
+// (L changed since "则有"), or not a number a student typed.
+struct CurveCase {
+    char const* name;
+    double R, L, C, Us, omega0;
+};
+
+void PrintTo(CurveCase const& c, std::ostream* out) { *out << c.name; }
+
+CurveCase const kCurves[] = {
+    { "Defaults", 5, 0.1, 1e-7, 5, 10000 },
+    { "LowQ", 50, 0.02, 2e-6, 10, 5000 },
+    { "VeryLowQ", 1e4, 0.1, 1e-7, 5, 10000 },
+    { "VeryHighQ", 0.5, 1, 1e-7, 1, 1 / std::sqrt(1e-7) },
+    { "StaleOmega0Above", 5, 0.4, 1e-7, 5, 10000 },
+    { "StaleOmega0Below", 5, 0.1, 1e-7, 5, 2000 },
+    { "NegativeSource", 5, 0.1, 1e-7, -5, 10000 },
+    { "ZeroSource", 5, 0.1, 1e-7, 0, 10000 },
+};
+
+Loop LoopOf(CurveCase const& c) { return { c.name, c.R, c.L, c.C, c.Us, 0, 0 }; }
+
+class ResonancePlot : public testing::TestWithParam<CurveCase> { };
+
 }
 
-TEST(ResonanceCurve, HeightIsTheCurrentRelativeToItsValueAtOmega0)
+// The plotted samples are the loop current at their angular frequency, inside
+// the frame in round cells; the window holds the half-power band (where the
+// current is Imax / sqrt(2)) and the field's omega0.
+TEST_P(ResonancePlot, HoldsTheResonanceItsHalfPowerBandAndOmega0)
 {
-    // Sample n stands for the whole angular frequency trunc(n * omega0 / 50).
-    for (const Loop& loop : kLoops) {
-        for (int n : { 1, 7, 25, 49, 50, 51, 100, 333, 334 }) {
-            SCOPED_TRACE(testing::Message() << loop.name << ", n = " << n);
-            const double w = std::floor(n * loop.omega0 / 50);
-            const double expected =
-                15 + 200 * ComplexLoopCurrent(loop, w) / ComplexLoopCurrent(loop, loop.omega0);
-            EXPECT_NEAR(ResonanceCurvePoint(loop.R, loop.L, loop.C, loop.omega0, n), expected,
-                        expected * kRelative);
-        }
+    auto const& c = GetParam();
+    auto const curve = SampledResonanceCurve(c.R, c.L, c.C, c.omega0, c.Us);
+    sampled_curve_checks::ExpectWholeCurveInsideRoundAxes(
+        curve, [&](double omega) { return ComplexLoopCurrent(LoopOf(c), omega); });
+    ASSERT_NE(curve.UsableScale(), nullptr);
+    auto const& scale = *curve.scale;
+    EXPECT_TRUE(sampled_curve_checks::HasMantissa(scale.perSample * kPlotGridStep, { 1, 2, 5, 10 }));
+    double const start = scale.AbscissaAt(0);
+    double const end = scale.AbscissaAt(sampled_curve_checks::kShownSamples * kPlotGridStep);
+    double const resonance = 1 / std::sqrt(c.L * c.C);
+    double const halfPower = std::fabs(ComplexLoopCurrent(LoopOf(c), resonance)) / std::sqrt(2.0);
+    // The band's edges from the textbook: where |X| = R.
+    double const lower = (-c.R + std::sqrt(c.R * c.R + 4 * c.L / c.C)) / (2 * c.L);
+    double const upper = (c.R + std::sqrt(c.R * c.R + 4 * c.L / c.C)) / (2 * c.L);
+    EXPECT_NEAR(std::fabs(ComplexLoopCurrent(LoopOf(c), upper)), halfPower, 1e-9 * halfPower + 1e-300);
+    EXPECT_LE(start, lower);
+    EXPECT_GE(end, upper);
+    EXPECT_LE(start, c.omega0);
+    EXPECT_GE(end, c.omega0);
+    EXPECT_GE(start, 0);
+    // With omega0 up to date the band is not a sliver of the window.
+    if (std::fabs(c.omega0 - resonance) <= 1e-9 * resonance) {
+        EXPECT_GE((upper - lower) / (end - start), 1.0 / 15);
     }
 }
 
-TEST(ResonanceCurve, SamplesWholeAngularFrequenciesSoASmallOmega0RisesInSteps)
-{
-    // With omega0 = 20 sample n stands for trunc(0.4 n) rad/s: samples 1 and 2
-    // are direct current, where the capacitor blocks, and 3 and 4 share 1 rad/s.
-    const Loop& loop = kLoops[0];
-    const double omega0 = 20;
-    EXPECT_EQ(ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, 1), 15.0);
-    EXPECT_EQ(ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, 2), 15.0);
-    const double third = ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, 3);
-    EXPECT_GT(third, 15.0);
-    EXPECT_EQ(ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, 4), third);
-    EXPECT_GT(ResonanceCurvePoint(loop.R, loop.L, loop.C, omega0, 5), third);
-}
+INSTANTIATE_TEST_SUITE_P(Loops, ResonancePlot, testing::ValuesIn(kCurves),
+    [](testing::TestParamInfo<CurveCase> const& info) { return std::string(info.param.name); });
 
-TEST(ResonanceCurve, StaleOmega0MovesThePeakOffItsGridLine)
+// The readout measures against the omega0 the field shows, stale or not.
+TEST(ResonancePlot, KeepsTheFieldsOmega0AndImax)
 {
-    // L raised to 0.4 moves the true resonance to 5000 rad/s, but the plot still
-    // scales by the 10000 that the field shows: the peak lands on x = 40 and
-    // rises far above the frame, while x = 65 keeps the height of the top edge
-    // (its y may round down to 214 through the quotient of two equal impedances).
-    const Loop& loop = kLoops[0];
-    const double L = 0.4;
-    const double staleOmega0 = 10000;
-    int peakX = 0;
-    double peakValue = 0;
-    for (int n = 1; n <= 334; ++n) {
-        const double value = ResonanceCurvePoint(loop.R, L, loop.C, staleOmega0, n);
-        if (value > peakValue) {
-            peakValue = value;
-            peakX = 15 + n;
-        }
-    }
-    EXPECT_EQ(peakX, 40);
-    EXPECT_GT(peakValue, 215);
-    EXPECT_NEAR(ResonanceCurvePoint(loop.R, L, loop.C, staleOmega0, 50), 215, 215 * kRelative);
+    auto const curve = SampledResonanceCurve(5, 0.4, 1e-7, 10000, 5);
+    ASSERT_NE(curve.UsableScale(), nullptr);
+    EXPECT_EQ(curve.scale->omega0, 10000);
+    ASSERT_TRUE(curve.scale->reference);
+    EXPECT_NEAR(curve.scale->reference->value, ComplexLoopCurrent({ "", 5, 0.4, 1e-7, 5, 0, 0 }, 10000), 1e-15);
 }

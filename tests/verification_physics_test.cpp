@@ -7,6 +7,7 @@
 #include "experiments/impulse/impulse_physics.h"
 #include "experiments/kirchhoff/kirchhoff_physics.h"
 #include "experiments/resonance/resonance_physics.h"
+#include "experiments/sampled_curves.h"
 #include "experiments/thevenin/thevenin_physics.h"
 #include "experiments/time_constant_check.h"
 
@@ -135,43 +136,42 @@ TEST(ResonanceCheck, HalfPowerPointsAreWhereTheReactanceIsMinusAndPlusR)
     }
 }
 
-// The curves as drawn, sampled every 1/30000 s, reach 63.2 % of a rise and
-// keep 36.8 % of a decay one time constant after the switching; the share is
-// read between samples, so it agrees to the curve's curvature over a sample.
+// The curves as drawn, sampled over five time constants, reach 63.2 % of a
+// rise and keep 36.8 % of a decay one time constant after the switching; the
+// share is read between samples, so it agrees to the curve's curvature over a
+// sample.
 TEST(TimeConstantCheck, ExponentialCurvesOfBothExperimentsMeetTheirShareAtTau)
 {
     FirstOrderCircuit const circuit { 0.1, 2e-05, 100, 150, 100, 60, 2, 8 };
     struct Case {
         char const* name;
-        double (*curve)(FirstOrderCircuit const&, int);
-        CurveScale (*scale)(FirstOrderCircuit const&);
+        CurveScale scale;
         bool decay;
     };
     Case const cases[] = {
-        { "zero-input i_C", ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale, true },
-        { "zero-input i_L", ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale, true },
-        { "zero-state i_C", ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale, true },
-        { "zero-state u_C", ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale, false },
-        { "full response", FullResponseCurve, FullResponseScale, false },
-        { "step", StepResponseCurve, StepResponseScale, false },
+        { "zero-input i_C", ZeroInputCapacitorCurrentScale(circuit), true },
+        { "zero-input i_L", ZeroInputInductorCurrentScale(circuit), true },
+        { "zero-state i_C", ZeroStateCapacitorCurrentScale(circuit), true },
+        { "zero-state u_C", ZeroStateCapacitorVoltageScale(circuit), false },
+        { "full response", FullResponseScale(circuit), false },
+        { "step", StepResponseScale(circuit), false },
+        { "impulse i", ImpulseCurrentScale(1000, 1), true },
+        { "impulse u_L", InductorVoltageScale(1000, 1), true },
     };
-    auto const check = [](CurveScale const& scale, auto const& value, bool decay, char const* name) {
-        ASSERT_TRUE(scale.step && scale.timeConstant) << name;
+    for (auto const& c : cases) {
+        auto const curve = SampledExponentialResponse(c.scale);
+        auto const* scale = curve.UsableScale();
+        ASSERT_TRUE(scale && scale->step && scale->timeConstant) << c.name;
         std::vector<double> samples;
-        for (int n = 0; n <= 334; ++n)
-            samples.push_back(scale.ValueOf(value(n)));
-        EXPECT_NEAR(samples[0], scale.step->initial, 1e-9 * std::fabs(scale.step->initial) + 1e-12) << name;
-        auto const result = CheckTimeConstant(scale.step->initial, scale.step->final,
-            SampleAtTime(samples, scale.perSample, *scale.timeConstant));
-        EXPECT_EQ(result.decay, decay) << name;
-        EXPECT_NEAR(result.share, result.expectedShare, 1e-4) << name;
-        EXPECT_NEAR(result.expectedShare, decay ? 0.36787944117 : 0.63212055883, 1e-10) << name;
-    };
-    for (auto const& c : cases)
-        check(c.scale(circuit), [&](int n) { return c.curve(circuit, n); }, c.decay, c.name);
-    double const T = ImpulseTimeScale(1000, 1);
-    check(ImpulseCurrentScale(1000, 1), [T](int n) { return ImpulseCurrentCurve(T, n); }, true, "impulse i");
-    check(InductorVoltageScale(1000, 1), [T](int n) { return InductorVoltageCurve(T, n); }, true, "impulse u_L");
+        for (auto const& value : curve.values)
+            samples.push_back(scale->ValueOf(*value));
+        EXPECT_NEAR(samples[0], scale->step->initial, 1e-9 * std::fabs(scale->step->initial) + 1e-12) << c.name;
+        auto const result = CheckTimeConstant(scale->step->initial, scale->step->final,
+            SampleAtTime(samples, scale->perSample, *scale->timeConstant));
+        EXPECT_EQ(result.decay, c.decay) << c.name;
+        EXPECT_NEAR(result.share, result.expectedShare, 1e-4) << c.name;
+        EXPECT_NEAR(result.expectedShare, c.decay ? 0.36787944117 : 0.63212055883, 1e-10) << c.name;
+    }
 }
 
 TEST(TimeConstantCheck, NoStepOrATauBeyondTheSamplesGivesNoShare)

@@ -1136,8 +1136,8 @@ The %2 existing rows are not deleted but renamed to:
         <translation>Circuit (b)</translation>
     </message>
     <message>
-        <source>在左图的曲线中，横坐标每一格单位的是w0，纵坐标每一个大小为电流最大值的四分之一。在RLC串联谐振电路中，当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率w0，在左图中可以很清楚的得到证明。</source>
-        <translation>In the curve on the left, each division of the horizontal axis is w0 and each division of the vertical axis is a quarter of the maximum current. In an RLC series resonant circuit the loop current is largest when the angular frequency of the source voltage reaches one value, the resonant angular frequency w0, as the curve on the left shows clearly.</translation>
+        <source>在左图的曲线中，横坐标为角频率ω，纵坐标为回路电流，每条格线的数值和单位标在坐标轴上。在RLC串联谐振电路中，当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率w0，在左图中可以很清楚的得到证明。</source>
+        <translation>In the curve on the left, the horizontal axis is the angular frequency ω and the vertical axis the loop current; the value of each grid line and its unit are written on the axes. In an RLC series resonant circuit the loop current is largest when the angular frequency of the source voltage reaches one value, the resonant angular frequency w0, as the curve on the left shows clearly.</translation>
     </message>
     <message>
         <source>则有</source>

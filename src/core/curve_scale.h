@@ -3,9 +3,11 @@
 // CurveScale: what a response curve stands for in physical units. The curves
 // are drawn in panel units (hundredths of an inch on the plot, x = 15 + n);
 // a scale turns sample n into its time or angular frequency and a plotted
-// value into the current or voltage it shows. Each physics file defines the
-// scale beside its curve function, from the same inputs, so that the readout,
-// the screen reader's summary and the exported data all read one source.
+// value into the current or voltage it shows. Each physics file defines what
+// its curves stand for (quantity, step, time constant, reference); the plot
+// that samples a curve sets its window and fitted axes in the same scale, so
+// that the readout, the comparison, the screen reader's summary, the exported
+// data and the report all read one source.
 //
 // Plain data and arithmetic: no window, no Qt. It lives beside the number
 // text, in the core library, because the physics defines scales and the
@@ -42,11 +44,11 @@ struct CurveScale {
     };
 
     Abscissa abscissa { Abscissa::Time };
-    // Seconds or rad/s per sample: sample n stands for n * perSample.
+    // Seconds or rad/s per sample: sample n stands for abscissaStart + n * perSample.
     double perSample {};
-    // The resonance curve samples whole radians per second: its abscissa is
-    // n * perSample truncated toward zero, as the curve function computes it.
-    bool wholeUnits { false };
+    // Where sample 0 lies: a frequency window around a resonance need not
+    // start at zero. Time curves start at the switching or the impulse (0).
+    double abscissaStart {};
     // rad/s: the omega0 the curve was drawn with (AngularFrequency only).
     double omega0 {};
 
@@ -73,6 +75,13 @@ struct CurveScale {
     struct Step {
         double initial {};
         double final {};
+
+        // The response t seconds after the switching: the closed form every
+        // such curve is sampled from, whatever window it is drawn in.
+        double At(double t, double timeConstant) const
+        {
+            return final + (initial - final) * std::exp(-t / timeConstant);
+        }
     };
     std::optional<Step> step;
     // rad/s: the half-power bandwidth of a resonance curve.
@@ -81,7 +90,8 @@ struct CurveScale {
     // A scale computed from a zero or non-finite field gives no readout.
     bool IsUsable() const
     {
-        bool const finite = std::isfinite(perSample) && perSample > 0 && std::isfinite(zeroLine)
+        bool const finite = std::isfinite(perSample) && perSample > 0 && std::isfinite(abscissaStart)
+            && std::isfinite(zeroLine)
             && std::isfinite(siPerUnit) && siPerUnit != 0;
         bool const referenceFinite = !reference || (std::isfinite(reference->value) && reference->value != 0);
         bool const omega0Finite = abscissa != Abscissa::AngularFrequency || (std::isfinite(omega0) && omega0 > 0);
@@ -102,15 +112,15 @@ struct CurveScale {
     // The abscissa of sample n in SI units (s or rad/s).
     double AbscissaAt(int n) const
     {
-        double const exact = n * perSample;
-        return wholeUnits ? std::trunc(exact) : exact;
+        return abscissaStart + n * perSample;
     }
 
     // The quantity a plotted value (panel units) stands for, in SI units.
     double ValueOf(double panelValue) const { return (panelValue - zeroLine) * siPerUnit; }
 };
 
-// The time curves of experiments 3 and 6 sample t = n / 30000 s.
+// The lab's own sample step: what a time scale of the physics holds until the
+// plot that samples it chooses the window it is drawn in.
 inline constexpr double kSecondsPerSample = 1.0 / 30000;
 
 // A time curve with siPerUnit of its quantity per panel unit from zeroLine.

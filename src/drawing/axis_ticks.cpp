@@ -140,8 +140,13 @@ TickLabels FormatTicks(AxisTicks const& ticks, std::string_view unit, bool prefi
     if (ticks.step > 0) {
         double const scaledStep = ticks.step * factor;
         decimals = std::max(0, int(std::ceil(-std::log10(scaledStep) - 1e-9)));
-        // 2.5-like steps never occur (1, 2, 5 only), so one more digit is
-        // never needed.
+        // A time cell of 1.5 or 2.5 needs one digit more than its magnitude.
+        auto const exact = [&](int digits) {
+            double const shifted = scaledStep * std::pow(10.0, digits);
+            return std::fabs(shifted - std::round(shifted)) <= 1e-6 * shifted;
+        };
+        while (decimals < 6 && !exact(decimals))
+            ++decimals;
     }
     for (double const value : ticks.values)
         out.labels.push_back(Fixed(value * factor, decimals));

@@ -1,6 +1,7 @@
 #include "drawing/plot_curve.h"
 
 #include "description/field_names.h"
+#include "drawing/axis_ticks.h"
 #include "drawing/curve_readout.h"
 #include "drawing/panel_state.h"
 #include "platform/dc.h"
@@ -12,6 +13,9 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -89,6 +93,25 @@ void Remember(CDialog const& dialog, CWnd* panel, std::shared_ptr<PanelPlot cons
 
 namespace {
 
+// The numbers sit this far from their grid lines, inside the cells.
+constexpr int kLabelGap = 3;
+
+// Text that shows a cell value exactly enough: the ticks' own formatting,
+// one SI prefix for the whole axis.
+TickLabels AxisLabels(std::vector<double> const& values, std::string_view unit)
+{
+    AxisTicks ticks;
+    ticks.values = values;
+    ticks.step = values.size() > 1 ? std::fabs(values[1] - values[0]) : 0;
+    return FormatTicks(ticks, unit);
+}
+
+void DrawAxisNumbers(CDC& dc, PlottedCurve const& curve)
+{
+    for (auto const& number : AxisNumbers(curve))
+        dc.TextOut(number.x, number.y, number.text, kAxisNumberHeight, number.align);
+}
+
 // The recipe itself. It asks for each sample's value in order while it
 // draws, holding its pen and brush, so that PlotCurve can take the values
 // from the curve function as the plot goes, as it always has.
@@ -126,6 +149,9 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
         dc.MoveTo(x, nearEdge);
         dc.LineTo(x, farEdge);
     }
+
+    if (fitted)
+        DrawAxisNumbers(dc, *fitted);
 
     // One polyline per stretch between gaps. The lab's recipe starts from
     // the frame's corner and truncates; a fitted curve starts at its first
@@ -168,6 +194,47 @@ PlotLayout Draw(CDC& dc, CRect target, PlotRequest::Placement placement, int fir
     return layout;
 }
 
+}
+
+std::vector<AxisNumber> AxisNumbers(PlottedCurve const& curve)
+{
+    std::vector<AxisNumber> numbers;
+    auto const* scale = curve.UsableScale();
+    if (curve.recipe != PlottedCurve::Recipe::Fitted || !scale || curve.placement != PlotRequest::Placement::Bottom)
+        return numbers;
+    int const bottom = PlotZeroLine(curve.placement);
+
+    std::vector<double> rows;
+    for (int line = 0; line < kPlotHorizontalLines; ++line)
+        rows.push_back(scale->ValueOf(bottom + line * kPlotGridStep));
+    auto const values = AxisLabels(rows, scale->unit);
+    for (int line = 0; line < kPlotHorizontalLines; ++line) {
+        int const y = bottom + line * kPlotGridStep;
+        bool const top = line == kPlotHorizontalLines - 1;
+        numbers.push_back({ kPlotFrameLeft + kLabelGap, top ? y - kLabelGap : y + kLabelGap,
+            TA_LEFT | (top ? TA_TOP : TA_BOTTOM),
+            values.labels[std::size_t(line)] + (top ? " " + values.unit : std::string()) });
+    }
+
+    std::vector<double> columns;
+    std::string unit;
+    if (auto const* x = scale->TrajectoryAbscissa()) {
+        unit = x->unit;
+        for (int line = 0; line < kPlotVerticalLines; ++line)
+            columns.push_back(x->ValueOf(kPlotFrameLeft + line * kPlotGridStep));
+    } else {
+        unit = scale->abscissa == CurveScale::Abscissa::AngularFrequency ? "rad/s" : "s";
+        for (int line = 0; line < kPlotVerticalLines; ++line)
+            columns.push_back(scale->AbscissaAt(line * kPlotGridStep));
+    }
+    auto const abscissae = AxisLabels(columns, unit);
+    // The first column's number would meet the bottom row's; the frame's
+    // right edge has no cell beyond it to write in.
+    int const last = kPlotVerticalLines - 2;
+    for (int line = 1; line <= last; ++line)
+        numbers.push_back({ kPlotFrameLeft + line * kPlotGridStep + kLabelGap, bottom + kLabelGap, TA_LEFT | TA_BOTTOM,
+            abscissae.labels[std::size_t(line)] + (line == last ? " " + abscissae.unit : std::string()) });
+    return numbers;
 }
 
 PlotLayout DrawPlot(CDC& dc, CRect target, PlottedCurve const& curve)
@@ -216,6 +283,8 @@ void PlotFittedCurve(CDialog& dialog, int panel, PlottedCurve curve)
         return;
     auto plot = std::make_shared<PanelPlot>();
     plot->curve = std::move(curve);
+    // The new plot replaces the whole panel, not only the frame it covers.
+    ErasePanel(window);
     CDC* dc = window->GetDC();
     CRect client;
     window->GetClientRect(&client);

@@ -85,7 +85,14 @@ double FittedSecondsPerSample(double window)
     // and the cell is the smallest readable one that does: the next smaller
     // cell is at most 4/3 times smaller, so five columns never hold the whole
     // window and the transient runs into the last column a panel shows.
-    double const least = kSettledShareOfWindow * window / (kFittedColumns - 1);
+    return SecondsPerSampleShowing(kSettledShareOfWindow * window);
+}
+
+double SecondsPerSampleShowing(double span)
+{
+    if (!std::isfinite(span) || span <= 0)
+        return 0;
+    double const least = span / (kFittedColumns - 1);
     double decade = std::pow(10.0, std::floor(std::log10(least)));
     if (!std::isfinite(decade) || decade <= 0)
         return 0;
@@ -94,6 +101,42 @@ double FittedSecondsPerSample(double window)
             if (mantissa * decade >= least * (1 - 1e-12))
                 return mantissa * decade / kPlotGridStep;
     return 0;
+}
+
+FittedWindow FittedWindowHolding(double low, double high)
+{
+    if (!std::isfinite(low) || !std::isfinite(high) || low < 0 || !(high > low))
+        return {};
+    int const shown = kFittedColumns - 1;
+    double step = RoundTickStep(high - low, shown);
+    // The first cell starts on a multiple of the step at or below low; a
+    // step too small to reach high from there gives way to the next one.
+    while (step > 0 && std::isfinite(step)) {
+        double const start = std::floor(low / step + 1e-9) * step;
+        if (start + shown * step >= high * (1 - 1e-12))
+            return { start, step / kPlotGridStep };
+        step = RoundTickStep(step * 1.0000001, 1);
+    }
+    return {};
+}
+
+PlottedCurve FittedCurve(std::vector<double> const& values, CurveScale meaning)
+{
+    auto curve = EmptyFitted();
+    auto const placed = PlaceValues(values, kFittedRows, kFrameBottom);
+    if (!placed || !(meaning.perSample > 0) || !std::isfinite(meaning.perSample)
+        || !std::isfinite(meaning.abscissaStart))
+        return curve;
+    for (std::size_t n = 0; n < values.size() && n < curve.values.size(); ++n)
+        curve.values[n] = PanelOf(values[n], *placed, kFrameBottom, kFittedRows);
+    meaning.zeroLine = placed->zeroLine;
+    meaning.siPerUnit = placed->siPerUnit;
+    // A reference of zero (a source of 0 V) measures nothing: the curve still
+    // reads in SI units, without a share of it.
+    if (meaning.reference && meaning.reference->value == 0)
+        meaning.reference.reset();
+    curve.scale = std::move(meaning);
+    return curve;
 }
 
 PlottedCurve FittedTimeCurve(std::vector<double> const& values, double secondsPerSample, FittedQuantity const& quantity)

@@ -29,6 +29,21 @@ inline constexpr int kFittedRows = kPlotHorizontalLines - 1;
 // finite number.
 double FittedSecondsPerSample(double window);
 
+// The seconds one sample stands for so that the six grid columns a panel
+// shows hold at least `span` seconds, in the same readable cells: a response
+// of time constant tau drawn with span 5 tau shows five to under seven time
+// constants. 0 when span is not a positive finite number.
+double SecondsPerSampleShowing(double span);
+
+// A window along a frequency axis: sample n stands for start + n * perSample.
+struct FittedWindow {
+    double start {};
+    double perSample {}; // 0 when no window could be made
+};
+// The window whose six shown columns hold [low, high] (0 <= low < high), in
+// cells of 1, 2 or 5 times a power of ten, starting on a whole cell.
+FittedWindow FittedWindowHolding(double low, double high);
+
 struct FittedQuantity {
     char const* symbol; // "u_C", "i"
     char const* unit;   // "V", "A"
@@ -39,6 +54,13 @@ struct FittedQuantity {
 // against time. Without a usable scale (a value that is not finite, or a
 // range too wide for doubles) nothing can be drawn.
 PlottedCurve FittedTimeCurve(std::vector<double> const& values, double secondsPerSample, FittedQuantity const& quantity);
+
+// A curve of values (SI, one per sample from 0) that `meaning` tells the
+// sense of: its quantity, its abscissa (perSample, abscissaStart, omega0) and
+// what the readout and the report check it against (time constant, step,
+// reference, bandwidth). The fitted ordinate replaces meaning's zeroLine and
+// siPerUnit, so every reader of the scale reads the axes the panel shows.
+PlottedCurve FittedCurve(std::vector<double> const& values, CurveScale meaning);
 
 // A state trajectory: sample n at (xs[n], ys[n]), both in SI, the time of
 // each sample kept for the readout.

@@ -3,6 +3,8 @@
 #include "platform/dialog_units.h"
 #include "platform/resources.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -521,6 +523,52 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QRectF(left, top, across, down), from, QRectF(sourceLeft, sourceTop, std::abs(s1.x - s0.x), std::abs(s1.y - s0.y)));
     painter->restore();
+    return true;
+}
+
+namespace {
+
+// The text's box with its anchor where align puts it.
+QRectF AnchoredBox(QPointF anchor, QSizeF size, unsigned align)
+{
+    double left = anchor.x();
+    if ((align & TA_CENTER) == TA_CENTER)
+        left -= size.width() / 2;
+    else if (align & TA_RIGHT)
+        left -= size.width();
+    double const top = align & TA_BOTTOM ? anchor.y() - size.height() : anchor.y();
+    return { QPointF(left, top), size };
+}
+
+void DrawText(QPainter& painter, QPointF anchor, double pixelHeight, QString const& text, unsigned align)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(std::lround(pixelHeight))));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 0));
+    QFontMetricsF const metrics(font, painter.device());
+    QSizeF const size(metrics.horizontalAdvance(text), metrics.height());
+    painter.drawText(AnchoredBox(anchor, size, align), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+}
+
+bool CDC::TextOut(int x, int y, std::string_view text, int height, unsigned align)
+{
+    auto const anchor = LogicalToDevice(x, y);
+    double const pixelHeight = std::fabs(LogicalToDevice(x, y + height).y - anchor.y);
+    QString const line = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (m_painter && (m_kind == Kind::Device || m_kind == Kind::Paint)) {
+        DrawText(*m_painter, { anchor.x, anchor.y }, pixelHeight, line, align);
+        return true;
+    }
+    QImage* surface = Surface();
+    if (!surface)
+        return false;
+    QPainter painter(surface);
+    DrawText(painter, { anchor.x, anchor.y }, pixelHeight, line, align);
     return true;
 }
 

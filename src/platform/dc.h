@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 class QImage;
 class QPainter;
@@ -35,6 +36,14 @@ inline constexpr int MM_TEXT = 1;      // one unit is one device unit, y grows d
 inline constexpr int MM_LOENGLISH = 4; // one unit is 0.01 inch, y grows upward
 
 inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+// Which point of a line of text TextOut's point is: the left, centre or right
+// end, at the top or the bottom of the letters.
+inline constexpr unsigned TA_LEFT = 0;
+inline constexpr unsigned TA_RIGHT = 2;
+inline constexpr unsigned TA_CENTER = 6;
+inline constexpr unsigned TA_TOP = 0;
+inline constexpr unsigned TA_BOTTOM = 8;
 
 struct CPoint {
     int x = 0, y = 0;
@@ -98,6 +107,10 @@ public:
     // Draws a picture resource scaled into the logical rectangle, as vectors
     // where the device keeps them. False when the picture cannot be loaded.
     bool DrawPicture(unsigned picture, int x1, int y1, int x2, int y2);
+    // One line of UTF-8 text in black on no background, in the application's
+    // font with a height of `height` logical units, placed so that the point
+    // (x, y) is where `align` says (TA_LEFT | TA_TOP: its top-left corner).
+    bool TextOut(int x, int y, std::string_view text, int height, unsigned align = TA_LEFT | TA_TOP);
 
 private:
     struct DevicePixel {

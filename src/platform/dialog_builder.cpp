@@ -105,6 +105,13 @@ QImage& StaticControl::BackingImage()
     return m_backing;
 }
 
+void StaticControl::EraseBackingImage()
+{
+    if (!m_backing.isNull())
+        m_backing.fill(Qt::transparent);
+    update();
+}
+
 void StaticControl::Clear()
 {
     m_backing = QImage();

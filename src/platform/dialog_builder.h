@@ -27,6 +27,9 @@ public:
     // it schedules a repaint, which shows what was drawn on it.
     QImage& BackingImage();
     bool HasBackingImage() const { return !m_backing.isNull(); }
+    // Wipes the image, so the next drawing starts on a blank client area;
+    // the record, the readout and the description stay.
+    void EraseBackingImage();
     // Forgets what was drawn and kept: the control shows nothing again, offers
     // no readout and is described as it was before anything was drawn.
     void Clear();

@@ -30,6 +30,12 @@ void ClearPanel(CWnd* panel)
         control->Clear();
 }
 
+void ErasePanel(CWnd* panel)
+{
+    if (auto* control = Control(panel))
+        control->EraseBackingImage();
+}
+
 void SetPanelCurveName(CWnd* panel, std::string_view caption, std::string_view quantity)
 {
     if (Control(panel))

@@ -30,6 +30,10 @@ void SetPlaceholderPicture(CWnd* placeholder, int picture);
 // drawing.
 void ClearPanel(CWnd* panel);
 
+// Wipes what was drawn on a panel, keeping what it records, so that a new
+// drawing replaces the whole client area rather than only what it covers.
+void ErasePanel(CWnd* panel);
+
 // What the drawing code keeps with a panel (the curve it plotted, the
 // picture it painted); nullptr for a window that keeps nothing.
 std::any* PanelRecord(CWnd const* panel);

@@ -117,9 +117,12 @@ TEST(Comparison, TwoResistancesKeptAndExportedFromTheWindowBesideTheModalDialog)
 
     QByteArray const data = QByteArray::fromStdString(ReadWholeFile(csv));
     QList<QByteArray> const lines = data.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 335) << data.left(300).toStdString(); // the header and samples 1 to 334
+    ASSERT_EQ(lines.size(), 336) << data.left(300).toStdString(); // the header and samples 0 to 334
+    // Each resistance has its own window around its half-power band, so
+    // each curve has its own omega column.
     QString const header = QString::fromUtf8(lines[0]).trimmed();
-    EXPECT_TRUE(header.endsWith(QStringLiteral("ω (rad/s),I (A) R = 100 Ω,I (A) R = 300 Ω"))) << header.toStdString();
+    EXPECT_TRUE(header.endsWith(QStringLiteral("ω (rad/s) R = 100 Ω,I (A) R = 100 Ω,ω (rad/s) R = 300 Ω,I (A) R = 300 Ω")))
+        << header.toStdString();
 
     // Esc closes the window, Esc the dialog; the program ends cleanly.
     ASSERT_TRUE(server.WaitForActiveWindow(*window));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -237,15 +238,31 @@ TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnReadableAxes)
     auto const voltage = [&](double t) {
         return 10 * (1 - std::exp(-alpha * t) * (std::cos(omegaD * t) + alpha / omegaD * std::sin(omegaD * t)));
     };
+    // The axes' numbers sit inside the cells: the times just above the
+    // bottom edge, the values at the left edge just above their grid lines
+    // (the top one just below it). Their ink is not the curve's, and where
+    // the curve runs through them it is not read.
+    int const numberHeight = int(std::ceil(cellDown * 14 / 50)) + 1;
+    auto const inNumbers = [&](int x, double y) {
+        if (y > zeroRow - numberHeight && y < zeroRow)
+            return true;
+        if (x > startColumn + 45)
+            return false;
+        return std::ranges::any_of(gridRows, [&](int row) {
+            return row == gridRows.front() ? y > row && y < row + numberHeight : y > row - numberHeight && y < row;
+        });
+    };
     int checked = 0;
     for (int x = startColumn + 2; x < right - 1; ++x) {
         if (onGridColumn(x))
             continue;
         double const t = (x - startColumn) / cellAcross * 3e-3;
         double const expectedY = zeroRow - voltage(t) / 5 * cellDown;
+        if (inNumbers(x, expectedY - 3) || inNumbers(x, expectedY + 3))
+            continue;
         int lowest = -1, highest = -1;
         for (int y = top; y <= bottom; ++y)
-            if (IsDark(panel.pixel(x, y)) && !onGridRow(y)) {
+            if (IsDark(panel.pixel(x, y)) && !onGridRow(y) && !inNumbers(x, y)) {
                 highest = highest < 0 ? y : highest;
                 lowest = y;
             }
@@ -267,5 +284,110 @@ TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnReadableAxes)
     server.Key({ "Escape" });
     EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
 }
+
+
+// The grey frame of a panel and its grid lines, found on the screen.
+struct FoundGrid {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    std::vector<int> rows, columns;
+};
+
+FoundGrid FindGrid(QImage const& panel)
+{
+    FoundGrid grid { panel.width(), panel.height(), -1, -1, {}, {} };
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            if (IsPlotGrey(panel.pixel(x, y))) {
+                grid.left = std::min(grid.left, x);
+                grid.right = std::max(grid.right, x);
+                grid.top = std::min(grid.top, y);
+                grid.bottom = std::max(grid.bottom, y);
+            }
+    auto const darkShare = [&](int x0, int y0, int dx, int dy, int steps) {
+        int dark = 0;
+        for (int i = 0; i < steps; ++i)
+            dark += IsDark(panel.pixel(x0 + i * dx, y0 + i * dy));
+        return dark * 10 >= steps * 9;
+    };
+    for (int y = std::max(0, grid.top - 1); y <= std::min(panel.height() - 1, grid.bottom + 1); ++y)
+        if (darkShare(grid.left, y, 1, 0, grid.right - grid.left + 1))
+            grid.rows.push_back(y);
+    for (int x = std::max(0, grid.left - 1); x <= std::min(panel.width() - 1, grid.right + 1); ++x)
+        if (darkShare(x, grid.top, 0, 1, grid.bottom - grid.top + 1))
+            grid.columns.push_back(x);
+    return grid;
+}
+
+// Dark pixels in a box of the panel that lie on no grid line.
+int InkOffTheGrid(QImage const& panel, FoundGrid const& grid, int left, int top, int right, int bottom)
+{
+    int ink = 0;
+    for (int y = std::max(0, top); y <= std::min(panel.height() - 1, bottom); ++y)
+        for (int x = std::max(0, left); x <= std::min(panel.width() - 1, right); ++x) {
+            bool const onGrid = std::ranges::any_of(grid.rows, [y](int row) { return std::abs(row - y) <= 1; })
+                || std::ranges::any_of(grid.columns, [x](int column) { return std::abs(column - x) <= 1; });
+            ink += !onGrid && IsDark(panel.pixel(x, y));
+        }
+    return ink;
+}
+
+struct NumberedPlot {
+    char const* name;
+    int menuPosition;
+    std::vector<Rect> clicks; // in order, after the fields are typed
+    std::vector<std::string> typed;
+};
+
+void PrintTo(NumberedPlot const& plot, std::ostream* out) { *out << plot.name; }
+
+class NumberedAxesOnScreen : public testing::TestWithParam<NumberedPlot> { };
+
+// 实验三's zero-input capacitor current (-0.24 A rising to 0, rows of 0.1 A
+// from -0.3 A) and 实验六's current for R = 1000 Ω, L = 1 H (1 A decaying,
+// rows of 0.5 A from 0): both plots carry numbers on both axes. The boxes
+// read lie where the curve never runs: the top row's number below the frame's
+// top edge at the left, and the times of the last two inner vertical lines
+// just above the bottom edge, where the curve has long settled elsewhere or
+// lies on that edge.
+TEST_P(NumberedAxesOnScreen, WritesNumbersOnBothAxes)
+{
+    auto const& plot = GetParam();
+    Rect const panelUnits { 7, 185, 205, 118 };
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const dialog = drel.StartInExperiment(plot.menuPosition);
+    ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
+    if (!plot.typed.empty())
+        ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, plot.typed));
+    for (auto const& click : plot.clicks)
+        server.ClickControl(*dialog, click);
+    QImage panel;
+    for (int attempt = 0; attempt < 40 && !ShowsACurve(panel); ++attempt)
+        panel = Part(server.Grab(*dialog), panelUnits);
+    ASSERT_TRUE(ShowsACurve(panel)) << "no curve inside the grey frame";
+    auto const grid = FindGrid(panel);
+    ASSERT_EQ(grid.rows.size(), 5u);
+    ASSERT_GE(grid.columns.size(), 7u);
+    int const cell = grid.columns[1] - grid.columns[0];
+    int const top = grid.rows.front(), bottom = grid.rows.back();
+    // A small antialiased digit darkens only a few pixels fully; a box the
+    // curve does not cross has none without its number.
+    EXPECT_GE(InkOffTheGrid(panel, grid, grid.columns[0] + 2, top + 2, grid.columns[0] + cell - 2, top + cell / 4), 3)
+        << "no number at the top of the value axis";
+    for (int column : { 4, 5 })
+        EXPECT_GE(InkOffTheGrid(panel, grid, grid.columns[std::size_t(column)] + 2, bottom - cell / 4,
+                      grid.columns[std::size_t(column)] + cell - 2, bottom - 4),
+            3)
+            << "no number right of grid column " << column;
+
+    server.Key({ "Escape" });
+    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOrderAndImpulse, NumberedAxesOnScreen,
+    testing::Values(NumberedPlot { "FirstOrder", 3, { { 221, 36, 88, 10 }, { 312, 38, 33, 7 } }, {} },
+        NumberedPlot { "Impulse", 6, { { 161, 169, 39, 14 } }, { "1000", "1" } }),
+    [](auto const& info) { return std::string(info.param.name); });
 
 }

@@ -186,9 +186,8 @@ TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
     EXPECT_TRUE(Eventually([&] { return ReadWholeFile(file).size() > 1000; }, 100)) << "nothing written to " << file;
     auto const contents = ReadWholeFile(file);
     EXPECT_NE(contents.find("ω (rad/s)"), std::string::npos) << contents.substr(0, 200);
-    // A header and one row per sample, 1 to 334 (the resonance curve starts
-    // one step right of ω = 0).
-    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 335) << contents.substr(0, 200);
+    // A header and one row per sample, 0 to 334.
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 336) << contents.substr(0, 200);
     EXPECT_TRUE(m_server.WaitForNoWindow("另存为"));
     EXPECT_TRUE(m_server.FindWindow("Dialog"));
 }

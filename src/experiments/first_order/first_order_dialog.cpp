@@ -2,6 +2,7 @@
 
 #include "drawing/circuit_picture.h"
 #include "drawing/physics_text.h"
+#include "experiments/sampled_curves.h"
 #include "platform/interface_text.h"
 #include "platform/panel.h"
 
@@ -25,8 +26,6 @@ MessageMapEntry const kEntries[] = {
 constexpr char const* kCapacitorCurrentCaption = QT_TRANSLATE_NOOP("Resources", "电容C电流变化曲线");
 constexpr char const* kCapacitorVoltageCaption = QT_TRANSLATE_NOOP("Resources", "电容C电压变化曲线");
 constexpr char const* kInductorCurrentCaption = QT_TRANSLATE_NOOP("Resources", "电感L电流变化曲线");
-
-using Placement = PlotRequest::Placement;
 
 }
 
@@ -84,7 +83,7 @@ void CMyDlg4::OnStepResponse() { ShowCircuit(IDB_STEP_RESPONSE, kCapacitorVoltag
 // Values that make no curve are refused: the panel is emptied, no caption set
 // and nothing written back, so the fields keep their texts.
 
-bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Check check)
+bool CMyDlg4::Plot(int panel, Scale scale, Check check)
 {
     FirstOrderCircuit const circuit { m_L, m_C, m_R1, m_R2, m_R3, m_Us, m_Us1, m_Us2 };
     auto plotScale = scale(circuit);
@@ -93,19 +92,17 @@ bool CMyDlg4::Plot(int panel, Placement placement, Curve curve, Scale scale, Che
         RefuseValues(RefusalText(*refusal));
         return false;
     }
-    PlotCurve(*this,
-        { panel, placement, 0, [circuit, curve](int n) { return curve(circuit, n); }, std::move(plotScale) });
+    PlotFittedCurve(*this, panel, SampledExponentialResponse(std::move(plotScale)));
     return true;
 }
 
 // The capacitor current of the zero-input circuit flows against its arrow, so
-// it is drawn downward from the top edge of the frame.
+// it is negative and its axis runs below zero.
 void CMyDlg4::OnPlotZeroInputCapacitorCurrent()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
         return;
-    if (!Plot(IDC_LEFT_PANEL, Placement::Top, ZeroInputCapacitorCurrentCurve, ZeroInputCapacitorCurrentScale,
-            CheckZeroInputCapacitorCurrent))
+    if (!Plot(IDC_LEFT_PANEL, ZeroInputCapacitorCurrentScale, CheckZeroInputCapacitorCurrent))
         return;
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(ResourceTextUtf8(kInductorCurrentCaption));
     UpdateData(false);
@@ -115,8 +112,7 @@ void CMyDlg4::OnPlotZeroInputInductorCurrent()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_L }))
         return;
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroInputInductorCurrentCurve, ZeroInputInductorCurrentScale,
-        CheckZeroInputInductorCurrent);
+    Plot(IDC_RIGHT_PANEL, ZeroInputInductorCurrentScale, CheckZeroInputInductorCurrent);
 }
 
 // The left caption ("电容C电流变化曲线", set by the zero-state radio button)
@@ -125,8 +121,7 @@ void CMyDlg4::OnPlotZeroStateCapacitorCurrent()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
         return;
-    if (Plot(IDC_LEFT_PANEL, Placement::Bottom, ZeroStateCapacitorCurrentCurve, ZeroStateCapacitorCurrentScale,
-            CheckZeroState))
+    if (Plot(IDC_LEFT_PANEL, ZeroStateCapacitorCurrentScale, CheckZeroState))
         GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText(ResourceTextUtf8(kCapacitorVoltageCaption));
 }
 
@@ -134,8 +129,7 @@ void CMyDlg4::OnPlotZeroStateCapacitorVoltage()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_R2, IDC_R3, IDC_C }))
         return;
-    Plot(IDC_RIGHT_PANEL, Placement::Bottom, ZeroStateCapacitorVoltageCurve, ZeroStateCapacitorVoltageScale,
-        CheckZeroState);
+    Plot(IDC_RIGHT_PANEL, ZeroStateCapacitorVoltageScale, CheckZeroState);
 }
 
 // The full response has no curve on the right panel, so its caption is emptied.
@@ -143,7 +137,7 @@ void CMyDlg4::OnPlotFullResponse()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US1, IDC_US2, IDC_R1, IDC_C }))
         return;
-    if (!Plot(IDC_LEFT_PANEL, Placement::Bottom, FullResponseCurve, FullResponseScale, CheckFullResponse))
+    if (!Plot(IDC_LEFT_PANEL, FullResponseScale, CheckFullResponse))
         return;
     GetDlgItem(IDC_RIGHT_CAPTION)->SetWindowText("");
     UpdateData(false);
@@ -153,5 +147,5 @@ void CMyDlg4::OnPlotStepResponse()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_US, IDC_R1, IDC_C }))
         return;
-    Plot(IDC_LEFT_PANEL, Placement::Bottom, StepResponseCurve, StepResponseScale, CheckStepResponse);
+    Plot(IDC_LEFT_PANEL, StepResponseScale, CheckStepResponse);
 }

@@ -90,11 +90,10 @@ private:
     // Paints the circuit's picture and names the left panel's curve.
     void ShowCircuit(unsigned picture, char const* leftCaption);
 
-    using Curve = double (*)(FirstOrderCircuit const&, int);
     using Scale = CurveScale (*)(FirstOrderCircuit const&);
     using Check = Refusal (*)(FirstOrderCircuit const&);
-    // Plots a curve of the members as the reading pass left them, with the
-    // scale of the same members, or refuses values that make no curve with a
-    // message and draws nothing; true when it plotted.
-    bool Plot(int panel, PlotRequest::Placement placement, Curve curve, Scale scale, Check check);
+    // Plots the response the scale of the members describes, as the reading
+    // pass left them, in a window of its own time constant, or refuses values
+    // that make no curve with a message and draws nothing; true when it plotted.
+    bool Plot(int panel, Scale scale, Check check);
 };

@@ -63,40 +63,8 @@ Refusal CheckFullResponse(const FirstOrderCircuit& c) { return CheckR1C(c, { c.U
 
 Refusal CheckStepResponse(const FirstOrderCircuit& c) { return CheckR1C(c, { c.Us }); }
 
-double ZeroInputCapacitorCurrentCurve(const FirstOrderCircuit& c, int n)
-{
-    return -200 * std::exp(-n / ((c.C * c.R3) * 30000)) - 21;
-}
-
-double ZeroInputInductorCurrentCurve(const FirstOrderCircuit& c, int n)
-{
-    return 200 * std::exp(-(n * c.R1) / (c.L * 30000)) + 15;
-}
-
-double ZeroStateCapacitorCurrentCurve(const FirstOrderCircuit& c, int n)
-{
-    const double T = ZeroStateTimeConstant(c);
-    return 200 * std::exp(-n / (T * 30000)) + 15;
-}
-
-double ZeroStateCapacitorVoltageCurve(const FirstOrderCircuit& c, int n)
-{
-    const double T = ZeroStateTimeConstant(c);
-    return 200 * (1 - std::exp(-n / (T * 30000))) + 15;
-}
-
-double FullResponseCurve(const FirstOrderCircuit& c, int n)
-{
-    return 10 * (c.Us2 + (c.Us1 - c.Us2) * std::exp(-n / ((c.R1 * c.C) * 30000))) + 15;
-}
-
-double StepResponseCurve(const FirstOrderCircuit& c, int n)
-{
-    return 3.16 * c.Us * (1 - std::exp(-n / ((c.C * c.R1) * 30000))) + 15;
-}
-
-// The scales. Every curve samples t = n / 30000 s; its ordinate is counted
-// from the frame edge it leaves (15 at the bottom, -21 at the top).
+// The scales. Their step and time constant are the closed form the plot
+// samples; the plot replaces their panel units with its fitted axes.
 
 // Picture 139 before the switching: the capacitor blocks, so the source drives
 // Us / (R1 + R2) through R2, the inductor and R1; the capacitor, whose right

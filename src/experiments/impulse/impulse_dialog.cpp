@@ -2,6 +2,7 @@
 
 #include "drawing/physics_text.h"
 #include "drawing/plot_curve.h"
+#include "experiments/sampled_curves.h"
 #include "experiments/impulse/impulse_physics.h"
 #include "platform/panel.h"
 
@@ -32,9 +33,10 @@ void CMyDlg6::DoDataExchange(CDataExchange& dx)
 
 // Neither plot writes the fields back, so they keep the text as typed ("1e3"
 // stays "1e3"). A field that cannot be read, or one that reads as a value
-// that is not finite, stops the plot with its field named. Values no RL circuit has are refused with a message,
-// and the panel is emptied: no curve of earlier values stays beside them. The time scale is taken once, before anything is drawn.
-void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale)
+// that is not finite, stops the plot with its field named. Values no RL
+// circuit has are refused with a message, and the panel is emptied: no curve
+// of earlier values stays beside them.
+void CMyDlg6::Plot(int panel, CurveScale scale)
 {
     if (auto const refusal
         = FirstRefusal({ CheckImpulseCircuit(m_R, m_L), MustBeDrawable(IsDrawableTimeCurve(scale)) })) {
@@ -42,21 +44,19 @@ void CMyDlg6::Plot(int panel, PlotRequest::Placement placement, double (*curve)(
         RefuseValues(RefusalText(*refusal));
         return;
     }
-    double const T = ImpulseTimeScale(m_R, m_L);
-    PlotCurve(*this, { panel, placement, 0, [T, curve](int n) { return curve(T, n); }, std::move(scale) });
+    PlotFittedCurve(*this, panel, SampledExponentialResponse(std::move(scale)));
 }
 
 void CMyDlg6::OnPlotCurrent()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_L }))
         return;
-    Plot(IDC_CURRENT_PANEL, PlotRequest::Placement::Bottom, ImpulseCurrentCurve, ImpulseCurrentScale(m_R, m_L));
+    Plot(IDC_CURRENT_PANEL, ImpulseCurrentScale(m_R, m_L));
 }
 
 void CMyDlg6::OnPlotInductorVoltage()
 {
     if (!UpdateData(true) || RefuseNotFinite({ IDC_R, IDC_L }))
         return;
-    Plot(IDC_INDUCTOR_VOLTAGE_PANEL, PlotRequest::Placement::Top, InductorVoltageCurve,
-        InductorVoltageScale(m_R, m_L));
+    Plot(IDC_INDUCTOR_VOLTAGE_PANEL, InductorVoltageScale(m_R, m_L));
 }

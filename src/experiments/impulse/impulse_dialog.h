@@ -29,8 +29,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    // Plots one curve of R and L as read, or refuses values that make none.
-    void Plot(int panel, PlotRequest::Placement placement, double (*curve)(double T, int n), CurveScale scale);
+    // Plots the response the scale of R and L as read describes, in a window
+    // of its time constant, or refuses values that make none.
+    void Plot(int panel, CurveScale scale);
 };
 
 // Identifiers of the dialog's template and controls, shared by the template

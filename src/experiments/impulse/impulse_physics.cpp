@@ -1,8 +1,6 @@
 #include "experiments/impulse/impulse_physics.h"
 #include "core/text_marks.h"
 
-#include <cmath>
-
 Refusal CheckImpulseCircuit(double R, double L)
 {
     return FirstRefusal({
@@ -10,21 +8,6 @@ Refusal CheckImpulseCircuit(double R, double L)
         MustNotBeNegative({ QT_TRANSLATE_NOOP("Physics", "电阻R"), R }),
         MustBePositive({ { QT_TRANSLATE_NOOP("Physics", "电阻R"), R }, { QT_TRANSLATE_NOOP("Physics", "电感L"), L } }),
     });
-}
-
-double ImpulseTimeScale(double R, double L)
-{
-    return (L / R) * 30000.0;
-}
-
-double ImpulseCurrentCurve(double T, int n)
-{
-    return 200.0 * std::exp(-n / T) + 15.0;
-}
-
-double InductorVoltageCurve(double T, int n)
-{
-    return -200.0 * std::exp(-n / T) - 21.0;
 }
 
 CurveScale ImpulseCurrentScale(double R, double L)

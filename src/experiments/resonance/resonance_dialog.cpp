@@ -4,6 +4,7 @@
 #include "drawing/physics_text.h"
 #include "drawing/plot_curve.h"
 #include "experiments/resonance/resonance_physics.h"
+#include "experiments/sampled_curves.h"
 #include "platform/panel.h"
 
 using namespace resonance;
@@ -101,10 +102,7 @@ void CMyDlg2::OnSimulate()
         RefuseValues(RefusalText(*refusal));
         return;
     }
-    PlotCurve(*this,
-        { IDC_CURVE_PANEL, PlotRequest::Placement::Bottom, 1,
-            [this](int n) { return ResonanceCurvePoint(m_R, m_L, m_C, m_omega0, n); },
-            ResonanceCurveScale(m_R, m_L, m_C, m_omega0, m_Us) });
+    PlotFittedCurve(*this, IDC_CURVE_PANEL, SampledResonanceCurve(m_R, m_L, m_C, m_omega0, m_Us));
     UpdateData(false);
 }
 

@@ -1,6 +1,7 @@
 #include "experiments/resonance/resonance_physics.h"
 #include "core/text_marks.h"
 
+#include <algorithm>
 #include <cmath>
 
 double SeriesImpedance(double R, double L, double C, double omega)
@@ -34,25 +35,12 @@ double ComputeSeriesCurrent(double R, double L, double C, double Us, double omeg
     return Us / SeriesImpedance(R, L, C, omega);
 }
 
-double ResonanceCurvePoint(double R, double L, double C, double omega0, int n)
-{
-    // The lab samples whole radians per second, so with a small omega0 the first
-    // samples share w = 0 and the curve rises in steps. Truncating in double keeps
-    // a huge or non-finite omega0 defined where a cast to int would not be.
-    const double w = std::trunc((n * omega0) / 50);
-    const double Z0 = SeriesImpedance(R, L, C, omega0);
-    return (Z0 * 200) / SeriesImpedance(R, L, C, w) + 15;
-}
-
-// (value - 15)·Imax / 200 = Z0 / |Z(w)|·Us / Z0 = Us / |Z(w)|: the curve's
-// ratio of impedances times the current at omega0 is the current at w.
 CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, double Us)
 {
     double const maximum = ComputeSeriesCurrent(R, L, C, Us, omega0);
     CurveScale scale;
     scale.abscissa = CurveScale::Abscissa::AngularFrequency;
     scale.perSample = omega0 / 50;
-    scale.wholeUnits = true;
     scale.omega0 = omega0;
     scale.symbol = "I";
     scale.unit = "A";
@@ -76,6 +64,21 @@ HalfPowerPoints HalfPowerFrequencies(double omega0, double Q)
     double const half = 1 / (2 * Q);
     double const root = std::sqrt(1 + half * half);
     return { omega0 / (root + half), omega0 * (root + half) };
+}
+
+FrequencySpan ResonanceWindowSpan(double R, double L, double C, double omega0)
+{
+    auto const loop = ComputeResonance(R, L, C);
+    auto const band = HalfPowerFrequencies(loop.omega0, loop.Q);
+    double const width = band.upper - band.lower;
+    FrequencySpan span { std::max(0.0, band.lower - width), band.upper + width };
+    if (!(span.high > span.low))
+        span = { 0, 2 * loop.omega0 };
+    if (std::isfinite(omega0) && omega0 > 0) {
+        span.low = std::min(span.low, omega0);
+        span.high = std::max(span.high, omega0);
+    }
+    return span;
 }
 
 double ResonanceCurrent(double R, double Us)

@@ -31,17 +31,10 @@ Resonance ComputeResonance(double R, double L, double C);
 // The r.m.s. loop current that the r.m.s. source voltage Us drives at omega.
 double ComputeSeriesCurrent(double R, double L, double C, double Us, double omega);
 
-// Curve value of sample n (1 to 334) of the resonance curve, drawn at x = 15 + n.
-// Fifty samples span omega0 and 200 units stand for the current at omega0, so a
-// current curve of an up-to-date omega0 meets the top of the frame at x = 65.
-// omega0 is taken as the field shows it, not recomputed from L and C: a stale
-// omega0 moves the peak away from that grid line, which the student should see.
-double ResonanceCurvePoint(double R, double L, double C, double omega0, int n);
-
-// The resonance curve's scale: sample n is omega = n·omega0 / 50 in whole
-// radians per second, and 200 units above the bottom edge stand for
-// Imax = Us / |Z(omega0)|, so that a plotted value is the r.m.s. current Us
-// drives at its omega. The half-power bandwidth of the loop is R / L.
+// What the resonance curve stands for: the r.m.s. loop current Us drives at
+// each omega, measured against Imax = Us / |Z(omega0)| at the omega0 the
+// field shows; the half-power bandwidth of the loop is R / L. The plot sets
+// the window and the axes (SampledResonanceCurve).
 CurveScale ResonanceCurveScale(double R, double L, double C, double omega0, double Us);
 
 // The half-power bandwidth omega0 / Q in rad/s: the current is Imax / sqrt(2) at its two edges.
@@ -57,6 +50,18 @@ struct HalfPowerPoints {
     double upper {};
 };
 HalfPowerPoints HalfPowerFrequencies(double omega0, double Q);
+
+// The angular frequencies (rad/s) a plot of the resonance curve must hold:
+// the loop's half-power band from R, L and C with one bandwidth more on each
+// side (so the peak and its skirts show), not below zero, widened to take in
+// the omega0 the field shows when that is a positive number (a stale omega0
+// stays in sight). A lossless loop, whose band has no width, gets 0 to twice
+// its resonance. high is not a number when the circuit has no resonance.
+struct FrequencySpan {
+    double low {};
+    double high {};
+};
+FrequencySpan ResonanceWindowSpan(double R, double L, double C, double omega0);
 
 // The loop current at resonance, where the reactances cancel and only R is left: Us / R amperes.
 double ResonanceCurrent(double R, double Us);

@@ -16,7 +16,7 @@ using namespace ControlStyle;
 using namespace resonance;
 
 constexpr char kExplanation[] =
-    QT_TRANSLATE_NOOP("Resources", "在左图的曲线中，横坐标每一格单位的是w0，纵坐标每一个大小为电流最大值的四分之一。在RLC串联谐振电路中，"
+    QT_TRANSLATE_NOOP("Resources", "在左图的曲线中，横坐标为角频率ω，纵坐标为回路电流，每条格线的数值和单位标在坐标轴上。在RLC串联谐振电路中，"
     "当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率w0，在左图中可以很清楚的得到证明。");
 
 constexpr ControlTemplate kControls[] = {
