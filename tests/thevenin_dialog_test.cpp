@@ -238,8 +238,8 @@ TEST_F(TheveninDialog, ShortCircuitCellIsReadAtTheStartOfItsRow)
     EXPECT_EQ(FieldText(m_dialog, IDC_Ia[1]), "0");
 }
 
-// Tab goes from "则有" through its results to the two buttons "测量" and then to the tables, each
-// table's short-circuit column after the rest of that table; the circuit picture, first in the
+// Tab goes from "则有" through its results to the two buttons "测量" and then to the tables, row by
+// row from the short-circuit column (shown first) on; the circuit picture, first in the
 // template, comes round before R1.
 TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheTables)
 {
@@ -253,12 +253,12 @@ TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheT
         { IDC_ISC, IDC_RO },
         { IDC_RO, IDC_MEASURE_NETWORK },
         { IDC_MEASURE_NETWORK, IDC_MEASURE_EQUIVALENT },
-        { IDC_MEASURE_EQUIVALENT, IDC_Ua[1] },
-        { IDC_Ua[kLoadSteps - 1], IDC_Ia[1] },
-        { IDC_Pa[kLoadSteps - 1], IDC_Ua[0] },
-        { IDC_Pa[0], IDC_Ub[1] },
-        { IDC_Pb[kLoadSteps - 1], IDC_Ub[0] },
-        { IDC_Pb[0], StaticPicture(137) },
+        { IDC_MEASURE_EQUIVALENT, IDC_Ua[0] },
+        { IDC_Ua[0], IDC_Ua[1] },
+        { IDC_Ua[kLoadSteps - 1], IDC_Ia[0] },
+        { IDC_Pa[kLoadSteps - 1], IDC_Ub[0] },
+        { IDC_Ub[0], IDC_Ub[1] },
+        { IDC_Pb[kLoadSteps - 1], StaticPicture(137) },
         { StaticPicture(137), IDC_R1 },
     };
     for (auto const& step : steps) {
