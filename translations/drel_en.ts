@@ -63,6 +63,22 @@
         <source>结果未变：</source>
         <translation>Results unchanged: </translation>
     </message>
+    <message>
+        <source>已过时：</source>
+        <translation>Out of date: </translation>
+    </message>
+    <message>
+        <source>新出现：</source>
+        <translation>Now shown: </translation>
+    </message>
+    <message>
+        <source>已隐去：</source>
+        <translation>Now hidden: </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ComparisonWindow</name>
@@ -274,6 +290,22 @@
         <source>，时间常数 %1</source>
         <translation>, time constant %1</translation>
     </message>
+    <message>
+        <source>；不振荡</source>
+        <translation>; no oscillation</translation>
+    </message>
+    <message>
+        <source>；衰减振荡，ωd = %1</source>
+        <translation>; damped oscillation, ωd = %1</translation>
+    </message>
+    <message>
+        <source>；等幅振荡，ωd = %1</source>
+        <translation>; oscillation of constant amplitude, ωd = %1</translation>
+    </message>
+    <message>
+        <source>%1 从 %2 变到 %3（t = %4），最大 %5（t = %6），最小 %7（t = %8）</source>
+        <translation>%1 goes from %2 to %3 (t = %4); maximum %5 (t = %6), minimum %7 (t = %8)</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -433,13 +465,6 @@
     <message>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
     </message>
 </context>
 <context>
@@ -757,24 +782,12 @@ The %2 existing rows are not deleted but renamed to:
         <translation>Circuit picture: second-order critically damped</translation>
     </message>
     <message>
-        <source>电流源 i_S、开关 S、电导 G、电容 C 与电感 L 五条支路并联。t = 0 前开关闭合，t = 0 时断开，电流源接入 G、C、L 并联电路。参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。图中未标数值。</source>
-        <translation>Current source i_S, switch S, conductance G, capacitor C and inductor L are five branches in parallel. Before t = 0 the switch is closed; at t = 0 it opens and the current source feeds the parallel G, C, L circuit. Reference directions: i_S upwards, i_C and i_L downwards, u_C positive at the top. The picture gives no values.</translation>
-    </message>
-    <message>
         <source>电路图：二阶电路欠阻尼</source>
         <translation>Circuit picture: second-order underdamped</translation>
     </message>
     <message>
-        <source>电压源 U_S 10V、电阻 R、开关 S 与电感串成一个回路，顶边与右边各画一个电感 L，右边的标 1H；图中没有电容。t = 0 前开关断开，t = 0 时闭合。参考方向：回路电流 i 在底边向左。</source>
-        <translation>Voltage source U_S 10V, resistor R, switch S and inductance form one loop; an inductor L is drawn on the top edge and another on the right edge, the right one marked 1H; there is no capacitor in the picture. Before t = 0 the switch is open; at t = 0 it closes. Reference direction: loop current i to the left along the bottom edge.</translation>
-    </message>
-    <message>
         <source>电路图：无阻尼等幅振荡</source>
         <translation>Circuit picture: undamped oscillation</translation>
-    </message>
-    <message>
-        <source>端子 U_0（上正下负）经开关 S1 与电阻 R 接电容 C；电容再经开关 S2、电感 L 与元件 A 构成回路。t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。图中未标数值。</source>
-        <translation>Terminal U_0 (positive at the top) connects through switch S1 and resistor R to capacitor C; the capacitor forms a loop with switch S2, inductor L and element A. At t = 0 S1 opens and S2 closes, and the capacitor and the inductor exchange energy. Reference directions: current i to the right along the top edge, u_C positive at the top. The picture gives no values.</translation>
     </message>
     <message>
         <source>电路图：RL冲激响应电路</source>
@@ -1304,6 +1317,18 @@ The %2 existing rows are not deleted but renamed to:
         <source>等效电路</source>
         <translation>equivalent</translation>
     </message>
+    <message>
+        <source>电流源 i_S 10mA、开关 S、电导 G 4mS、电容 C 4μF 与电感 L 1H 五条支路并联。t = 0 前开关闭合，t = 0 时断开，电流源接入 G、C、L 并联电路。4mS 等于 2√(C/L)，响应为临界阻尼。参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。</source>
+        <translation>Current source i_S 10mA, switch S, conductance G 4mS, capacitor C 4μF and inductor L 1H are five branches in parallel. Before t = 0 the switch is closed; at t = 0 it opens and the current source feeds the parallel G, C, L circuit. 4mS equals 2√(C/L): the response is critically damped. Reference directions: i_S upwards, i_C and i_L downwards, u_C positive at the top.</translation>
+    </message>
+    <message>
+        <source>电压源 U_S 10V（上正下负）、电阻 R 400Ω、开关 S、电感 L 1H 与电容 C 1μF 串成一个回路，R、S、L 在顶边，C 在右边。t = 0 前开关断开，t = 0 时闭合。400Ω 小于 2√(L/C) = 2kΩ，响应为欠阻尼振荡。参考方向：u_C 上正下负，回路电流 i 在底边向左。</source>
+        <translation>Voltage source U_S 10V (positive at the top), resistor R 400Ω, switch S, inductor L 1H and capacitor C 1μF form one series loop; R, S and L are on the top edge, C on the right edge. Before t = 0 the switch is open; at t = 0 it closes. 400Ω is less than 2√(L/C) = 2kΩ: the response is an underdamped oscillation. Reference directions: u_C positive at the top, loop current i to the left along the bottom edge.</translation>
+    </message>
+    <message>
+        <source>端子 U_0 10V（上正下负）经开关 S1 与电阻 R 接电容 C 2μF；电容再经开关 S2、电感 L 0.5H 与元件 A 构成回路，回路中没有电阻。t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。电阻 R 的数值没有标出。</source>
+        <translation>Terminal U_0 10V (positive at the top) connects through switch S1 and resistor R to capacitor C 2μF; the capacitor forms a loop with switch S2, inductor L 0.5H and element A, with no resistance in the loop. At t = 0 S1 opens and S2 closes, and the capacitor and the inductor exchange energy. Reference directions: current i to the right along the top edge, u_C positive at the top. The value of R is not marked.</translation>
+    </message>
 </context>
 <context>
     <name>SecondOrderDialog</name>
@@ -1314,6 +1339,13 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>%1 %2（每格 %3，%4）</source>
         <translation>%1 %2 (%3, %4 per div.)</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>，完整值 </source>
+        <translation>, full value </translation>
     </message>
 </context>
 <context>
