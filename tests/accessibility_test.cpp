@@ -576,8 +576,9 @@ TEST(PressAnnouncement, AResultIsMarkedStaleOnceWhatItSaidChanges)
     EXPECT_EQ(Spoken(go, QAccessible::Description), QStringLiteral("已过时：") + plotted.mid(3));
 }
 
-// Choosing a circuit says which input fields it brought and took away and
-// the values it loaded; a field that is hidden is never named.
+// Choosing a circuit says which input fields it brought and took away, the
+// values it loaded and the results it emptied; a field that is hidden is
+// never named with a value.
 TEST(PressAnnouncement, ChoosingACircuitSaysTheFieldsThatAppearedAndWent)
 {
     MessageLog messages;
@@ -586,7 +587,7 @@ TEST(PressAnnouncement, ChoosingACircuitSaysTheFieldsThatAppearedAndWent)
     Click(dialog, second_order::IDC_GO_OVERDAMPED);
     Click(dialog, second_order::IDC_CRITICAL);
     QString const critical = Spoken(dialog.GetDlgItem(second_order::IDC_CRITICAL)->Widget(), QAccessible::Description);
-    for (auto const* part : { "结果：电路图：二阶电路临界阻尼", "新出现：", "电导G（西） = 0.004", "电流iS（安） = 0.01",
+    for (auto const* part : { "结果：电路图：二阶电路临界阻尼", "已清空：响应类型，", "新出现：", "电导G（西） = 0.004", "电流iS（安） = 0.01",
              "已隐去：", "电阻R（欧）", "电压Us（伏）", "电容C（法） = 4e-006" })
         EXPECT_TRUE(critical.contains(QString::fromUtf8(part))) << critical.toStdString() << "\nlacks " << part;
     Click(dialog, second_order::IDC_OVERDAMPED);

@@ -79,6 +79,10 @@
         <source>；</source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>已清空：</source>
+        <translation>Emptied: </translation>
+    </message>
 </context>
 <context>
     <name>ComparisonWindow</name>

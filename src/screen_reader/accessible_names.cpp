@@ -315,7 +315,7 @@ void PressAnnouncement::Announce(int buttonId) const
     if (!button)
         return;
     QString const comma = NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "，"));
-    QStringList results, appeared, gone;
+    QStringList results, emptied, appeared, gone;
     std::vector<QPointer<QWidget>> named;
     for (auto const& before : m_before) {
         QWidget* widget = before.widget;
@@ -338,18 +338,24 @@ void PressAnnouncement::Announce(int buttonId) const
         bool const appearedEmpty = edit && !before.visible && edit->text().isEmpty();
         if (ShownText(widget) == before.text || appearedEmpty)
             continue;
-        if (edit) {
-            results << edit->accessibleName() + QStringLiteral(" = ") + edit->text();
-        } else {
-            // A curve is heard by its summary, a picture by its name.
-            bool const panel = widget->property(kPanelNameProperty).isValid();
-            results << (panel ? widget->accessibleDescription() : widget->accessibleName());
-        }
         named.emplace_back(widget);
+        // A field or panel emptied is said by its name alone, apart from the
+        // results: nothing new stands in it.
+        bool const panel = widget->property(kPanelNameProperty).isValid();
+        if (edit && edit->text().isEmpty())
+            emptied << edit->accessibleName();
+        else if (edit)
+            results << edit->accessibleName() + QStringLiteral(" = ") + edit->text();
+        else if (panel && widget->accessibleDescription() == NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "尚未绘制曲线")))
+            emptied << widget->property(kPanelNameProperty).toString();
+        else // a curve is heard by its summary, a picture by its name
+            results << (panel ? widget->accessibleDescription() : widget->accessibleName());
     }
     QStringList parts;
     if (!results.isEmpty())
         parts << results.join(comma);
+    if (!emptied.isEmpty())
+        parts << NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "已清空：")) + emptied.join(comma);
     if (!appeared.isEmpty())
         parts << NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "新出现：")) + appeared.join(comma);
     if (!gone.isEmpty())

@@ -46,8 +46,9 @@ void NamePicture(QWidget* placeholder, int picture);
 // changed: made before the handler runs, Announce() after it sets the
 // pressed button's description to the fields it rewrote with their new
 // values and the curves or pictures it drew ("结果：谐振角频率ω0（HZ） =
-// 3162.28，..."), then the input fields that appeared or went ("新出现：电导G
-// （西） = 0.004；已隐去：电阻R（欧）"), and
+// 3162.28，..."), then the fields and panels it emptied ("已清空：响应类型"),
+// the input fields that appeared or went ("新出现：电导G（西） = 0.004；
+// 已隐去：电阻R（欧）"), and
 // shows the same text as the button's notification, which a screen reader
 // says at once (press_notice.h). A field that is hidden is not heard.
 //

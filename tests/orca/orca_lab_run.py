@@ -283,17 +283,18 @@ def second_order(run):
     if field is not None:
         run.session.type("0")
         time.sleep(1)
+        mark = now()
         for _ in range(40):
             run.session.key("shift+Tab")
             time.sleep(0.3)
             node = a11y_test.focused(run.pyatspi, dialog)
             if node is not None and node.name == go:
                 break
-        mark = now()
         time.sleep(2)
-        run.expect(mark, lambda said: any("已过时：" in line for line in said)
-                   and not any("结果：" in line for line in said),
-                   "Shift+Tab back to %r after R changed did not say its result is stale" % go, mark + 2)
+        run.expect(mark, lambda said: any(line.startswith(go) for line in said)
+                   and any(line.startswith("已过时：") for line in said)
+                   and not any(line.startswith("结果：") for line in said),
+                   "Shift+Tab back to %r after R changed did not say its result is stale" % go, now())
     radio = a11y_test.tab_to(run.session, run.pyatspi, dialog,
                              lambda node: node.getRole() == run.pyatspi.ROLE_RADIO_BUTTON, "the circuits")
     if radio is not None:
