@@ -152,6 +152,9 @@ class Run:
                            for i, line in enumerate(said))
             self.expect(mark, together, "%s: never said together: %r and its value %r" % (title, name, value),
                         now())
+        # Leaving a field whose text Tab selected unselects it unheard.
+        self.expect(mark, lambda said: not any("unselected" in line.lower() or "取消选中" in line for line in said),
+                    "%s: Tab said a field's text was unselected" % title, now())
         return mark, now()
 
 
