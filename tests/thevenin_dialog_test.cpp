@@ -273,9 +273,9 @@ TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheT
 }
 
 // A table cell shows about four characters of a 15-digit result: the whole
-// value is in the cell's tooltip and in what a screen reader names it by. A
-// short value needs neither.
-TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
+// value is in the cell's tooltip and in the text a screen reader reads, and
+// only there, not again in its name. A short value needs no tooltip.
+TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndIsReadWholeOnce)
 {
     EnterWorkedExample();
     Click(m_dialog, IDC_COMPUTE);
@@ -288,7 +288,10 @@ TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
     EXPECT_EQ(QToolTip::text(), cut->text());
     auto* accessible = QAccessible::queryAccessibleInterface(cut);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_TRUE(accessible->text(QAccessible::Name).endsWith(cut->text())) << accessible->text(QAccessible::Name).toStdString();
+    // Read whole once, as its text; its name is the field's name alone.
+    EXPECT_EQ(accessible->text(QAccessible::Name), cut->accessibleName());
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), cut->text());
     QToolTip::hideText();
 
     auto* whole = static_cast<TextField*>(Field(m_dialog, IDC_Ia[7]));

@@ -1346,13 +1346,6 @@ The %2 existing rows are not deleted but renamed to:
     </message>
 </context>
 <context>
-    <name>TextField</name>
-    <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
-    </message>
-</context>
-<context>
     <name>Verification</name>
     <message>
         <source>显示的%1是按 %2 算的，当前 %3：请再按“%4”。</source>
