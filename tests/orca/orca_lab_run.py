@@ -191,8 +191,14 @@ def comparison(run, dialog):
                         "the curve panel") is None:
         return
     time.sleep(1)
+    mark = now()
     run.session.key("shift+F10")
-    time.sleep(1)
+    time.sleep(1.5)
+    # The menu opens on its first item, which is said at once (the keys
+    # themselves are echoed as "shift", "F10").
+    run.expect(mark, lambda said: any(line.strip() and not line.endswith(" ") and "dialog" not in line
+                                      for line in said),
+               "Shift+F10 on the curve panel opened a menu that said nothing", now())
     run.session.key("a")
     window = poll(lambda: a11y_test.dialog_named_now(run.pyatspi, run.app, title), 10, 0.2)
     if window is None:
