@@ -543,6 +543,60 @@ TEST(PressAnnouncement, APlotNamesItsPanelAndIsHeardByItsSummary)
         QStringLiteral("结果：") + summary);
 }
 
+// A result is heard only while it is true: typing into an input, or a
+// later press that changes the curve it names, marks it stale; a result the
+// inputs still give stays as it was.
+TEST(PressAnnouncement, AResultIsMarkedStaleOnceWhatItSaidChanges)
+{
+    MessageLog messages;
+    CMyDlg2 resonanceDialog;
+    Open(resonanceDialog);
+    QWidget* compute = resonanceDialog.GetDlgItem(resonance::IDC_COMPUTE_RESONANCE)->Widget();
+    TypeInto(resonanceDialog, resonance::IDC_L, QStringLiteral("0.4"));
+    Click(resonanceDialog, resonance::IDC_COMPUTE_RESONANCE);
+    QString const heard = Spoken(compute, QAccessible::Description);
+    ASSERT_TRUE(heard.startsWith(QStringLiteral("结果："))) << heard.toStdString();
+    // Another press that leaves its fields alone leaves it true.
+    Click(resonanceDialog, resonance::IDC_SIMULATE);
+    EXPECT_EQ(Spoken(compute, QAccessible::Description), heard);
+    TypeInto(resonanceDialog, resonance::IDC_R, QStringLiteral("4.7k"));
+    EXPECT_EQ(Spoken(compute, QAccessible::Description), QStringLiteral("已过时：") + heard.mid(3));
+    // Pressed again with the field as it is now: no stale result repeated.
+    Click(resonanceDialog, resonance::IDC_COMPUTE_RESONANCE);
+    EXPECT_TRUE(Spoken(compute, QAccessible::Description).startsWith(QStringLiteral("结果："))) << Spoken(compute, QAccessible::Description).toStdString();
+
+    CMyDlg5 dialog;
+    Open(dialog);
+    QWidget* go = dialog.GetDlgItem(second_order::IDC_GO_UNDERDAMPED)->Widget();
+    Click(dialog, second_order::IDC_GO_UNDERDAMPED);
+    QString const plotted = Spoken(go, QAccessible::Description);
+    ASSERT_TRUE(plotted.startsWith(QStringLiteral("结果："))) << plotted.toStdString();
+    // The state trajectory takes the right panel the GO's result names.
+    Click(dialog, second_order::IDC_TRAJECTORY);
+    EXPECT_EQ(Spoken(go, QAccessible::Description), QStringLiteral("已过时：") + plotted.mid(3));
+}
+
+// Choosing a circuit says which input fields it brought and took away, the
+// values it loaded and the results it emptied; a field that is hidden is
+// never named with a value.
+TEST(PressAnnouncement, ChoosingACircuitSaysTheFieldsThatAppearedAndWent)
+{
+    MessageLog messages;
+    CMyDlg5 dialog;
+    Open(dialog);
+    Click(dialog, second_order::IDC_GO_OVERDAMPED);
+    Click(dialog, second_order::IDC_CRITICAL);
+    QString const critical = Spoken(dialog.GetDlgItem(second_order::IDC_CRITICAL)->Widget(), QAccessible::Description);
+    for (auto const* part : { "结果：电路图：二阶电路临界阻尼", "已清空：响应类型，", "新出现：", "电导G（西） = 0.004", "电流iS（安） = 0.01",
+             "已隐去：", "电阻R（欧）", "电压Us（伏）", "电容C（法） = 4e-006" })
+        EXPECT_TRUE(critical.contains(QString::fromUtf8(part))) << critical.toStdString() << "\nlacks " << part;
+    Click(dialog, second_order::IDC_OVERDAMPED);
+    QString const back = Spoken(dialog.GetDlgItem(second_order::IDC_OVERDAMPED)->Widget(), QAccessible::Description);
+    EXPECT_TRUE(back.contains(QStringLiteral("电阻R（欧） = 4000"))) << back.toStdString();
+    for (auto const* hidden : { "电导G（西） =", "临界电导Gc（西） =" })
+        EXPECT_FALSE(back.contains(QString::fromUtf8(hidden))) << back.toStdString();
+}
+
 // A panel under a caption field is named by the curve it shows, whatever the
 // field says: the field can be typed into.
 TEST(PressAnnouncement, AFirstOrderPanelIsNamedByTheCurveItShows)

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -633,6 +634,40 @@ TEST_F(ComparisonTest, TheSummaryListsEachCurvesStartEndAndExtremesWhereItHasThe
 // The window lists the summary in a table a screen reader reads cell by
 // cell, named and described, that Tab reaches from the plot and leaves
 // again; it follows the curves as one is removed.
+// From the keyboard the window's menu opens with its first item active (a
+// screen reader says it at once), and "移除曲线" takes the curve whose row of
+// the table has the focus, not the one added last.
+TEST_F(ComparisonTest, TheMenuKeyOnATableRowRemovesThatRowsCurve)
+{
+    CMyDlg2 dialog;
+    Open(dialog);
+    KeepResonanceCurves(dialog, { "100", "300", "1000" });
+    auto& comparison = ComparisonOf(Experiment(dialog));
+    auto* table = PlotWindowOf(dialog)->findChild<QTableWidget*>(QStringLiteral("plotTable"));
+    ASSERT_NE(table, nullptr);
+    QApplication::setActiveWindow(PlotWindowOf(dialog));
+    table->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    table->setCurrentCell(0, 0);
+    QPoint const centre = table->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, table->mapToGlobal(centre));
+    QApplication::sendEvent(table, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction(), menu->actions().value(0));
+    auto const actions = menu->actions();
+    auto const remove = std::ranges::find(actions, QStringLiteral("移除曲线(&R)"), &QAction::text);
+    ASSERT_NE(remove, actions.end());
+    (*remove)->trigger();
+    menu->close();
+    auto const rows = ComparisonSummary(comparison.plots.at(0), false).rows;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.value(0).value(0).startsWith(QStringLiteral("R = 300 Ω"))) << rows.value(0).value(0).toStdString();
+    EXPECT_TRUE(rows.value(1).value(0).startsWith(QStringLiteral("R = 1 kΩ"))) << rows.value(1).value(0).toStdString();
+    dialog.EndDialog(IDCANCEL);
+}
+
 TEST_F(ComparisonTest, TheWindowsTableGivesEachCurvesValuesToAScreenReader)
 {
     CMyDlg2 dialog;

@@ -48,7 +48,7 @@ constexpr int kRadioButtons[] = { IDC_ZERO_INPUT, IDC_ZERO_STATE, IDC_FULL_RESPO
 // The radio group (on its first button while none is checked) opens the order:
 // the circuit is chosen first.
 constexpr int kTabOrder[] = { IDC_ZERO_INPUT, IDC_LEFT_CAPTION, IDC_RIGHT_CAPTION, IDC_GO_ZERO_INPUT_CAPACITOR,
-    IDC_GO_ZERO_STATE_CURRENT, IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE, IDC_L, IDC_R1, IDC_R3, IDC_R2, IDC_C,
+    IDC_GO_ZERO_STATE_CURRENT, IDC_GO_FULL_RESPONSE, IDC_GO_STEP_RESPONSE, IDC_L, IDC_R1, IDC_R2, IDC_R3, IDC_C,
     IDC_US, IDC_US1, IDC_US2, IDC_GO_ZERO_INPUT_INDUCTOR, IDC_GO_ZERO_STATE_VOLTAGE };
 
 class FirstOrderDialog : public testing::Test {
@@ -128,7 +128,8 @@ TEST_F(FirstOrderDialog, OpensWithDefaultsEmptyCaptionsAndNothingChosenOrDrawnWi
 }
 
 // Tab visits the radio group, once, then the captions, the left-hand buttons,
-// the fields (R3 before R2) and the right-hand buttons; the blank picture
+// the fields as they are read (a column from the top, then the next) and
+// the right-hand buttons; the blank picture
 // takes no focus.
 TEST_F(FirstOrderDialog, TabVisitsCircuitsCaptionsButtonsAndFieldsInTemplateOrder)
 {

@@ -11,7 +11,9 @@
 #include "platform/panel.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -229,6 +231,50 @@ TEST_F(SecondOrderDialog, EachGoChoosesItsCircuitAndPlotsItsResponse)
         // The captions name the quantity and a grid cell's round value.
         auto const left = QString::fromStdString(m_dialog.GetDlgItem(IDC_VOLTAGE_CAPTION)->GetWindowText());
         EXPECT_TRUE(left.startsWith(QStringLiteral("电容电压 u_C（每格 "))) << left.toStdString();
+    }
+    EXPECT_TRUE(m_messages.requests.empty());
+}
+
+// What a screen reader hears of each panel after "GO": the extremes with
+// their times wherever the curve goes beyond its ends, and whether the
+// response oscillates. The figures are the circuits' own, worked out by hand
+// (under-damped: α = 200 1/s, ωd = 979.8 rad/s, u_C peaks at π/ωd = 3.206 ms
+// at 10·(1 + e^(−απ/ωd)) = 15.27 V, i at atan(ωd/α)/ωd = 1.398 ms at
+// 7.56 mA and dips to −3.98 mA half a period later; critical: u_C peaks at
+// 1/α = 2 ms at 0.01 A / 4 μF · 2 ms · e^−1 = 1.839 V; undamped: ω0 = 1000
+// rad/s, u_C swings between ±10 V, reaching −10 V at π/ω0 = 3.142 ms and
+// again 2π/ω0 later). A value or time may differ in its last digits with
+// the sampling, never by more than a sample.
+struct SummaryCase {
+    int go;
+    int panel;
+    std::vector<char const*> said; // patterns that must all match
+};
+
+SummaryCase const kSummaries[] = {
+    { IDC_GO_UNDERDAMPED, IDC_VOLTAGE_PANEL,
+        { R"(^电容电压 u_C 从 0 V 变到 )", R"(最大 15\.2\d* V（t = 3\.[12]\d\d ms），最小 0 V（t = 0 s）)",
+            R"(；衰减振荡，ωd = 979\.8 rad/s$)" } },
+    { IDC_GO_UNDERDAMPED, IDC_CURRENT_PANEL,
+        { R"(最大 7\.5\d* mA（t = 1\.[34]\d\d ms），最小 −3\.9\d* mA（t = 4\.[56]\d\d ms）)",
+            R"(；衰减振荡，ωd = 979\.8 rad/s$)" } },
+    { IDC_GO_CRITICAL, IDC_VOLTAGE_PANEL,
+        { R"(最大 1\.8[34]\d* V（t = (1\.9\d\d|2\.0\d\d) ms），最小 0 V（t = 0 s）)", R"(；不振荡$)" } },
+    { IDC_GO_UNDAMPED, IDC_VOLTAGE_PANEL,
+        { R"(最大 10\.00 V（t = 0 s），最小 −(9\.99\d|10\.00) V（t = (3\.1|9\.4)\d\d ms）)",
+            R"(；等幅振荡，ωd = 1000 rad/s$)" } },
+    { IDC_GO_OVERDAMPED, IDC_VOLTAGE_PANEL, { R"(^电容电压 u_C 从 10\.00 V 衰减到 .*；不振荡$)" } },
+};
+
+TEST_F(SecondOrderDialog, PanelSummariesSayTheExtremesAndWhetherTheResponseOscillates)
+{
+    for (auto const& c : kSummaries) {
+        Click(m_dialog, c.go);
+        auto const said
+            = QAccessible::queryAccessibleInterface(m_dialog.GetDlgItem(c.panel)->Widget())->text(QAccessible::Description);
+        for (auto const* pattern : c.said)
+            EXPECT_TRUE(QRegularExpression(QString::fromUtf8(pattern)).match(said).hasMatch())
+                << "button " << c.go << ", panel " << c.panel << ": " << said.toStdString() << "\nlacks " << pattern;
     }
     EXPECT_TRUE(m_messages.requests.empty());
 }

@@ -293,8 +293,8 @@ TEST_F(TheveninDialog, ShortCircuitCellIsReadAtTheStartOfItsRow)
     EXPECT_EQ(FieldText(m_dialog, IDC_Ia[1]), "5");
 }
 
-// Tab goes from "则有" through its results to the two buttons "测量" and then to the tables, each
-// table's short-circuit column after the rest of that table; the circuit picture, first in the
+// Tab goes from "则有" through its results to the two buttons "测量" and then to the tables, row by
+// row from the short-circuit column (shown first) on; the circuit picture, first in the
 // template, comes round before R1.
 TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheTables)
 {
@@ -308,12 +308,12 @@ TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheT
         { IDC_ISC, IDC_RO },
         { IDC_RO, IDC_MEASURE_NETWORK },
         { IDC_MEASURE_NETWORK, IDC_MEASURE_EQUIVALENT },
-        { IDC_MEASURE_EQUIVALENT, IDC_Ua[1] },
-        { IDC_Ua[kLoadSteps - 1], IDC_Ia[1] },
-        { IDC_Pa[kLoadSteps - 1], IDC_Ua[0] },
-        { IDC_Pa[0], IDC_Ub[1] },
-        { IDC_Pb[kLoadSteps - 1], IDC_Ub[0] },
-        { IDC_Pb[0], StaticPicture(137) },
+        { IDC_MEASURE_EQUIVALENT, IDC_Ua[0] },
+        { IDC_Ua[0], IDC_Ua[1] },
+        { IDC_Ua[kLoadSteps - 1], IDC_Ia[0] },
+        { IDC_Pa[kLoadSteps - 1], IDC_Ub[0] },
+        { IDC_Ub[0], IDC_Ub[1] },
+        { IDC_Pb[kLoadSteps - 1], StaticPicture(137) },
         { StaticPicture(137), IDC_R1 },
     };
     for (auto const& step : steps) {
@@ -328,9 +328,9 @@ TEST_F(TheveninDialog, TabGoesFromTheEquivalentSourceToTheMeasureButtonsThenTheT
 }
 
 // A table cell shows about four characters of a 15-digit result: the whole
-// value is in the cell's tooltip and in what a screen reader names it by. A
-// short value needs neither.
-TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
+// value is in the cell's tooltip and in the text a screen reader reads, and
+// only there, not again in its name. A short value needs no tooltip.
+TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndIsReadWholeOnce)
 {
     EnterWorkedExample();
     Click(m_dialog, IDC_COMPUTE);
@@ -343,7 +343,10 @@ TEST_F(TheveninDialog, ACutResultShowsWholeInItsTooltipAndName)
     EXPECT_EQ(QToolTip::text(), cut->text());
     auto* accessible = QAccessible::queryAccessibleInterface(cut);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_TRUE(accessible->text(QAccessible::Name).endsWith(cut->text())) << accessible->text(QAccessible::Name).toStdString();
+    // Read whole once, as its text; its name is the field's name alone.
+    EXPECT_EQ(accessible->text(QAccessible::Name), cut->accessibleName());
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), cut->text());
     QToolTip::hideText();
 
     auto* whole = static_cast<TextField*>(Field(m_dialog, IDC_Ia[7]));

@@ -86,6 +86,16 @@ struct CurveScale {
     std::optional<Step> step;
     // rad/s: the half-power bandwidth of a resonance curve.
     std::optional<double> bandwidth;
+    // A response of a circuit with two energy stores, from the same inputs as
+    // its curve: its decay rate α (1/s, 0 without loss) and, when it
+    // oscillates, its damped angular frequency ωd (rad/s). Whatever window
+    // the curve is sampled in, its summary can say whether and how fast the
+    // response oscillates.
+    struct NaturalResponse {
+        double alpha {};
+        std::optional<double> omegaD;
+    };
+    std::optional<NaturalResponse> natural;
 
     // A scale computed from a zero or non-finite field gives no readout.
     bool IsUsable() const
@@ -97,10 +107,13 @@ struct CurveScale {
         bool const omega0Finite = abscissa != Abscissa::AngularFrequency || (std::isfinite(omega0) && omega0 > 0);
         bool const timeConstantFinite = !timeConstant || (std::isfinite(*timeConstant) && *timeConstant != 0);
         bool const bandwidthFinite = !bandwidth || std::isfinite(*bandwidth);
+        bool const naturalFinite
+            = !natural || (std::isfinite(natural->alpha) && (!natural->omegaD || std::isfinite(*natural->omegaD)));
         bool const quantityFinite = abscissa != Abscissa::Quantity
             || (abscissaQuantity && std::isfinite(abscissaQuantity->zeroLine)
                 && std::isfinite(abscissaQuantity->siPerUnit) && abscissaQuantity->siPerUnit != 0);
-        return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite && quantityFinite;
+        return finite && referenceFinite && omega0Finite && timeConstantFinite && bandwidthFinite && naturalFinite
+            && quantityFinite;
     }
 
     // The quantity along x of a state trajectory, else nullptr.

@@ -97,6 +97,19 @@ struct Sample {
     double value; // SI
 };
 
+// Whether a second-order response oscillates, and with which ωd; nothing
+// for other curves.
+std::string Oscillation(CurveScale const& scale)
+{
+    if (!scale.natural)
+        return {};
+    if (!scale.natural->omegaD)
+        return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "；不振荡"));
+    if (scale.natural->alpha > 0)
+        return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "；衰减振荡，ωd = %1"), RadiansPerSecond(*scale.natural->omegaD));
+    return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "；等幅振荡，ωd = %1"), RadiansPerSecond(*scale.natural->omegaD));
+}
+
 }
 
 std::string FormatSignificant(double value, int count)
@@ -161,7 +174,7 @@ std::string DescribeCurve(PlottedCurve const& curve)
     if (!scale)
         return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1：已绘制，但输入值给不出有限的刻度，没有读数"), quantity);
 
-    std::optional<Sample> first, last, peak;
+    std::optional<Sample> first, last, peak, highest, lowest;
     for (int n = 0; n < int(curve.values.size()); ++n) {
         if (!curve.values[std::size_t(n)])
             continue;
@@ -171,6 +184,10 @@ std::string DescribeCurve(PlottedCurve const& curve)
         last = sample;
         if (!peak || std::fabs(sample.value) > std::fabs(peak->value))
             peak = sample;
+        if (!highest || sample.value > highest->value)
+            highest = sample;
+        if (!lowest || sample.value < lowest->value)
+            lowest = sample;
     }
     if (!first)
         return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1：没有可画出的数值"), quantity);
@@ -182,7 +199,8 @@ std::string DescribeCurve(PlottedCurve const& curve)
                 FormatSi(x->ValueOf(curve.PanelX(sample.n)), x->unit), FormatSi(sample.value, unit));
         };
         return Sentence(QT_TRANSLATE_NOOP("CurveReadout", "状态轨迹 %1–%2：从 %3 到 %4，历时 %5"), scale->symbol, x->symbol,
-            point(*first), point(*last), FormatSi(scale->AbscissaAt(last->n), "s"));
+                   point(*first), point(*last), FormatSi(scale->AbscissaAt(last->n), "s"))
+            + Oscillation(*scale);
     }
     if (scale->abscissa == CurveScale::Abscissa::AngularFrequency) {
         std::string text = Sentence(
@@ -196,8 +214,18 @@ std::string DescribeCurve(PlottedCurve const& curve)
 
     double const change = std::fabs(last->value - first->value);
     double const size = std::max(std::fabs(first->value), std::fabs(last->value));
+    // A curve that goes beyond its ends (an overshoot, a swing below zero)
+    // is told by its extremes: its ends alone would hide what it does.
+    double const tolerance = 1e-9 * std::max(std::fabs(highest->value), std::fabs(lowest->value));
+    bool const beyondEnds = highest->value > std::max(first->value, last->value) + tolerance
+        || lowest->value < std::min(first->value, last->value) - tolerance;
+    auto const at = [&](Sample const& sample) { return FormatSi(scale->AbscissaAt(sample.n), "s"); };
     std::string text;
-    if (change <= 1e-9 * size)
+    if (beyondEnds)
+        text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 从 %2 变到 %3（t = %4），最大 %5（t = %6），最小 %7（t = %8）"),
+            quantity, FormatSi(first->value, unit), FormatSi(last->value, unit), at(*last),
+            FormatSi(highest->value, unit), at(*highest), FormatSi(lowest->value, unit), at(*lowest));
+    else if (change <= 1e-9 * size)
         text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 保持为 %2"), quantity, FormatSi(first->value, unit));
     else if (std::fabs(last->value) < std::fabs(first->value))
         text = Sentence(QT_TRANSLATE_NOOP("CurveReadout", "%1 从 %2 衰减到 %3"), quantity, FormatSi(first->value, unit),
@@ -207,5 +235,5 @@ std::string DescribeCurve(PlottedCurve const& curve)
             FormatSi(last->value, unit));
     if (scale->timeConstant)
         text += Sentence(QT_TRANSLATE_NOOP("CurveReadout", "，时间常数 %1"), FormatSi(*scale->timeConstant, "s"));
-    return text;
+    return text + Oscillation(*scale);
 }

@@ -29,5 +29,8 @@ std::string FormatSignificant(double value, int count = 4);
 // i_C(0+))"; nothing when the curve has no usable scale or n draws nothing.
 std::optional<std::string> ReadoutText(PlottedCurve const& curve, int n);
 
-// One sentence in Chinese on what the panel shows after a plot.
+// One sentence on what the panel shows after a plot, in the interface's
+// language: where the curve starts and ends, or, when it goes beyond its
+// ends, also its maximum and minimum with their times; for a second-order
+// response, whether it oscillates and with which ωd.
 std::string DescribeCurve(PlottedCurve const& curve);

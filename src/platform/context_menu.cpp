@@ -35,6 +35,18 @@ QMenu* BuildContextMenu(QWidget* parent, std::vector<ContextMenuSection> section
     return menu;
 }
 
+void PopupContextMenu(QMenu* menu, QPoint globalAt, bool byKeyboard)
+{
+    menu->popup(globalAt);
+    if (!byKeyboard)
+        return;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+            menu->setActiveAction(action);
+            return;
+        }
+}
+
 namespace {
 
 // Sits on the dialog window. Controls other than number fields leave a right
@@ -68,7 +80,7 @@ protected:
         auto* menu = BuildContextMenu(m_window, m_provider(m_dialog.ControlOf(child)));
         if (!menu)
             return true;
-        menu->popup(menuEvent->globalPos());
+        PopupContextMenu(menu, menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include "platform/dialog_template.h"
 
 #include <QKeySequence>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -37,5 +38,10 @@ void InstallContextMenu(CDialog& dialog, ContextMenuProvider provider);
 class QMenu;
 class QWidget;
 QMenu* BuildContextMenu(QWidget* parent, std::vector<ContextMenuSection> sections);
+
+// Shows a menu built so at a point of the screen. Opened from the keyboard
+// (the Menu key, Shift+F10) it opens with its first item active, as a menu
+// bar's menu does: a screen reader says that item at once, and Enter takes it.
+void PopupContextMenu(QMenu* menu, QPoint globalAt, bool byKeyboard);
 
 void AddDialogShortcut(CDialog& dialog, QKeySequence const& keys, std::function<void()> action);

@@ -36,12 +36,18 @@ bool TextField::event(QEvent* event)
 
 void WriteFieldText(QLineEdit& edit, QString const& text)
 {
-    // The focused field is written anyway: setting its text also restarts
-    // the caret's blinking where the student looks.
-    bool const untouched = edit.cursorPosition() == 0 && !edit.hasSelectedText() && !edit.isUndoAvailable()
-        && !edit.isRedoAvailable() && !edit.isModified() && !edit.hasFocus();
-    if (untouched && edit.text() == text)
+    if (edit.text() != text || edit.isUndoAvailable() || edit.isRedoAvailable()) {
+        edit.setText(text);
+        edit.setCursorPosition(0);
         return;
-    edit.setText(text);
-    edit.setCursorPosition(0);
+    }
+    // The same text is not written again: a screen reader hears each write
+    // as a deletion and an insertion, and a press writes every field of its
+    // dialog. Only where the student left the caret and the selection is
+    // undone.
+    if (edit.hasSelectedText())
+        edit.deselect();
+    if (edit.cursorPosition() != 0)
+        edit.setCursorPosition(0);
+    edit.setModified(false);
 }

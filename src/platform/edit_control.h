@@ -34,7 +34,8 @@ private:
 };
 
 // Writes a field as the dialog writes its fields: the text, the caret at its
-// start, nothing selected, nothing to undo. A field that shows exactly that
-// already, untouched since, is left as it is: writing it again would change
-// nothing but repaint it, and a press writes every field.
+// start, nothing selected, nothing to undo. A field whose text is already
+// that, with nothing to undo, keeps its text and only has its caret and
+// selection put back: writing it again would repaint it and tell a screen
+// reader of a change that is none, and a press writes every field.
 void WriteFieldText(QLineEdit& edit, QString const& text);

@@ -19,11 +19,13 @@
 #include "report/rendering.h"
 #include "report/report_commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -297,10 +299,17 @@ PlotWindowContent WindowContent(CDialog& dialog, ExperimentInfo const& experimen
             { QCoreApplication::translate("ComparisonWindow", "复制数据(&D)"), [&experiment, plot] { CopyComparisonData(experiment, plot); } },
             { QCoreApplication::translate("ComparisonWindow", "导出数据(&E)..."), [&experiment, plot] { ExportComparisonData(experiment, plot); } },
         });
-        // The curve nearest the mouse; from the keyboard, the one added last.
+        // The curve nearest the mouse; from the keyboard, the one whose row of
+        // the table has the focus (a row per curve, in their order), else the
+        // one added last.
         std::optional<std::size_t> removed;
-        if (plot < comparison.plots.size() && !comparison.plots[plot].curves.empty())
+        if (plot < comparison.plots.size() && !comparison.plots[plot].curves.empty()) {
             removed = comparison.plots[plot].curves.size() - 1;
+            auto const* table = qobject_cast<QTableWidget const*>(QApplication::focusWidget());
+            if (table && table->currentRow() >= 0
+                && std::size_t(table->currentRow()) < comparison.plots[plot].curves.size())
+                removed = std::size_t(table->currentRow());
+        }
         if (at) {
             auto const data = state->data.find(page);
             auto const frame = state->frames.find(page);

@@ -375,7 +375,7 @@ void PlotCanvas::ShowMenu(std::optional<QPoint> at, QPoint globalAt)
         return;
     auto* menu = BuildContextMenu(this, content.menu(page, at ? std::optional<QPointF>(*at) : std::nullopt));
     if (menu)
-        menu->popup(at ? globalAt : mapToGlobal(rect().center()));
+        PopupContextMenu(menu, at ? globalAt : mapToGlobal(rect().center()), !at);
 }
 
 PlotWindow* Find(CDialog const& owner)

@@ -40,14 +40,14 @@ constexpr PictureText kTexts[] = {
         QT_TRANSLATE_NOOP("Resources", "电压源 U_S 10V 经开关 S 的触点1 给电容 C 1μF 充电；t = 0 时开关扳向触点2，电容经电阻 R 4kΩ 与电感 L 1H 放电。"
         "4kΩ 大于 2√(L/C) = 2kΩ，放电为过阻尼。参考方向：u_C 上正下负，回路电流 i 在底边向左。") },
     { 144, QT_TRANSLATE_NOOP("Resources", "电路图：二阶电路临界阻尼"),
-        QT_TRANSLATE_NOOP("Resources", "电流源 i_S、开关 S、电导 G、电容 C 与电感 L 五条支路并联。t = 0 前开关闭合，t = 0 时断开，电流源接入 G、C、L 并联电路。"
-        "参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。图中未标数值。") },
+        QT_TRANSLATE_NOOP("Resources", "电流源 i_S 10mA、开关 S、电导 G 4mS、电容 C 4μF 与电感 L 1H 五条支路并联。t = 0 前开关闭合，t = 0 时断开，"
+        "电流源接入 G、C、L 并联电路。4mS 等于 2√(C/L)，响应为临界阻尼。参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。") },
     { 145, QT_TRANSLATE_NOOP("Resources", "电路图：二阶电路欠阻尼"),
-        QT_TRANSLATE_NOOP("Resources", "电压源 U_S 10V、电阻 R、开关 S 与电感串成一个回路，顶边与右边各画一个电感 L，右边的标 1H；图中没有电容。"
-        "t = 0 前开关断开，t = 0 时闭合。参考方向：回路电流 i 在底边向左。") },
+        QT_TRANSLATE_NOOP("Resources", "电压源 U_S 10V（上正下负）、电阻 R 400Ω、开关 S、电感 L 1H 与电容 C 1μF 串成一个回路，R、S、L 在顶边，C 在右边。"
+        "t = 0 前开关断开，t = 0 时闭合。400Ω 小于 2√(L/C) = 2kΩ，响应为欠阻尼振荡。参考方向：u_C 上正下负，回路电流 i 在底边向左。") },
     { 146, QT_TRANSLATE_NOOP("Resources", "电路图：无阻尼等幅振荡"),
-        QT_TRANSLATE_NOOP("Resources", "端子 U_0（上正下负）经开关 S1 与电阻 R 接电容 C；电容再经开关 S2、电感 L 与元件 A 构成回路。"
-        "t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。图中未标数值。") },
+        QT_TRANSLATE_NOOP("Resources", "端子 U_0 10V（上正下负）经开关 S1 与电阻 R 接电容 C 2μF；电容再经开关 S2、电感 L 0.5H 与元件 A 构成回路，回路中没有电阻。"
+        "t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。电阻 R 的数值没有标出。") },
     { 147, QT_TRANSLATE_NOOP("Resources", "电路图：RL冲激响应电路"),
         QT_TRANSLATE_NOOP("Resources", "冲激电压源 δ(t)（上正下负）、电阻 R 与电感 L 串联成一个回路，电感电压 u_L 上正下负。图中没有开关和电流箭头，未标数值。") },
 };

@@ -233,9 +233,8 @@ QString AccessibleLineEdit::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return Shown();
-    auto const* field = qobject_cast<TextField const*>(Edit());
-    if (t == QAccessible::Name && field && field->CutsItsText() && !field->text().isEmpty())
-        return QAccessibleWidget::text(t) + QCoreApplication::translate("TextField", "，完整值 ") + field->text();
+    // A value the field shows cut is still read whole, from the field's
+    // text: the name does not repeat it, or a screen reader says it twice.
     QString text = QAccessibleWidget::text(t);
     // A field without a description is described by its placeholder text.
     if (t == QAccessible::Description && text.isEmpty())

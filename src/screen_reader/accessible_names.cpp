@@ -187,19 +187,125 @@ void DescribePanel(QWidget* panel, QString const& summary) { Redescribe(panel, s
 
 void NamePicture(QWidget* placeholder, int picture) { SetPictureText(placeholder, picture); }
 
+namespace {
+
+// What a control shows: a field its text, a panel or picture its name and
+// description.
+QString ShownText(QWidget* widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    return widget->accessibleName() + u'\n' + widget->accessibleDescription();
+}
+
+// A field the student types into, not one a press writes its result to.
+bool IsInputField(QWidget* widget)
+{
+    auto const* field = dynamic_cast<TextField*>(widget);
+    return qobject_cast<QLineEdit*>(widget) && !(field && field->ShowsResult());
+}
+
+char const* const kWatchName = "drelResultWatch";
+char const* const kLastResult = "drelLastResult";
+
+}
+
+// The results a dialog's buttons describe, each with what it was true of:
+// every input field's text and the text of each control it names. A
+// result whose inputs or controls show something else is marked stale once,
+// and forgotten.
+class ResultWatch : public QObject {
+public:
+    explicit ResultWatch(QWidget* dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        setObjectName(QLatin1String(kWatchName));
+        for (auto* edit : dialog->findChildren<QLineEdit*>())
+            connect(edit, &QLineEdit::textChanged, this, &ResultWatch::Check);
+    }
+
+    static ResultWatch* Of(QWidget* dialog)
+    {
+        if (!dialog)
+            return nullptr;
+        if (auto* watch = dialog->findChild<ResultWatch*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
+            return watch;
+        return new ResultWatch(dialog);
+    }
+
+    // A press under way: its own changes are not checked until it is heard.
+    void Hold() { ++m_presses; }
+    void Release()
+    {
+        if (m_presses > 0 && --m_presses == 0)
+            Check();
+    }
+
+    void Said(QWidget* button, QString const& body, std::vector<QPointer<QWidget>> const& named)
+    {
+        std::erase_if(m_results, [&](Result const& result) { return result.button == button; });
+        Result result { button, body, {} };
+        for (auto* edit : m_dialog->findChildren<QLineEdit*>())
+            if (IsInputField(edit))
+                result.shown.emplace_back(edit, edit->text());
+        for (auto const& widget : named)
+            if (widget)
+                result.shown.emplace_back(widget, ShownText(widget));
+        m_results.push_back(std::move(result));
+    }
+
+    void Check()
+    {
+        if (m_presses > 0)
+            return;
+        std::erase_if(m_results, [](Result const& result) {
+            if (!result.button)
+                return true;
+            bool const current = std::ranges::all_of(result.shown, [](auto const& shown) {
+                return !shown.first || ShownText(shown.first) == shown.second;
+            });
+            if (current)
+                return false;
+            result.button->setProperty(kLastResult, QVariant());
+            Redescribe(result.button, NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "已过时：")) + result.body);
+            return true;
+        });
+    }
+
+private:
+    struct Result {
+        QPointer<QWidget> button;
+        QString body;
+        std::vector<std::pair<QPointer<QWidget>, QString>> shown;
+    };
+    QWidget* m_dialog;
+    std::vector<Result> m_results;
+    int m_presses { 0 };
+};
+
 PressAnnouncement::PressAnnouncement(CDialog const& dialog)
     : m_dialog(dialog)
+    , m_watch(ResultWatch::Of(dialog.Widget()))
 {
+    if (m_watch)
+        m_watch->Hold();
     auto const* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
     if (!dialogTemplate)
         return;
     for (auto const& control : dialogTemplate->controls) {
         QWidget* widget = dialog.ControlWidget(control);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            m_before.emplace_back(widget, edit->text());
-        else if (control.kind == ControlKind::BlackFrame || IsPlaceholder(control))
-            m_before.emplace_back(widget, widget->accessibleName() + u'\n' + widget->accessibleDescription());
+        if (!widget)
+            continue;
+        if (qobject_cast<QLineEdit*>(widget) || control.kind == ControlKind::BlackFrame || IsPlaceholder(control))
+            m_before.push_back({ widget, ShownText(widget), !widget->isHidden() });
     }
+}
+
+PressAnnouncement::~PressAnnouncement()
+{
+    if (m_watch)
+        m_watch->Release();
 }
 
 void PressAnnouncement::Announce(int buttonId) const
@@ -208,27 +314,61 @@ void PressAnnouncement::Announce(int buttonId) const
     QWidget* button = item ? item->Widget() : nullptr;
     if (!button)
         return;
-    QStringList changes;
-    for (auto const& [widget, before] : m_before) {
+    QString const comma = NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "，"));
+    QStringList results, emptied, appeared, gone;
+    std::vector<QPointer<QWidget>> named;
+    for (auto const& before : m_before) {
+        QWidget* widget = before.widget;
         if (!widget)
             continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget.data())) {
-            if (edit->text() != before)
-                changes << edit->accessibleName() + QStringLiteral(" = ") + edit->text();
-        } else if (widget->accessibleName() + u'\n' + widget->accessibleDescription() != before) {
-            // A curve is heard by its summary, a picture by its name.
-            bool const panel = widget->property(kPanelNameProperty).isValid();
-            changes << (panel ? widget->accessibleDescription() : widget->accessibleName());
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        bool const input = IsInputField(widget);
+        bool const visible = !widget->isHidden();
+        // What is hidden is not on the screen: only an input field going is said.
+        if (!visible) {
+            if (input && before.visible)
+                gone << edit->accessibleName();
+            continue;
         }
+        if (input && !before.visible) {
+            appeared << (edit->text().isEmpty() ? edit->accessibleName()
+                                                : edit->accessibleName() + QStringLiteral(" = ") + edit->text());
+            continue;
+        }
+        bool const appearedEmpty = edit && !before.visible && edit->text().isEmpty();
+        if (ShownText(widget) == before.text || appearedEmpty)
+            continue;
+        named.emplace_back(widget);
+        // A field or panel emptied is said by its name alone, apart from the
+        // results: nothing new stands in it.
+        bool const panel = widget->property(kPanelNameProperty).isValid();
+        if (edit && edit->text().isEmpty())
+            emptied << edit->accessibleName();
+        else if (edit)
+            results << edit->accessibleName() + QStringLiteral(" = ") + edit->text();
+        else if (panel && widget->accessibleDescription() == NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "尚未绘制曲线")))
+            emptied << widget->property(kPanelNameProperty).toString();
+        else // a curve is heard by its summary, a picture by its name
+            results << (panel ? widget->accessibleDescription() : widget->accessibleName());
     }
+    QStringList parts;
+    if (!results.isEmpty())
+        parts << results.join(comma);
+    if (!emptied.isEmpty())
+        parts << NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "已清空：")) + emptied.join(comma);
+    if (!appeared.isEmpty())
+        parts << NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "新出现：")) + appeared.join(comma);
+    if (!gone.isEmpty())
+        parts << NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "已隐去：")) + gone.join(comma);
     // The same press twice changes nothing on the screen, but is heard
-    // again: the last result is said once more.
-    char const* const kLastResult = "drelLastResult";
+    // again: the last result is said once more, while it is still true.
     QString text;
-    if (!changes.isEmpty()) {
-        text = changes.join(NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "，")));
-        button->setProperty(kLastResult, text);
-        text = NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "结果：")) + text;
+    if (!parts.isEmpty()) {
+        QString const body = parts.join(NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "；")));
+        button->setProperty(kLastResult, body);
+        text = (results.isEmpty() ? QString() : NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "结果："))) + body;
+        if (m_watch)
+            m_watch->Said(button, body, named);
     } else {
         QString const last = button->property(kLastResult).toString();
         text = last.isEmpty() ? NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变")) : NameWords(QT_TRANSLATE_NOOP("AccessibleNames", "结果未变：")) + last;

@@ -46,14 +46,31 @@ void NamePicture(QWidget* placeholder, int picture);
 // changed: made before the handler runs, Announce() after it sets the
 // pressed button's description to the fields it rewrote with their new
 // values and the curves or pictures it drew ("结果：谐振角频率ω0（HZ） =
-// 3162.28，...") and shows the same text as the button's notification, which
-// a screen reader says at once (press_notice.h).
+// 3162.28，..."), then the fields and panels it emptied ("已清空：响应类型"),
+// the input fields that appeared or went ("新出现：电导G（西） = 0.004；
+// 已隐去：电阻R（欧）"), and
+// shows the same text as the button's notification, which a screen reader
+// says at once (press_notice.h). A field that is hidden is not heard.
+//
+// The description stays only while it is true: once an input field of the
+// dialog changes, or a field or picture it names shows something else, it
+// reads "已过时：..." (the check waits while a press is under way).
+class ResultWatch;
 class PressAnnouncement {
 public:
     explicit PressAnnouncement(CDialog const& dialog);
+    ~PressAnnouncement();
+    PressAnnouncement(PressAnnouncement const&) = delete;
+    PressAnnouncement& operator=(PressAnnouncement const&) = delete;
     void Announce(int buttonId) const;
 
 private:
+    struct Shown {
+        QPointer<QWidget> widget;
+        QString text;
+        bool visible;
+    };
     CDialog const& m_dialog;
-    std::vector<std::pair<QPointer<QWidget>, QString>> m_before;
+    std::vector<Shown> m_before;
+    QPointer<ResultWatch> m_watch;
 };

@@ -26,6 +26,14 @@ QAccessible::UpdateHandler g_nextHandler = nullptr;
 // screen reader: Qt's focus event of a field already announced stays back.
 void RouteEvent(QAccessibleEvent* event)
 {
+    // A field without the focus has no caret or selection a student follows.
+    // Qt drops a field's selection as the field loses the focus, and a
+    // screen reader that still has it as its focus says "text unselected"
+    // before the next control; a press that puts back the carets of the
+    // fields it writes would only keep the screen reader busy.
+    if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
+        if (auto* field = qobject_cast<QLineEdit*>(event->object()); field && !field->hasFocus())
+            return;
     if (event->type() == QAccessible::Focus && !g_announcing) {
         bool const repeated = AnnouncedField() && event->object() == AnnouncedField();
         AnnouncedField() = nullptr;

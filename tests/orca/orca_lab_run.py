@@ -33,6 +33,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
@@ -151,6 +152,9 @@ class Run:
                            for i, line in enumerate(said))
             self.expect(mark, together, "%s: never said together: %r and its value %r" % (title, name, value),
                         now())
+        # Leaving a field whose text Tab selected unselects it unheard.
+        self.expect(mark, lambda said: not any("unselected" in line.lower() or "取消选中" in line for line in said),
+                    "%s: Tab said a field's text was unselected" % title, now())
         return mark, now()
 
 
@@ -187,8 +191,14 @@ def comparison(run, dialog):
                         "the curve panel") is None:
         return
     time.sleep(1)
+    mark = now()
     run.session.key("shift+F10")
-    time.sleep(1)
+    time.sleep(1.5)
+    # The menu opens on its first item, which is said at once (the keys
+    # themselves are echoed as "shift", "F10").
+    run.expect(mark, lambda said: any(line.strip() and not line.endswith(" ") and "dialog" not in line
+                                      for line in said),
+               "Shift+F10 on the curve panel opened a menu that said nothing", now())
     run.session.key("a")
     window = poll(lambda: a11y_test.dialog_named_now(run.pyatspi, run.app, title), 10, 0.2)
     if window is None:
@@ -254,13 +264,60 @@ def tab_to_empty_fields(run, dialog, names):
                    "Tab to the empty field %r did not say its name" % name, mark + 1)
 
 
+def heard_on_press(run, dialog, name, parts, what):
+    """Tabs to the button and presses Space: one line said while the focus
+    stays on it must hold every part."""
+    if not a11y_test.press(run.session, run.pyatspi, dialog, name):
+        return
+    mark = now()
+    time.sleep(3)
+    run.expect(mark, lambda said: any(all(part in line for part in parts) for line in said),
+               "%s: no line said %r" % (what, parts), mark + 3)
+
+
 def second_order(run):
-    """Before a press its results are empty fields."""
+    """Before a press its results are empty fields. The under-damped GO is
+    heard with its curves' extremes and ωd; a field typed into afterwards
+    turns the GO's result stale, as Shift+Tab back to it says; choosing
+    the critical circuit by the arrow key says the fields it brought."""
     dialog = run.open_experiment(4, SECOND_ORDER)
     if dialog is None:
         return
     time.sleep(1)
     tab_to_empty_fields(run, dialog, ("临界电阻Rc（欧）", "响应类型"))
+    go = "GO：二阶电路欠阻尼"
+    heard_on_press(run, dialog, go, ("结果：", "最大 15.2", "衰减振荡，ωd = 979.8 rad/s", "最小 −3.9"),
+                   "the under-damped GO")
+    field = a11y_test.tab_to(run.session, run.pyatspi, dialog, lambda node: node.name == "电阻R（欧）", "电阻R（欧）")
+    if field is not None:
+        run.session.type("0")
+        time.sleep(1)
+        mark = now()
+        for _ in range(40):
+            run.session.key("shift+Tab")
+            time.sleep(0.3)
+            node = a11y_test.focused(run.pyatspi, dialog)
+            if node is not None and node.name == go:
+                break
+        time.sleep(2)
+        run.expect(mark, lambda said: any(line.startswith(go) for line in said)
+                   and any(line.startswith("已过时：") for line in said)
+                   and not any(line.startswith("结果：") for line in said),
+                   "Shift+Tab back to %r after R changed did not say its result is stale" % go, now())
+    radio = a11y_test.tab_to(run.session, run.pyatspi, dialog,
+                             lambda node: node.getRole() == run.pyatspi.ROLE_RADIO_BUTTON, "the circuits")
+    if radio is not None:
+        # The under-damped circuit is checked: Up moves to the critical one,
+        # Space chooses it (again, if Up already did: the choice is then
+        # said once more).
+        mark = now()
+        run.session.key("Up")
+        time.sleep(1)
+        run.session.key("space")
+        time.sleep(3)
+        run.expect(mark, lambda said: any("新出现：" in line and "电导G（西） = 0.004" in line
+                                          and "已隐去：" in line for line in said),
+                   "choosing the critical circuit did not say the fields it brought and took", mark + 3)
     run.answers(SECOND_ORDER)
     a11y_test.close_dialog(run.session, run.pyatspi, run.app, SECOND_ORDER)
 
@@ -319,6 +376,31 @@ def main():
     if shutil.which("orca") is None:
         print("SKIPPED: Orca is not installed (scripts/setup-machine installs it)")
         return SKIPPED
+    # The user's own screen reader stands in as a process named "orca" of
+    # the same user, started before the run: the only marks by which Orca's
+    # start-up finds other Orcas to kill or to refuse to start beside.
+    # It must still be alive after the run.
+    decoy_folder = tempfile.mkdtemp(prefix="drel-orca-")
+    shutil.copy("/bin/sleep", os.path.join(decoy_folder, "orca"))
+    decoy = subprocess.Popen([os.path.join(decoy_folder, "orca"), "3600"], stdin=subprocess.DEVNULL,
+                             start_new_session=True)
+    try:
+        status = lab_run(arguments)
+    finally:
+        alive = decoy.poll() is None
+        if alive:
+            decoy.kill()
+            decoy.wait()
+        shutil.rmtree(decoy_folder, ignore_errors=True)
+    if not alive:
+        fail("the Orca started before the run (pid %d) did not outlive it: %s"
+             % (decoy.pid, "killed by signal %d" % -decoy.returncode if decoy.returncode < 0
+                else "status %d" % decoy.returncode))
+        return 1
+    return status
+
+
+def lab_run(arguments):
     # Qt 6.4's AT-SPI bridge holds each key event for the screen reader and
     # drops it (a QKeyEvent and its text, 88 + 20 bytes) when the reader does
     # not answer in time and the event's window is gone. That is the
@@ -329,10 +411,18 @@ def main():
     log_path = os.path.join(session.folder, "orca.log")
     try:
         wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-silent")
-        orca = session._start([wrapper, log_path, os.path.join(session.folder, "orca-prefs")], "orca.out")
+        # A home of its own too, so that nothing Orca keeps lands in the user's.
+        orca_env = dict(session.env, HOME=os.path.join(session.folder, "orca-home"))
+        os.makedirs(orca_env["HOME"])
+        orca = session._start([wrapper, log_path, os.path.join(session.folder, "orca-prefs")], "orca.out",
+                              env=orca_env)
         if not poll(lambda: spoken(log_path), 60, 0.5):
             with open(os.path.join(session.folder, "orca.out"), errors="replace") as out:
-                print("SKIPPED: Orca said nothing within a minute of starting:\n" + out.read()[-2000:])
+                said = out.read()[-2000:]
+            if "already running" in said:
+                fail("Orca refused to start beside the user's Orca:\n" + said)
+                return 1
+            print("SKIPPED: Orca said nothing within a minute of starting:\n" + said)
             return SKIPPED
         run = Run(session, log_path)
         if run.app is None:

@@ -106,6 +106,17 @@ FittedQuantity CurrentOf(Kind kind)
     return kind == Kind::ParallelStep ? FittedQuantity { "i_L", "A", QT_TRANSLATE_NOOP("Physics", "电感电流") } : FittedQuantity { "i", "A", QT_TRANSLATE_NOOP("Physics", "电流") };
 }
 
+// The curve with its circuit's natural response, so that its summary says
+// whether the response oscillates and with which ωd.
+PlottedCurve WithNaturalResponse(PlottedCurve curve, SecondOrderCircuit const& circuit)
+{
+    if (curve.scale) {
+        auto const natural = ComputeNaturalFrequencies(circuit);
+        curve.scale->natural = CurveScale::NaturalResponse { natural.alpha, natural.omegaD };
+    }
+    return curve;
+}
+
 // A grid cell's value as the axes label it: "2 V", "500 µs".
 std::string CellText(double step, char const* unit)
 {
@@ -396,7 +407,7 @@ CMyDlg5::Samples CMyDlg5::SampleResponse(SecondOrderCircuit const& circuit)
 bool CMyDlg5::PlotResponse(SecondOrderCircuit const& circuit)
 {
     auto samples = SampleResponse(circuit);
-    auto curve = FittedTimeCurve(samples.voltage, samples.perSample, kVoltage);
+    auto curve = WithNaturalResponse(FittedTimeCurve(samples.voltage, samples.perSample, kVoltage), circuit);
     if (!curve.UsableScale()
         || !FittedTimeCurve(samples.current, samples.perSample, CurrentOf(circuit.kind)).UsableScale())
         return false;
@@ -413,9 +424,10 @@ void CMyDlg5::PlotRightPanel()
         return;
     auto const& samples = *m_plotted;
     auto const quantity = CurrentOf(samples.circuit.kind);
-    auto curve = IsDlgButtonChecked(IDC_TRAJECTORY)
-        ? FittedTrajectory(samples.voltage, samples.current, samples.perSample, kVoltage, quantity)
-        : FittedTimeCurve(samples.current, samples.perSample, quantity);
+    auto curve = WithNaturalResponse(IsDlgButtonChecked(IDC_TRAJECTORY)
+            ? FittedTrajectory(samples.voltage, samples.current, samples.perSample, kVoltage, quantity)
+            : FittedTimeCurve(samples.current, samples.perSample, quantity),
+        samples.circuit);
     GetDlgItem(IDC_CURRENT_CAPTION)->SetWindowText(Caption(curve));
     PlotFittedCurve(*this, IDC_CURRENT_PANEL, std::move(curve));
 }

@@ -8,7 +8,7 @@
 // creation order and therefore the tab order: the circuit is chosen first, so
 // the radio group (one tab stop) comes first and holds the focus at opening;
 // then the picture, the two caption fields, the four left-hand buttons "GO",
-// the number fields (R3 before R2) and last the two right-hand buttons "GO".
+// the number fields column by column, each from the top, and last the two right-hand buttons "GO".
 
 namespace {
 
@@ -64,8 +64,8 @@ constexpr ControlTemplate kControls[] = {
 
     Field(IDC_L, 273, 100),
     Field(IDC_R1, 273, 113),
-    Field(IDC_R3, 273, 139),
     Field(IDC_R2, 273, 126),
+    Field(IDC_R3, 273, 139),
     Field(IDC_C, 373, 100),
     Field(IDC_US, 373, 113),
     Field(IDC_US1, 373, 127),

@@ -6,8 +6,8 @@
 
 // Dialog 132, the Thevenin experiment. The order of the rows is the creation order and therefore
 // the tab order: the input fields, "则有" and its results Uoc, Isc and Ro, then the two buttons
-// "测量" that fill the tables, then the tables' cells. The tables were laid out piece by piece, so
-// each table's short-circuit column comes after the rest of that table.
+// "测量" that fill the tables, then the tables' cells row by row, as they are read: each row from
+// its short-circuit column (RL = 0) to its open circuit.
 
 namespace {
 
@@ -96,6 +96,7 @@ constexpr ControlTemplate kControls[] = {
     Field(IDC_RO, 361, 97),
     { IDC_MEASURE_NETWORK, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 14, 198, 30, 11, TabStop },
     { IDC_MEASURE_EQUIVALENT, PushButton, QT_TRANSLATE_NOOP("Resources", "测量"), 15, 265, 30, 11, TabStop },
+    Cell(IDC_Ua[0], kCellX[0], kRowYa[0]),
     Cell(IDC_Ua, 1, kRowYa[0]),
     Cell(IDC_Ua, 2, kRowYa[0]),
     Cell(IDC_Ua, 3, kRowYa[0]),
@@ -103,6 +104,7 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ua, 5, kRowYa[0]),
     Cell(IDC_Ua, 6, kRowYa[0]),
     Cell(IDC_Ua, 7, kRowYa[0]),
+    Cell(IDC_Ia[0], kCellX[0], kRowYa[1]),
     Cell(IDC_Ia, 1, kRowYa[1]),
     Cell(IDC_Ia, 2, kRowYa[1]),
     Cell(IDC_Ia, 3, kRowYa[1]),
@@ -110,6 +112,7 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ia, 5, kRowYa[1]),
     Cell(IDC_Ia, 6, kRowYa[1]),
     Cell(IDC_Ia, 7, kRowYa[1]),
+    Cell(IDC_Pa[0], kCellX[0], kRowYa[2]),
     Cell(IDC_Pa, 1, kRowYa[2]),
     Cell(IDC_Pa, 2, kRowYa[2]),
     Cell(IDC_Pa, 3, kRowYa[2]),
@@ -125,11 +128,8 @@ constexpr ControlTemplate kControls[] = {
     Label("I(mA)", 47, kRowYb[1], 20),
     Label("P(W)", 47, kRowYb[2], 20),
 
-    // Table a's short-circuit column.
+    // Table a's short-circuit column heading; its cells open the table's rows.
     Label("0", 75, kHeaderYa, 8),
-    Cell(IDC_Ua[0], kCellX[0], kRowYa[0]),
-    Cell(IDC_Ia[0], kCellX[0], kRowYa[1]),
-    Cell(IDC_Pa[0], kCellX[0], kRowYa[2]),
 
     // Table b without its short-circuit column.
     Label("100", 92, kHeaderYb, 13),
@@ -139,6 +139,7 @@ constexpr ControlTemplate kControls[] = {
     Label("500", 185, kHeaderYb, 13),
     Label("600", 209, kHeaderYb, 13),
     Label("∞", 233, kHeaderYb, 8),
+    Cell(IDC_Ub[0], kTableBShortCellX, kRowYb[0]),
     Cell(IDC_Ub, 1, kRowYb[0]),
     Cell(IDC_Ub, 2, kRowYb[0]),
     Cell(IDC_Ub, 3, kRowYb[0]),
@@ -146,6 +147,7 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ub, 5, kRowYb[0]),
     Cell(IDC_Ub, 6, kRowYb[0]),
     Cell(IDC_Ub, 7, kRowYb[0]),
+    Cell(IDC_Ib[0], kTableBShortCellX, kRowYb[1]),
     Cell(IDC_Ib, 1, kRowYb[1]),
     Cell(IDC_Ib, 2, kRowYb[1]),
     Cell(IDC_Ib, 3, kRowYb[1]),
@@ -153,6 +155,7 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Ib, 5, kRowYb[1]),
     Cell(IDC_Ib, 6, kRowYb[1]),
     Cell(IDC_Ib, 7, kRowYb[1]),
+    Cell(IDC_Pb[0], kTableBShortCellX, kRowYb[2]),
     Cell(IDC_Pb, 1, kRowYb[2]),
     Cell(IDC_Pb, 2, kRowYb[2]),
     Cell(IDC_Pb, 3, kRowYb[2]),
@@ -161,11 +164,9 @@ constexpr ControlTemplate kControls[] = {
     Cell(IDC_Pb, 6, kRowYb[2]),
     Cell(IDC_Pb, 7, kRowYb[2]),
 
-    // Table b's short-circuit column, one unit further right than table a's.
+    // Table b's short-circuit column heading, one unit further right than
+    // table a's; its cells open the table's rows.
     Label("0", 76, kHeaderYb, 8),
-    Cell(IDC_Ub[0], kTableBShortCellX, kRowYb[0]),
-    Cell(IDC_Ib[0], kTableBShortCellX, kRowYb[1]),
-    Cell(IDC_Pb[0], kTableBShortCellX, kRowYb[2]),
 
     { kNoId, Static, kConclusion, 281, 185, 131, 85, Border },
 };
