@@ -56,7 +56,7 @@ TEST_F(Shell, StartsUntitledWithFourMenus)
         QStringList({ "撤消(&U)\tCtrl+Z", "---", "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V" }));
     EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");
     EXPECT_EQ(frame->Menu(1)->title(), "编辑(&E)");
-    EXPECT_EQ(frame->Menu(2)->title(), "实验列表");
+    EXPECT_EQ(frame->Menu(2)->title(), "实验列表(&X)");
     // 帮助 holds the language choice, named in both languages.
     EXPECT_EQ(frame->Menu(3)->title(), "帮助(&H)");
     EXPECT_EQ(ItemTexts(frame->Menu(3)), QStringList({ "语言 / Language(&L)..." }));
@@ -295,7 +295,9 @@ TEST_P(ExperimentMenu, OpensItsDialogWithDefaultsEachTime)
     auto* frame = Start();
     auto* action = ActionFor(frame->Menu(2), GetParam().command);
     ASSERT_TRUE(action);
-    EXPECT_EQ(action->text(), QString::fromUtf8(GetParam().title));
+    // Numbered in menu order, so Alt+X then 1 to 6 opens each.
+    EXPECT_EQ(action->text(),
+        QStringLiteral("&%1 ").arg(frame->Menu(2)->actions().indexOf(action) + 1) + QString::fromUtf8(GetParam().title));
     EXPECT_TRUE(action->isEnabled());
 
     QStringList firstFields, secondFields;
@@ -307,6 +309,7 @@ TEST_P(ExperimentMenu, OpensItsDialogWithDefaultsEachTime)
             EXPECT_NE(dialog, frame->Widget());
             for (auto* label : dialog->findChildren<QLabel*>())
                 sawTitle = sawTitle || label->text() == QString::fromUtf8(GetParam().title);
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(GetParam().title));
             for (auto* field : dialog->findChildren<QLineEdit*>()) {
                 fields << field->text();
                 if (typeFirst)

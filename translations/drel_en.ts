@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>曲线比较 - %1</source>
-        <translation>Compare curves - %1</translation>
+        <translation>Curve Comparison - %1</translation>
     </message>
     <message>
         <source>复制图像(&amp;I)</source>
@@ -123,16 +123,19 @@
         <translation>&amp;Normalized</translation>
     </message>
     <message>
-        <source>要清除全部 %1 条比较曲线吗？清除后不能恢复。</source>
-        <translation>Clear all %1 compared curves? This cannot be undone.</translation>
-    </message>
-    <message>
         <source>曲线数值：%1</source>
         <translation>Curve values: %1</translation>
     </message>
     <message>
         <source>每条比较曲线一行：图例，起点和终点的值，最大值和最小值，括号里是取得该值的横坐标</source>
         <translation>One row per compared curve: its legend, its values at the start and at the end, its maximum and its minimum, each with the abscissa where the curve has it in brackets</translation>
+    </message>
+    <message numerus="yes">
+        <source>要清除全部 %n 条比较曲线吗？清除后不能恢复。</source>
+        <translation>
+            <numerusform>Clear the compared curve? This cannot be undone.</numerusform>
+            <numerusform>Clear all %n compared curves? This cannot be undone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,7 +185,7 @@
     </message>
     <message>
         <source>面板纵坐标（绘图单位）</source>
-        <translation>Panel ordinate (plot units)</translation>
+        <translation>Plotted y (panel units)</translation>
     </message>
 </context>
 <context>
@@ -282,19 +285,34 @@
         <translation>Language drel uses:</translation>
     </message>
     <message>
-        <source>跟随桌面的语言</source>
-        <translation>The desktop&apos;s language</translation>
-    </message>
-    <message>
         <source>选择的语言在下次启动 drel 时生效。</source>
         <translation>The chosen language takes effect the next time drel starts.</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <comment>the language the desktop gives</comment>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <comment>the language the desktop gives</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>跟随桌面的语言（现为%1）</source>
+        <translation>Same as the desktop (now: %1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <comment>the option</comment>
+        <translation>中文 (Chinese)</translation>
     </message>
 </context>
 <context>
     <name>LabReport</name>
     <message>
         <source>电路图只示意电路的结构，图上标注的元件数值是示例；计算所用的数值是下面“输入参数”中的数值。</source>
-        <translation>The circuit picture shows the structure only; the element values printed on it are examples. The values computed with are those under &quot;Inputs&quot; below.</translation>
+        <translation>The circuit picture shows the structure only; the element values printed on it are examples. The computation uses the values listed under &quot;Inputs&quot; below.</translation>
     </message>
     <message>
         <source>曲线</source>
@@ -302,11 +320,11 @@
     </message>
     <message>
         <source>名称</source>
-        <translation>Name</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>显示值</source>
-        <translation>Shown value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>单位</source>
@@ -358,7 +376,7 @@
     </message>
     <message>
         <source>曲线比较</source>
-        <translation>Compare curves</translation>
+        <translation>Curve Comparison</translation>
     </message>
     <message>
         <source>验证</source>
@@ -375,6 +393,14 @@
     <message>
         <source>按钮</source>
         <translation>Button</translation>
+    </message>
+    <message numerus="yes">
+        <source>曲线</source>
+        <comment>heading over the curves</comment>
+        <translation>
+            <numerusform>Curve</numerusform>
+            <numerusform>Curves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,19 +453,16 @@
         <source>。</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>测量记录</source>
+        <translation>measurement record</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
     </message>
 </context>
 <context>
@@ -613,7 +636,7 @@ This run&apos;s rows are kept in memory and written to the file once it can be w
     </message>
     <message>
         <source>加入比较(&amp;A)</source>
-        <translation>&amp;Add to Comparison</translation>
+        <translation>&amp;Add to Curve Comparison</translation>
     </message>
     <message>
         <source>显示曲线比较(&amp;M)</source>
@@ -666,11 +689,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>实验三 一阶电路的响应</source>
-        <translation>Exp. 3: 1st-Order Circuits</translation>
+        <translation>Exp. 3: First-Order Circuits</translation>
     </message>
     <message>
         <source>实验四 二阶电路的响应</source>
-        <translation>Exp. 4: 2nd-Order Circuits</translation>
+        <translation>Exp. 4: Second-Order Circuits</translation>
     </message>
     <message>
         <source>实验五 串联谐振电路</source>
@@ -797,10 +820,6 @@ The %2 existing rows are not deleted but renamed to:
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>实验列表</source>
-        <translation>Experiments</translation>
-    </message>
-    <message>
         <source>帮助(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
@@ -830,7 +849,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>打印设置(&amp;R)...</source>
-        <translation>P&amp;rint Setup...</translation>
+        <translation>Page Set&amp;up...</translation>
     </message>
     <message>
         <source>学生信息(&amp;I)...</source>
@@ -870,7 +889,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>备注：电流正方向为箭头所示</source>
-        <translation>Note: arrows show positive current</translation>
+        <translation>Note: arrows show current directions</translation>
     </message>
     <message>
         <source>按ESC键退出</source>
@@ -978,7 +997,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>电流随时间变化曲线</source>
-        <translation>Current vs. time</translation>
+        <translation>Current against time</translation>
     </message>
     <message>
         <source>电感上电压随时间变化曲线</source>
@@ -1066,7 +1085,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>在左图的曲线中，横坐标每一格单位的是w0，纵坐标每一个大小为电流最大值的四分之一。在RLC串联谐振电路中，当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率w0，在左图中可以很清楚的得到证明。</source>
-        <translation>In the curve on the left, each division of the horizontal axis is w0 and each division of the vertical axis is a quarter of the maximum current. In an RLC series resonant circuit the loop current is largest when the angular frequency of the source voltage reaches one value, the resonant angular frequency w0, as the curve on the left shows clearly.</translation>
+        <translation>In the plot on the left, each horizontal division is ω0 and each vertical division is Imax/4. A series RLC circuit draws the largest current at one source frequency, the resonant angular frequency ω0, as the plot on the left shows.</translation>
     </message>
     <message>
         <source>则有</source>
@@ -1190,7 +1209,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>状态轨迹</source>
-        <translation>Phase</translation>
+        <translation>State plot</translation>
     </message>
     <message>
         <source>这些信息印在每份实验报告的标题下。</source>
@@ -1226,11 +1245,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。</source>
-        <translation>Figure a: vary RL and measure the network.</translation>
+        <translation>Figure (a): vary RL and measure the terminal characteristic.</translation>
     </message>
     <message>
         <source>按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。</source>
-        <translation>Figure b: vary RL and verify Thévenin&apos;s theorem.</translation>
+        <translation>Figure (b): build the equivalent circuit, vary RL and verify Thévenin&apos;s theorem.</translation>
     </message>
     <message>
         <source>测量</source>
@@ -1254,15 +1273,15 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>电容C电流变化曲线</source>
-        <translation>Capacitor current curve</translation>
+        <translation>Capacitor current</translation>
     </message>
     <message>
         <source>电容C电压变化曲线</source>
-        <translation>Capacitor voltage curve</translation>
+        <translation>Capacitor voltage</translation>
     </message>
     <message>
         <source>电感L电流变化曲线</source>
-        <translation>Inductor current curve</translation>
+        <translation>Inductor current</translation>
     </message>
     <message>
         <source>临界电导=</source>
@@ -1304,16 +1323,31 @@ The %2 existing rows are not deleted but renamed to:
         <source>等效电路</source>
         <translation>equivalent</translation>
     </message>
+    <message>
+        <source>在RLC串联谐振电路中，当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率ω0。</source>
+        <translation>A series RLC circuit draws the largest current at one source frequency, the resonant angular frequency ω0.</translation>
+    </message>
+    <message>
+        <source>实验列表(&amp;X)</source>
+        <translation>E&amp;xperiments</translation>
+    </message>
 </context>
 <context>
     <name>SecondOrderDialog</name>
     <message>
         <source>状态轨迹 %1–%2（每格 %3，%4）</source>
-        <translation>Trajectory %1–%2 (%3, %4 per div.)</translation>
+        <translation>State trajectory %1–%2 (%3, %4 per div.)</translation>
     </message>
     <message>
         <source>%1 %2（每格 %3，%4）</source>
         <translation>%1 %2 (%3, %4 per div.)</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>，完整值 </source>
+        <translation>, full value </translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1438,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>定理：RL = R0 时负载功率最大，Pmax = Uoc²/(4·R0) = %1；P 随 RL 先增后减，所以表中功率最大的负载是 R0 两侧最近的负载之一，且各负载的功率都不超过 Pmax。</source>
-        <translation>Theorem: the load power is largest at RL = R0, Pmax = Uoc²/(4·R0) = %1; P first rises and then falls with RL, so the load of the table with the most power is one of the nearest loads on either side of R0, and no load takes more than Pmax.</translation>
+        <translation>Theorem: the load power is largest at RL = R0, Pmax = Uoc²/(4·R0) = %1; P first rises and then falls with RL, so the tabulated load with the most power must be one of the two loads nearest R0, and no load takes more than Pmax.</translation>
     </message>
     <message>
         <source>测量表 1 与此相符。</source>
@@ -1492,7 +1526,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>，与显示的 ω0、Q 的 15 位有效数字相同。</source>
-        <translation>, the same as the ω0 and Q shown to 15 significant digits.</translation>
+        <translation>, agreeing with the displayed ω0 and Q to 15 significant digits.</translation>
     </message>
     <message>
         <source>。</source>
@@ -1504,11 +1538,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>半功率点 ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 和 %2，带宽 Δω = ω2 − ω1 = ω0/Q = %3。</source>
-        <translation>Half-power points ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 and %2, bandwidth Δω = ω2 − ω1 = ω0/Q = %3.</translation>
+        <translation>Half-power points ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 and %2, half-power bandwidth Δω = ω2 − ω1 = ω0/Q = %3.</translation>
     </message>
     <message>
         <source>在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，即 1/√2，对任何 Q 都如此。</source>
-        <translation>At ω1 and ω2 the reactance is ∓R and the current is %1 and %2, which is %4 and %5 of the resonant current Imax = Us/R = %3: 1/√2, for any Q.</translation>
+        <translation>At ω1 and ω2 the reactance is ∓R and the currents are %1 and %2, that is %4 and %5 of the resonant current Imax = Us/R = %3 (1/√2 for any Q).</translation>
     </message>
     <message>
         <source>则电流最大值</source>
@@ -1547,12 +1581,8 @@ The %2 existing rows are not deleted but renamed to:
         <translation>The current values give no response: %1</translation>
     </message>
     <message>
-        <source>无电阻，α = 0</source>
-        <translation>no resistance, α = 0</translation>
-    </message>
-    <message>
         <source>衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。</source>
-        <translation>Damping coefficient %1 = %2 1/s, resonant angular frequency ω0 = 1/√(LC) = %3 rad/s, the same as the results shown to 15 significant digits.</translation>
+        <translation>Damping coefficient %1 = %2 s⁻¹, resonant angular frequency ω0 = 1/√(LC) = %3 rad/s, agreeing with the displayed results to 15 significant digits.</translation>
     </message>
     <message>
         <source>临界电导 Gc = 2√(C/L) = %1 S</source>
@@ -1584,11 +1614,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>振荡角频率 ωd = √(ω0² − α²) = %1 rad/s。</source>
-        <translation>Oscillation angular frequency ωd = √(ω0² − α²) = %1 rad/s.</translation>
+        <translation>Damped angular frequency ωd = √(ω0² − α²) = %1 rad/s.</translation>
     </message>
     <message>
         <source>二重固有频率 s1 = s2 = −α = %1 1/s。</source>
-        <translation>Double natural frequency s1 = s2 = −α = %1 1/s.</translation>
+        <translation>Repeated natural frequency s1 = s2 = −α = %1 s⁻¹.</translation>
     </message>
     <message>
         <source>两个固有频率 s1 = %1 1/s，s2 = %2 1/s。</source>
@@ -1601,6 +1631,14 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>尚未画出曲线：按“仿真”画出后即可验证时间常数。</source>
         <translation>No curve drawn yet: press &quot;Simulate&quot; to draw it, then the time constant can be verified.</translation>
+    </message>
+    <message>
+        <source>在 ω1 与 ω2 处电抗为 ∓R，两点的电流都是 %1，是谐振电流 Imax = Us/R = %2 的 %3，即 1/√2，对任何 Q 都如此。</source>
+        <translation>At ω1 and ω2 the reactance is ∓R and the current at both points is %1, %3 (1/√2) of the resonant current Imax = Us/R = %2, for any Q.</translation>
+    </message>
+    <message>
+        <source>衰减系数 α = 0（无电阻），谐振角频率 ω0 = 1/√(LC) = %1 rad/s，与显示的结果的 15 位有效数字相同。</source>
+        <translation>Damping coefficient α = 0 (no resistance), resonant angular frequency ω0 = 1/√(LC) = %1 rad/s, agreeing with the displayed results to 15 significant digits.</translation>
     </message>
 </context>
 </TS>

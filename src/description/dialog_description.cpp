@@ -106,7 +106,7 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
             continue;
         auto names = DescribeField(dialogTemplate, control, shownText);
         description.fields.push_back({ control.id, std::move(names.label), std::move(names.heading),
-            edit ? edit->text() : QString(), std::move(names.unit), std::move(names.context), std::move(names.caption),
+            edit ? FieldSourceTextOf(*edit, edit->text()) : QString(), std::move(names.unit), std::move(names.context), std::move(names.caption),
             std::move(names.name), PanelBelow(controls, control) != nullptr, edit && edit->isHidden(), &control });
     }
     description.tables = Tables(dialogTemplate.tables, description.fields);
@@ -129,7 +129,7 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
         bool checked = false;
         if (dialog) {
             auto* button = qobject_cast<QAbstractButton*>(widgetOf(control));
-            caption = button ? button->text() : QString();
+            caption = button ? SourceTextOf(*button, button->text()) : QString();
             checked = button && button->isChecked();
         }
         caption = WithoutMnemonic(caption);

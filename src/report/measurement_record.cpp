@@ -5,6 +5,7 @@
 #include "report/csv.h"
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
+#include "report/record_wording.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -34,11 +35,6 @@ QString const kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 // Another drel appends a row in well under a millisecond; waiting longer
 // than this means it hangs, and the row is kept in memory instead.
 constexpr int kLockWaitMs = 3000;
-
-QString RecordFileName(ExperimentInfo const& experiment)
-{
-    return QString::fromUtf8(experiment.title) + QStringLiteral(" 测量记录.csv");
-}
 
 std::map<int, std::unique_ptr<MeasurementRecord>>& LoadedRecords()
 {
@@ -519,7 +515,7 @@ MeasurementRecord& RecordOf(ExperimentInfo const& experiment)
 {
     auto& record = LoadedRecords()[experiment.templateId];
     if (!record)
-        record = std::make_unique<MeasurementRecord>(UserDataFolder() + QLatin1Char('/') + RecordFileName(experiment));
+        record = std::make_unique<MeasurementRecord>(RecordFilePath(experiment, UserDataFolder()));
     record->Refresh();
     return *record;
 }

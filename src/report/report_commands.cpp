@@ -19,6 +19,7 @@
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
 #include "report/press_names.h"
+#include "report/record_wording.h"
 #include "report/rendering.h"
 #include "report/student_info.h"
 #include "report/verification.h"
@@ -178,7 +179,7 @@ public:
         auto const shown = DescribeDialog(dialog);
         NotePress(dialog, shown, id, *experiment);
         KeepShownAfterPress(dialog, id, shown.fields);
-        RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
+        RecordRow row = SourceRecordRow(dialog, id);
         auto& record = RecordWithProblemsSaid(*experiment);
         auto const outcome = record.Append(SourceRecordColumns(dialog), std::move(row));
         if (!outcome.ok && !m_failureShown) {
@@ -317,13 +318,13 @@ void CopyRecord(ExperimentInfo const& experiment)
 {
     auto const& record = RecordWithProblemsSaid(experiment);
     if (!record.Rows().empty())
-        CopyTextToClipboard(record.ToTabSeparated());
+        CopyTextToClipboard(ShownRecordTabSeparated(record, experiment));
 }
 
 void ExportRecord(ExperimentInfo const& experiment)
 {
     // The whole record, every day of it, as the file holds it now.
-    SaveTableAs(experiment, [&experiment] { return RecordWithProblemsSaid(experiment).ToCsv(); });
+    SaveTableAs(experiment, [&experiment] { return ShownRecordCsv(RecordWithProblemsSaid(experiment), experiment); });
 }
 
 void ClearRecord(ExperimentInfo const& experiment)

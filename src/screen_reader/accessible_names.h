@@ -45,7 +45,7 @@ void NamePicture(QWidget* placeholder, int picture);
 // Tells a screen reader, without moving the focus, what a button press
 // changed: made before the handler runs, Announce() after it sets the
 // pressed button's description to the fields it rewrote with their new
-// values and the curves or pictures it drew ("结果：谐振角频率ω0（HZ） =
+// values and the curves or pictures it drew ("结果：谐振角频率ω0（rad/s） =
 // 3162.28，...") and shows the same text as the button's notification, which
 // a screen reader says at once (press_notice.h).
 class PressAnnouncement {

@@ -557,7 +557,7 @@ Student::~Student()
 
 std::filesystem::path Student::ProfileFile() const
 {
-    return ConfigHome() / "应用程序向导生成的本地应用程序" / "drel.conf";
+    return ConfigHome() / "drel" / "drel.conf";
 }
 
 std::filesystem::path Student::WriteDocument(std::string const& name, std::string const& contents) const
@@ -694,12 +694,12 @@ std::optional<WindowId> Drel::OpenExperiment(int number) const
     std::vector<std::string> keys(static_cast<size_t>(number - 1), "Down");
     keys.push_back("Return");
     m_server.Key(keys);
-    return m_server.WaitForWindow("Dialog");
+    return m_server.WaitForWindow(kExperimentDialog);
 }
 
 std::optional<WindowId> Drel::StartInExperiment(int number) const
 {
-    auto const main = WaitForMainWindow("Untitled - drel");
+    auto const main = WaitForMainWindow("无标题 - drel");
     if (!main || !m_server.WaitForActiveWindow(*main))
         return std::nullopt;
     auto const dialog = OpenExperiment(number);
