@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -694,7 +695,19 @@ std::optional<WindowId> Drel::OpenExperiment(int number) const
     std::vector<std::string> keys(static_cast<size_t>(number - 1), "Down");
     keys.push_back("Return");
     m_server.Key(keys);
-    return m_server.WaitForWindow(kExperimentDialog);
+    // The title as the window system gives it in UTF-8: under a locale the
+    // machine lacks, the older title property that a search by name reads
+    // holds other bytes, so the active window's title is read as well.
+    std::regex const title('^' + kExperimentDialog + '$');
+    std::optional<WindowId> dialog;
+    PollUntil(kWindowTimeout, [&] {
+        dialog = m_server.FindWindow(kExperimentDialog);
+        if (!dialog)
+            if (auto const active = m_server.ActiveWindow(); active && std::regex_match(m_server.Title(*active), title))
+                dialog = active;
+        return dialog.has_value();
+    });
+    return dialog;
 }
 
 std::optional<WindowId> Drel::StartInExperiment(int number) const
