@@ -25,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -369,6 +371,26 @@ TEST_P(RecordInEitherLanguage, KeptInSourceTextsAndShownInTheInterfacesLanguage)
 INSTANTIATE_TEST_SUITE_P(SixExperiments, RecordInEitherLanguage,
     testing::Values(kirchhoff::IDD_KIRCHHOFF, thevenin::IDD_THEVENIN, first_order::IDD_FIRST_ORDER,
         second_order::IDD_SECOND_ORDER, resonance::IDD_RESONANCE, impulse::IDD_IMPULSE));
+
+// The record's file is named in the interface's language; a record kept
+// under the other language's name is renamed to it, and reads on.
+TEST_F(EnglishReport, TheRecordFileFollowsTheLanguageAndKeepsItsRows)
+{
+    auto const* experiment = FindExperiment(resonance::IDD_RESONANCE);
+    QString const chinese = DataPath(QStringLiteral("drel/实验五 串联谐振电路 测量记录.csv"));
+    QString const english = DataPath(QStringLiteral("drel/Exp. 5 Series Resonance measurement record.csv"));
+    EXPECT_EQ(RecordFilePath(*experiment, DataPath(QStringLiteral("drel"))), chinese);
+    QDir().mkpath(DataPath(QStringLiteral("drel")));
+    {
+        QFile file(chinese);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("row\r\n");
+    }
+    auto const translator = English();
+    EXPECT_EQ(RecordFilePath(*experiment, DataPath(QStringLiteral("drel"))), english);
+    EXPECT_FALSE(QFile::exists(chinese));
+    EXPECT_EQ(ReadFile(english), QByteArray("row\r\n"));
+}
 
 // A result word and the press's additions (the circuit chosen, a field that
 // was not a number) are kept in Chinese and shown in English.

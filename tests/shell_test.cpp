@@ -63,6 +63,35 @@ TEST_F(Shell, StartsUntitledWithFourMenus)
     EXPECT_EQ(frame->Menu(4), nullptr);
 }
 
+// The profile kept under the generated folder name of earlier versions moves
+// to drel's own folder once, with everything in it; a profile in drel's own
+// folder is never replaced by an older one.
+TEST_F(Shell, AnEarlierProfileMovesOnceToDrelsOwnFolder)
+{
+    QSettings former(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+        QStringLiteral("drel"));
+    former.setValue(QStringLiteral("Student/Name"), QStringLiteral("李明"));
+    former.sync();
+    QString const formerFile = former.fileName();
+    ASSERT_TRUE(QFile::exists(formerFile));
+
+    ASSERT_TRUE(Start());
+    Stop();
+    EXPECT_FALSE(QFile::exists(formerFile));
+    EXPECT_EQ(UserProfile().value(QStringLiteral("Student/Name")).toString(), QStringLiteral("李明"));
+
+    // An older profile that turns up again stays where it is.
+    QSettings again(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+        QStringLiteral("drel"));
+    again.setValue(QStringLiteral("Student/Name"), QStringLiteral("王芳"));
+    again.sync();
+    ASSERT_TRUE(Start());
+    Stop();
+    EXPECT_TRUE(QFile::exists(formerFile));
+    EXPECT_EQ(UserProfile().value(QStringLiteral("Student/Name")).toString(), QStringLiteral("李明"));
+    QFile::remove(formerFile);
+}
+
 // A screen reader reads a menu item's label as its name and its shortcut as
 // its key binding, not "新建\tCtrl+N(N)"; the shortcut still works once.
 TEST_F(Shell, MenuItemsAreNamedByTheirLabelWithTheShortcutAsKeyBinding)
