@@ -712,7 +712,7 @@ std::optional<WindowId> Drel::OpenExperiment(int number) const
 
 std::optional<WindowId> Drel::StartInExperiment(int number) const
 {
-    auto const main = WaitForMainWindow("无标题 - drel");
+    auto const main = WaitForMainWindow("(无标题|Untitled) - drel");
     if (!main || !m_server.WaitForActiveWindow(*main))
         return std::nullopt;
     auto const dialog = OpenExperiment(number);

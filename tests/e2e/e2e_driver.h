@@ -258,7 +258,7 @@ public:
     bool OpenMenu(int rightSteps) const;
     // Runs experiment 1 to 6 from "实验列表" by keyboard and returns its dialog.
     std::optional<WindowId> OpenExperiment(int number) const;
-    // From the start: the main window "无标题 - drel" active, then the
+    // From the start: the main window "无标题 - drel" (or "Untitled - drel") active, then the
     // experiment's dialog opened and active; nothing when a step fails.
     std::optional<WindowId> StartInExperiment(int number) const;
     // 文件 → 退出 by keyboard: Alt+F, Up, Enter.
