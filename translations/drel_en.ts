@@ -1265,11 +1265,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>测量表 1</source>
-        <translation>Measurement table 1</translation>
+        <translation>Table (a)</translation>
     </message>
     <message>
         <source>测量表 2</source>
-        <translation>Measurement table 2</translation>
+        <translation>Table (b)</translation>
     </message>
     <message>
         <source>电容C电流变化曲线</source>
@@ -1330,6 +1330,14 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>实验列表(&amp;X)</source>
         <translation>E&amp;xperiments</translation>
+    </message>
+    <message>
+        <source>Ro=</source>
+        <translation>R0=</translation>
+    </message>
+    <message>
+        <source>U(v)</source>
+        <translation>U (V)</translation>
     </message>
 </context>
 <context>
@@ -1442,11 +1450,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>测量表 1 与此相符。</source>
-        <translation>Measurement table 1 agrees.</translation>
+        <translation>Table (a) agrees.</translation>
     </message>
     <message>
         <source>测量表 1 与此不符：表中的数据与显示的 Uoc、R0 不是按同一组参数算的，请先按“则有”，再按“测量”。</source>
-        <translation>Measurement table 1 does not agree: the table and the Uoc and R0 shown were not computed with the same values; press &quot;Compute&quot; first, then &quot;Measure&quot;.</translation>
+        <translation>Table (a) does not agree: the table and the Uoc and R0 shown were not computed with the same values; press &quot;Compute&quot; first, then &quot;Measure&quot;.</translation>
     </message>
     <message>
         <source>两张测量表尚未都测量：按两个“测量”后即可比较原网络与戴维南等效电路。</source>
@@ -1466,11 +1474,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>测量表 1</source>
-        <translation>Measurement table 1</translation>
+        <translation>Table (a)</translation>
     </message>
     <message>
         <source>测量表 2</source>
-        <translation>Measurement table 2</translation>
+        <translation>Table (b)</translation>
     </message>
     <message>
         <source>测量表 1（原网络）与测量表 2（戴维南等效电路）同一负载下之差的最大值：</source>
