@@ -76,7 +76,7 @@ Announcement const kAnnouncements[] = {
     { "TheveninTableAIAt300Ohms", thevenin::IDD_THEVENIN, thevenin::IDC_Ia[3], "图(a) I(mA)，RL=300Ω", "300" },
     { "TheveninTableBOpenCircuitP", thevenin::IDD_THEVENIN, thevenin::IDC_Pb[7], "图(b) P(W)，RL=∞", "∞" },
     { "TheveninSecondMeasureButton", thevenin::IDD_THEVENIN, thevenin::IDC_MEASURE_EQUIVALENT, "图(b) 测量", "" },
-    { "ResonanceOmega0WithItsUnitLabel", resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, "谐振角频率ω0（HZ）", "" },
+    { "ResonanceOmega0WithItsUnitLabel", resonance::IDD_RESONANCE, resonance::IDC_OMEGA0, "谐振角频率ω0（rad/s）", "" },
     { "ResonanceQualityFactorHasNoUnit", resonance::IDD_RESONANCE, resonance::IDC_Q, "品质因素Q", "" },
     { "ResonanceCurrentAfterItsButton", resonance::IDD_RESONANCE, resonance::IDC_I, "则电流值（安）", "" },
     { "ResonanceOmegaInRadiansPerSecond", resonance::IDD_RESONANCE, resonance::IDC_OMEGA,
@@ -179,7 +179,7 @@ TEST(FocusAnnouncement, EveryFocusableControlOfEveryExperimentHasANameOfItsOwn)
     }
 }
 
-// Each dialog is heard by its experiment; the window title stays "Dialog".
+// Each dialog is heard and titled by its experiment.
 TEST(DialogAnnouncement, EachExperimentByItsTitle)
 {
     std::pair<int, char const*> const titles[] = {
@@ -195,7 +195,7 @@ TEST(DialogAnnouncement, EachExperimentByItsTitle)
         auto dialog = MakeExperiment(id);
         Open(*dialog);
         EXPECT_EQ(Spoken(dialog->Widget(), QAccessible::Name), QString::fromUtf8(title));
-        EXPECT_EQ(dialog->Widget()->windowTitle(), QStringLiteral("Dialog"));
+        EXPECT_EQ(dialog->Widget()->windowTitle(), QString::fromUtf8(title));
     }
 }
 
@@ -499,7 +499,7 @@ TEST(PressAnnouncement, TheButtonTellsWhatItsPressChangedAndTheNotificationSaysI
     Click(dialog, resonance::IDC_COMPUTE_RESONANCE);
     QString const heard = Spoken(button, QAccessible::Description);
     EXPECT_EQ(heard,
-        QStringLiteral("结果：谐振角频率ω0（HZ） = %1，品质因素Q = %2")
+        QStringLiteral("结果：谐振角频率ω0（rad/s） = %1，品质因素Q = %2")
             .arg(Field(dialog, resonance::IDC_OMEGA0)->text(), Field(dialog, resonance::IDC_Q)->text()));
     // The notification is shown only while assistive technology listens
     // (showing it costs the press a window-system round trip); the Orca run

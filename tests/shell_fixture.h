@@ -23,7 +23,7 @@
 
 inline QSettings UserProfile()
 {
-    return { QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+    return { QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("drel"),
         QStringLiteral("drel") };
 }
 

@@ -56,11 +56,40 @@ TEST_F(Shell, StartsUntitledWithFourMenus)
         QStringList({ "撤消(&U)\tCtrl+Z", "---", "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V" }));
     EXPECT_EQ(frame->Menu(0)->title(), "文件(&F)");
     EXPECT_EQ(frame->Menu(1)->title(), "编辑(&E)");
-    EXPECT_EQ(frame->Menu(2)->title(), "实验列表");
+    EXPECT_EQ(frame->Menu(2)->title(), "实验列表(&X)");
     // 帮助 holds the language choice, named in both languages.
     EXPECT_EQ(frame->Menu(3)->title(), "帮助(&H)");
     EXPECT_EQ(ItemTexts(frame->Menu(3)), QStringList({ "语言 / Language(&L)..." }));
     EXPECT_EQ(frame->Menu(4), nullptr);
+}
+
+// The profile kept under the generated folder name of earlier versions moves
+// to drel's own folder once, with everything in it; a profile in drel's own
+// folder is never replaced by an older one.
+TEST_F(Shell, AnEarlierProfileMovesOnceToDrelsOwnFolder)
+{
+    QSettings former(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+        QStringLiteral("drel"));
+    former.setValue(QStringLiteral("Student/Name"), QStringLiteral("李明"));
+    former.sync();
+    QString const formerFile = former.fileName();
+    ASSERT_TRUE(QFile::exists(formerFile));
+
+    ASSERT_TRUE(Start());
+    Stop();
+    EXPECT_FALSE(QFile::exists(formerFile));
+    EXPECT_EQ(UserProfile().value(QStringLiteral("Student/Name")).toString(), QStringLiteral("李明"));
+
+    // An older profile that turns up again stays where it is.
+    QSettings again(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+        QStringLiteral("drel"));
+    again.setValue(QStringLiteral("Student/Name"), QStringLiteral("王芳"));
+    again.sync();
+    ASSERT_TRUE(Start());
+    Stop();
+    EXPECT_TRUE(QFile::exists(formerFile));
+    EXPECT_EQ(UserProfile().value(QStringLiteral("Student/Name")).toString(), QStringLiteral("李明"));
+    QFile::remove(formerFile);
 }
 
 // A screen reader reads a menu item's label as its name and its shortcut as
@@ -296,7 +325,9 @@ TEST_P(ExperimentMenu, OpensItsDialogAsItWasLeft)
     auto* frame = Start();
     auto* action = ActionFor(frame->Menu(2), GetParam().command);
     ASSERT_TRUE(action);
-    EXPECT_EQ(action->text(), QString::fromUtf8(GetParam().title));
+    // Numbered in menu order, so Alt+X then 1 to 6 opens each.
+    EXPECT_EQ(action->text(),
+        QStringLiteral("&%1 ").arg(frame->Menu(2)->actions().indexOf(action) + 1) + QString::fromUtf8(GetParam().title));
     EXPECT_TRUE(action->isEnabled());
 
     QStringList firstFields, secondFields;
@@ -308,6 +339,7 @@ TEST_P(ExperimentMenu, OpensItsDialogAsItWasLeft)
             EXPECT_NE(dialog, frame->Widget());
             for (auto* label : dialog->findChildren<QLabel*>())
                 sawTitle = sawTitle || label->text() == QString::fromUtf8(GetParam().title);
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(GetParam().title));
             for (auto* field : dialog->findChildren<QLineEdit*>()) {
                 fields << field->text();
                 if (typeFirst)

@@ -226,13 +226,14 @@ TEST_P(ResonanceHalfPower, PointsAreWhereTheCurrentIsImaxOverRootTwo)
     EXPECT_NEAR(*upper, HalfPowerBySearch(R, L, C, omega0, 1e9), 5e-4 * *upper);
     EXPECT_NEAR(*band, omega0 / Q, 5e-4 * *band);
 
-    QString const currents = LineWith(lines, QStringLiteral("在 ω1 与 ω2 处电抗为 ∓R，电流为 "));
-    auto const atLower = NumberAfter(currents, QStringLiteral("电流为 "));
+    // The two currents agree to the digits shown: said once.
+    QString const currents = LineWith(lines, QStringLiteral("在 ω1 与 ω2 处电抗为 ∓R，两点的电流都是 "));
+    auto const atLower = NumberAfter(currents, QStringLiteral("电流都是 "));
     auto const Imax = NumberAfter(currents, QStringLiteral("Imax = Us/R = "));
     ASSERT_TRUE(atLower && Imax);
     EXPECT_NEAR(*Imax, Us / R, 5e-4 * *Imax);
     EXPECT_NEAR(*atLower, Us / R / std::sqrt(2.0), 5e-4 * *atLower);
-    EXPECT_TRUE(currents.contains(QStringLiteral("的 70.71 % 和 70.71 %"))) << currents.toStdString();
+    EXPECT_TRUE(currents.contains(QStringLiteral("的 70.71 %，即 1/√2"))) << currents.toStdString();
     EXPECT_FALSE(LineWith(lines, QStringLiteral("与显示的 ω0、Q 的 15 位有效数字相同")).isEmpty());
     EXPECT_FALSE(LineWith(lines, QStringLiteral("与显示的 Imax 之差不超过其 10^(−12)")).isEmpty());
     EXPECT_TRUE(LineWith(lines, QStringLiteral("附近")).isEmpty());

@@ -173,8 +173,9 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
             continue;
         auto const& kept = NamesOf(dialogTemplate, control, shownText);
         auto const& names = kept.names;
-        description.fields.push_back({ control.id, names.label, names.heading, edit ? edit->text() : QString(),
-            names.unit, names.context, names.caption, names.name, kept.panelCaption, edit && edit->isHidden(), &control });
+        description.fields.push_back({ control.id, names.label, names.heading,
+            edit ? FieldSourceTextOf(*edit, edit->text()) : QString(), names.unit, names.context, names.caption,
+            names.name, kept.panelCaption, edit && edit->isHidden(), &control });
     }
     description.tables = Tables(dialogTemplate.tables, description.fields);
     for (auto const* panel : panels) {
@@ -196,7 +197,7 @@ DialogDescription Describe(DialogTemplate const& dialogTemplate, CDialog const* 
         bool checked = false;
         if (dialog) {
             auto* button = qobject_cast<QAbstractButton*>(widgetOf(control));
-            caption = button ? button->text() : QString();
+            caption = button ? SourceTextOf(*button, button->text()) : QString();
             checked = button && button->isChecked();
         }
         caption = WithoutMnemonic(caption);

@@ -74,7 +74,7 @@ bool IsTableCell(std::span<ControlTemplate const> controls, ControlTemplate cons
 bool CarriesUnit(QString const& label) { return label.contains(u'（') || label.contains(u'('); }
 
 // The unit of a field's value: a field that names itself says it in the
-// template; any other field's is the short label right after it ("欧", "HZ",
+// template; any other field's is the short label right after it ("欧", "伏",
 // "rad/s") as it shows now.
 QString FieldUnit(std::span<ControlTemplate const> controls, ControlTemplate const& field, ShownTextOf const& textOf)
 {

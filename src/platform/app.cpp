@@ -128,7 +128,7 @@ void AfxExitApp()
 
 CWnd* CWinApp::MainWnd() const { return m_docTemplate ? m_docTemplate->Frame() : nullptr; }
 
-QLocale CWinApp::InterfaceLocale() { return QLocale::system(); }
+QLocale CWinApp::InterfaceLocale() { return ::InterfaceLocale(LanguageChoice::Desktop); }
 
 void CWinApp::SetRegistryKey(QString const& key) { m_profile.SetKey(key, LoadString(AFX_IDS_APP_TITLE)); }
 

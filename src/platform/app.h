@@ -37,7 +37,8 @@ public:
 
     virtual bool InitInstance() { return true; }
     // The locale whose language the interface speaks, asked once before
-    // InitInstance: the desktop's unless the application keeps a choice.
+    // InitInstance: decided from the desktop's languages unless the
+    // application keeps a choice (interface_language.h).
     virtual QLocale InterfaceLocale();
     virtual int ExitInstance();
     // Ends the main frame (with its view and menus) and the printer. Windows

@@ -97,7 +97,9 @@ bool CFrameWnd::LoadFrame(int resourceId, CView* view, CDocument* document)
             popup->addSeparator();
             continue;
         }
-        auto const text = SplitMenuItemText(ResourceText(item.text));
+        auto text = SplitMenuItemText(ResourceText(item.text));
+        if (item.number > 0)
+            text.label = QStringLiteral("&%1 ").arg(item.number) + text.label;
         QAction* action = popup->addAction(text.label);
         // The item's own shortcut acts for the accelerator of the same keys,
         // which is then not made again: two actions on one key would cancel

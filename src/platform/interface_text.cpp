@@ -13,6 +13,7 @@ namespace {
 bool g_sourceTexts = false;
 
 constexpr char kSourceProperty[] = "drelSourceText";
+constexpr char kShownProperty[] = "drelShownText";
 
 }
 
@@ -39,12 +40,29 @@ bool SourceTextsWanted() { return g_sourceTexts; }
 
 void KeepSourceText(QWidget& widget, QString const& source) { widget.setProperty(kSourceProperty, source); }
 
+void KeepFieldSourceText(QWidget& field, QString const& source, QString const& shown)
+{
+    field.setProperty(kSourceProperty, source);
+    field.setProperty(kShownProperty, shown);
+}
+
 QString SourceTextOf(QWidget const& widget, QString const& shown)
 {
     if (!g_sourceTexts)
         return shown;
     auto const source = widget.property(kSourceProperty);
-    return source.isValid() ? source.toString() : shown;
+    if (!source.isValid())
+        return shown;
+    // A field the student or the dialog wrote into since shows its own text.
+    auto const kept = widget.property(kShownProperty);
+    if (kept.isValid() && kept.toString() != shown)
+        return shown;
+    return source.toString();
+}
+
+QString FieldSourceTextOf(QWidget const& field, QString const& shown)
+{
+    return field.property(kShownProperty).isValid() ? SourceTextOf(field, shown) : shown;
 }
 
 QString NumberText(double value)

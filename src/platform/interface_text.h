@@ -44,6 +44,11 @@ bool SourceTextsWanted();
 // Remembers beside a widget the source text of what it shows (the caller
 // shows the translation).
 void KeepSourceText(QWidget& widget, QString const& source);
+// A field a dialog writes a resource text into (a result word) keeps its
+// source beside it for as long as it shows that text.
+void KeepFieldSourceText(QWidget& field, QString const& source, QString const& shown);
 // The text widget shows, or, while a SourceTexts lives, the source it was
-// given (shown when it has none).
+// given (shown when it has none, or when a field shows another text by now).
 QString SourceTextOf(QWidget const& widget, QString const& shown);
+// The same for a field's text: the source only of what KeepFieldSourceText kept.
+QString FieldSourceTextOf(QWidget const& field, QString const& shown);

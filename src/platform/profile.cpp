@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -26,6 +27,21 @@ Profile::~Profile() = default;
 void Profile::SetKey(QString organization, QString application)
 {
     m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+}
+
+QString Profile::MoveFrom(QString const& formerOrganization, QString const& organization, QString const& application)
+{
+    QString const former
+        = QSettings(QSettings::NativeFormat, QSettings::UserScope, formerOrganization, application).fileName();
+    QString const current = QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application).fileName();
+    if (former == current || !QFileInfo::exists(former) || QFileInfo::exists(current))
+        return organization;
+    // Should it not move, the former profile stays in use as it is.
+    if (!QDir().mkpath(QFileInfo(current).absolutePath()) || !QFile::rename(former, current))
+        return formerOrganization;
+    // The former folder goes when nothing else is left in it.
+    QDir().rmdir(QFileInfo(former).absolutePath());
+    return organization;
 }
 
 QString Profile::GetString(QString const& section, QString const& entry) const

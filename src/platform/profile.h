@@ -20,6 +20,11 @@ public:
     ~Profile();
 
     void SetKey(QString organization, QString application);
+    // Moves the profile kept under an earlier organization name to the
+    // current one, once: only while the current one does not exist yet, so a
+    // profile written since is never replaced. Returns the organization to
+    // give SetKey: the former one while its profile cannot be moved.
+    static QString MoveFrom(QString const& formerOrganization, QString const& organization, QString const& application);
     bool IsSet() const { return m_settings != nullptr; }
 
     QString GetString(QString const& section, QString const& entry) const;

@@ -26,6 +26,9 @@ struct MenuItemTemplate {
     int id;           // 0 for a separator
     char const* text; // "\t" separates the shortcut label, "&" marks the mnemonic
     bool greyed = false;
+    // An item of a numbered list shows "&N " before its text, as the recent
+    // files do, so that its number is its mnemonic in every language; 0 for none.
+    int number = 0;
 };
 
 struct MenuTemplate {

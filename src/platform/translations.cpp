@@ -71,10 +71,7 @@ std::unique_ptr<QTranslator> InstallQtTranslations(QLocale const& locale)
 
 std::unique_ptr<QTranslator> InstallFrameworkTranslations(QLocale const& locale)
 {
-    // The first of the user's UI languages decides, as it does for Qt's own.
-    auto const languages = locale.uiLanguages();
-    QLocale const first = languages.isEmpty() ? locale : QLocale(languages.front());
-    if (first.language() != QLocale::Chinese)
+    if (locale.language() != QLocale::Chinese)
         return nullptr;
     auto translator = std::make_unique<FrameworkTranslator>();
     if (!QCoreApplication::installTranslator(translator.get()))

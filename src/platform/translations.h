@@ -1,13 +1,13 @@
 #pragma once
 
 // The dialogs that Qt itself supplies (file prompts, print and page set-up,
-// the standard buttons of message boxes) speak the user's language, from the
-// translations installed with Qt. So do the framework's own texts: the
+// the standard buttons of message boxes) speak the interface's language, from
+// the translations installed with Qt. So do the framework's own texts: the
 // reading pass's "Please enter a number.", the file prompts' titles and
 // filter, an untitled document's name and the file and printing messages,
-// in Simplified Chinese under a Chinese locale and as written (English)
-// under any other. The program's own texts are translated apart
-// (interface_language.h).
+// in Simplified Chinese for a Chinese locale and as written (English) for
+// any other. Which locale that is, and the program's own texts, are decided
+// apart (interface_language.h), once for all three.
 
 #include <QString>
 

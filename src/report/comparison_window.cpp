@@ -464,7 +464,9 @@ bool ClearComparison(ExperimentInfo const& experiment)
     auto& comparison = ComparisonOf(experiment);
     if (comparison.CurveCount() == 0)
         return false;
-    auto const answer = AfxMessageBox(QCoreApplication::translate("ComparisonWindow", "要清除全部 %1 条比较曲线吗？清除后不能恢复。").arg(comparison.CurveCount()),
+    int const curves = static_cast<int>(comparison.CurveCount());
+    auto const answer = AfxMessageBox(
+        QCoreApplication::translate("ComparisonWindow", "要清除全部 %n 条比较曲线吗？清除后不能恢复。", "", curves),
         MessageIcon::Question, MessageButtons::YesNo, MessageResult::No);
     if (answer != MessageResult::Yes)
         return false;

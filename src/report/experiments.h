@@ -13,6 +13,10 @@ struct ExperimentInfo {
     int templateId;
     char const* title;
     std::span<int const> resultFields;
+    // The dialog's explanation as the report gives it, where the dialog's
+    // speaks of the plot beside it (its grid, its place), which the
+    // report's plot does not share; null: the dialog's as it stands.
+    char const* reportExplanation = nullptr;
 };
 
 // nullptr for a dialog that is not an experiment (the About box).

@@ -5,9 +5,11 @@
 #include "drawing/plot_curve.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/interface_text.h"
 #include "platform/resources.h"
 #include "report/curve_comparison.h"
 #include "report/curve_plot.h"
+#include "report/record_wording.h"
 #include "report/experiments.h"
 #include "report/measurement_record.h"
 #include "report/page_flow.h"
@@ -31,26 +33,6 @@ bool Contains(std::span<int const> ids, int id) { return std::ranges::find(ids, 
 QString PanelCurveCaption(QString const& captionAbove, PlottedCurve const& curve)
 {
     return CurveCaption(curve, captionAbove.isEmpty() ? QCoreApplication::translate("LabReport", "曲线") : captionAbove);
-}
-
-namespace {
-
-// The record names its columns in the source texts, whatever the language
-// it was written under; the report names them as the dialog does now.
-QStringList ShownRecordHeader(CDialog const& dialog, std::vector<ShownField> const& fields, QStringList header)
-{
-    QStringList const shown = RecordColumns(fields);
-    QStringList const source = SourceRecordColumns(dialog);
-    for (auto& name : header) {
-        auto const at = source.indexOf(name);
-        if (at >= 0 && at < shown.size())
-            name = shown[at];
-        else
-            name = QCoreApplication::translate("LabReport", name.toUtf8().constData());
-    }
-    return header;
-}
-
 }
 
 LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
@@ -96,12 +78,16 @@ LabReport CollectReport(CDialog const& dialog, ExperimentInfo const& experiment)
             { ComparisonCaption(plot, comparison.normalised), ComparisonPlotData(plot, comparison.normalised) });
     report.verification = VerificationLines(dialog.TemplateId(), texts, report.curves, PressesOf(dialog));
     report.paragraphs = described.paragraphs;
+    if (experiment.reportExplanation)
+        report.paragraphs = { ResourceText(experiment.reportExplanation) };
 
     auto const& record = RecordOf(experiment);
-    report.recordHeader = ShownRecordHeader(dialog, described.fields, record.HeaderLine());
+    RecordWording const wording(experiment, &dialog);
+    report.recordHeader = wording.Header(record.HeaderLine());
     auto excerpt = RowsOfDay(record, report.made.date(), kMostRecordRowsInReport);
     report.recordTotal = excerpt.total;
-    report.recordRows = std::move(excerpt.lines);
+    for (auto const& line : excerpt.lines)
+        report.recordRows.push_back(wording.Line(line));
     report.recordSpan = std::move(excerpt.span);
     return report;
 }
@@ -262,8 +248,8 @@ void ComposeReport(LabReport const& report, PageCanvas& canvas)
     DrawNamedValues(flow, QCoreApplication::translate("LabReport", "计算结果"), report.results);
     for (auto const& table : report.tables)
         DrawTable(flow, table);
-    if (!report.curves.empty())
-        Heading(flow, QCoreApplication::translate("LabReport", "曲线"));
+    if (int const curves = static_cast<int>(report.curves.size()); curves > 0)
+        Heading(flow, QCoreApplication::translate("LabReport", "曲线", "heading over the curves", curves));
     for (auto const& curve : report.curves)
         DrawCurve(flow, curve);
     if (!report.comparisons.empty())

@@ -6,6 +6,7 @@
 #include "report/experiments.h"
 #include "report/files_and_clipboard.h"
 #include "report/record_reader.h"
+#include "report/record_wording.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,11 +38,6 @@ QString const kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 // Another drel appends a row in well under a millisecond; waiting longer
 // than this means it hangs, and the row is kept in memory instead.
 constexpr int kLockWaitMs = 3000;
-
-QString RecordFileName(ExperimentInfo const& experiment)
-{
-    return QString::fromUtf8(experiment.title) + QStringLiteral(" 测量记录.csv");
-}
 
 std::map<int, std::unique_ptr<MeasurementRecord>>& LoadedRecords()
 {
@@ -745,7 +741,7 @@ MeasurementRecord& RecordOf(ExperimentInfo const& experiment)
 {
     auto& record = LoadedRecords()[experiment.templateId];
     if (!record)
-        record = std::make_unique<MeasurementRecord>(UserDataFolder() + QLatin1Char('/') + RecordFileName(experiment));
+        record = std::make_unique<MeasurementRecord>(RecordFilePath(experiment, UserDataFolder()));
     // Nothing is read here: a press only appends, and every look at the
     // rows reads what changed first.
     return *record;

@@ -18,6 +18,11 @@
 class CDialog;
 struct DialogDescription;
 
+struct ShownButton;
+
+// The button's caption after the name of its table, press group or part.
+QString PressedButtonName(ShownButton const& button);
+
 // shown is what the dialog shows after the press (DescribeDialog).
 QString PressName(CDialog const& dialog, DialogDescription const& shown, int button);
 

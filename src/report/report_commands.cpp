@@ -19,6 +19,7 @@
 #include "report/lab_report.h"
 #include "report/measurement_record.h"
 #include "report/press_names.h"
+#include "report/record_wording.h"
 #include "report/rendering.h"
 #include "report/student_info.h"
 #include "report/verification.h"
@@ -201,7 +202,7 @@ public:
         auto const shown = DescribeDialog(dialog);
         NotePress(dialog, shown, id, *experiment);
         KeepShownAfterPress(dialog, id, shown.fields);
-        RecordRow row { RecordTimeNow(), PressName(dialog, shown, id), PressedFieldTexts(shown, id) };
+        RecordRow row = SourceRecordRow(dialog, id);
         // A press only appends: what the file holds (and any damage in it)
         // is read, and said, when the record is shown, copied or exported.
         auto& record = RecordOf(*experiment);
@@ -342,7 +343,7 @@ void CopyRecord(ExperimentInfo const& experiment)
 {
     auto const& record = RecordWithProblemsSaid(experiment);
     if (record.RowCount() > 0)
-        CopyTextToClipboard(record.ToTabSeparated());
+        CopyTextToClipboard(ShownRecordTabSeparated(record, experiment));
 }
 
 void ExportRecord(ExperimentInfo const& experiment)
@@ -351,7 +352,8 @@ void ExportRecord(ExperimentInfo const& experiment)
     // written row by row: a term's record need not be in memory.
     AskAndSaveWith(experiment, QStringLiteral("csv"), kDataFolder, CsvFilter(), [&experiment](FileToWrite const& target) {
         auto const& record = RecordWithProblemsSaid(experiment);
-        return SaveFileInPiecesOrSayWhy(target.path, [&record](PutPiece const& put) { return record.WriteCsv(put); });
+        return SaveFileInPiecesOrSayWhy(
+            target.path, [&](PutPiece const& put) { return WriteShownRecordCsv(record, experiment, put); });
     });
 }
 

@@ -493,13 +493,22 @@ std::vector<QString> SeriesResonance(ShownTexts const& t, Presses const& presses
         // At a very large Q the half-power points lie within a few rounding
         // steps of omega0, where the reactance computed is no longer ±R: the
         // sentence then says what was computed and why it proves nothing.
+        // Resolved, the two currents agree to the digits shown for every Q:
+        // one number then, not the same one twice.
         double const halfPower = 1 / std::numbers::sqrt2;
         bool const resolved = std::fabs(lower / Imax - halfPower) <= 1e-6 && std::fabs(upper / Imax - halfPower) <= 1e-6;
-        if (resolved)
+        QString const lowerText = Si(lower, "A"), upperText = Si(upper, "A");
+        QString const lowerShare = Percent(lower / Imax, 2), upperShare = Percent(upper / Imax, 2);
+        if (resolved && lowerText == upperText && lowerShare == upperShare)
+            lines.push_back(QStringLiteral("    ")
+                + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处电抗为 ∓R，两点的电流都是 %1，是谐振电流 Imax = Us/R = %2 的 %3，"
+                       "即 1/√2，对任何 Q 都如此。"))
+                      .arg(lowerText, Si(Imax, "A"), lowerShare));
+        else if (resolved)
             lines.push_back(QStringLiteral("    ")
                 + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，"
                        "即 1/√2，对任何 Q 都如此。"))
-                      .arg(Si(lower, "A"), Si(upper, "A"), Si(Imax, "A"), Percent(lower / Imax, 2), Percent(upper / Imax, 2)));
+                      .arg(lowerText, upperText, Si(Imax, "A"), lowerShare, upperShare));
         else
             lines.push_back(QStringLiteral("    ")
                 + Text(QT_TRANSLATE_NOOP("Verification", "在 ω1 与 ω2 处算得的电流是谐振电流 Imax = Us/R = %1 的 %2 和 %3，不是 1/√2：Q = %4 太大，"
@@ -632,11 +641,12 @@ std::vector<QString> SecondOrder(ShownTexts const& t, std::vector<ReportCurve> c
             lines.push_back(QStringLiteral("    ") + Text(QT_TRANSLATE_NOOP("Verification", "当前的数值给不出响应：%1")).arg(QString::fromStdString(*why)));
     } else {
         auto const number = [](double value) { return QString::number(value, 'g', 6); };
-        QString const alpha = circuit.kind == SecondOrderCircuitKind::LosslessDischarge ? Text(QT_TRANSLATE_NOOP("Verification", "无电阻，α = 0"))
-            : parallel                                                                  ? Text("α = G/(2C)")
-                                                                                        : Text("α = R/(2L)");
-        lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。"))
-                            .arg(alpha, number(natural.alpha), number(natural.omega0)));
+        if (circuit.kind == SecondOrderCircuitKind::LosslessDischarge)
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "衰减系数 α = 0（无电阻），谐振角频率 ω0 = 1/√(LC) = %1 rad/s，与显示的结果的 15 位有效数字相同。"))
+                                .arg(number(natural.omega0)));
+        else
+            lines.push_back(Text(QT_TRANSLATE_NOOP("Verification", "衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。"))
+                                .arg(parallel ? Text("α = G/(2C)") : Text("α = R/(2L)"), number(natural.alpha), number(natural.omega0)));
         QString const lossTerm = parallel ? Text("G = %1 S").arg(Digits(loss)) : Text("R = %1 Ω").arg(Digits(loss));
         QString const criticalTerm = parallel ? Text(QT_TRANSLATE_NOOP("Verification", "临界电导 Gc = 2√(C/L) = %1 S")).arg(Digits(natural.critical))
                                               : Text(QT_TRANSLATE_NOOP("Verification", "临界电阻 Rc = 2√(L/C) = %1 Ω")).arg(Digits(natural.critical));

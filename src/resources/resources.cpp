@@ -19,7 +19,7 @@ constexpr StringResource kStrings[] = {
     { AFX_IDP_PARSE_REAL, "Please enter a number." },
 };
 
-constexpr char const* kPopups[] = { QT_TRANSLATE_NOOP("Resources", "文件(&F)"), QT_TRANSLATE_NOOP("Resources", "编辑(&E)"), QT_TRANSLATE_NOOP("Resources", "实验列表"), QT_TRANSLATE_NOOP("Resources", "帮助(&H)") };
+constexpr char const* kPopups[] = { QT_TRANSLATE_NOOP("Resources", "文件(&F)"), QT_TRANSLATE_NOOP("Resources", "编辑(&E)"), QT_TRANSLATE_NOOP("Resources", "实验列表(&X)"), QT_TRANSLATE_NOOP("Resources", "帮助(&H)") };
 
 constexpr MenuItemTemplate kMenuItems[] = {
     { 0, ID_FILE_NEW, QT_TRANSLATE_NOOP("Resources", "新建\tCtrl+N(&N)") },
@@ -40,12 +40,12 @@ constexpr MenuItemTemplate kMenuItems[] = {
     { 1, ID_EDIT_CUT, QT_TRANSLATE_NOOP("Resources", "剪切\tCtrl+X(&T)") },
     { 1, ID_EDIT_COPY, QT_TRANSLATE_NOOP("Resources", "复制\tCtrl+C(&C)") },
     { 1, ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Resources", "粘贴\tCtrl+V(&P)") },
-    { 2, ID_EXPERIMENT_KIRCHHOFF, kKirchhoffTitle },
-    { 2, ID_EXPERIMENT_THEVENIN, kTheveninTitle },
-    { 2, ID_EXPERIMENT_FIRST_ORDER, kFirstOrderTitle },
-    { 2, ID_EXPERIMENT_SECOND_ORDER, kSecondOrderTitle },
-    { 2, ID_EXPERIMENT_RESONANCE, kResonanceTitle },
-    { 2, ID_EXPERIMENT_IMPULSE, kImpulseTitle },
+    { 2, ID_EXPERIMENT_KIRCHHOFF, kKirchhoffTitle, false, 1 },
+    { 2, ID_EXPERIMENT_THEVENIN, kTheveninTitle, false, 2 },
+    { 2, ID_EXPERIMENT_FIRST_ORDER, kFirstOrderTitle, false, 3 },
+    { 2, ID_EXPERIMENT_SECOND_ORDER, kSecondOrderTitle, false, 4 },
+    { 2, ID_EXPERIMENT_RESONANCE, kResonanceTitle, false, 5 },
+    { 2, ID_EXPERIMENT_IMPULSE, kImpulseTitle, false, 6 },
     // Named in both languages, so that it is found in either.
     { 3, ID_LANGUAGE, "语言 / Language(&L)..." },
 };

@@ -45,7 +45,7 @@ void NamePicture(QWidget* placeholder, int picture);
 // Tells a screen reader, without moving the focus, what a button press
 // changed: made before the handler runs, Announce() after it sets the
 // pressed button's description to the fields it rewrote with their new
-// values and the curves or pictures it drew ("结果：谐振角频率ω0（HZ） =
+// values and the curves or pictures it drew ("结果：谐振角频率ω0（rad/s） =
 // 3162.28，..."), then the fields and panels it emptied ("已清空：响应类型"),
 // the input fields that appeared or went ("新出现：电导G（西） = 0.004；
 // 已隐去：电阻R（欧）"), and

@@ -48,7 +48,9 @@ CdrelApp::~CdrelApp() = default;
 
 namespace {
 
-QString const kProfileKey = QStringLiteral("应用程序向导生成的本地应用程序");
+// The profile's folder; earlier versions kept it under a generated name.
+QString const kProfileKey = QStringLiteral("drel");
+QString const kFormerProfileKey = QStringLiteral("应用程序向导生成的本地应用程序");
 QString const kLanguageSection = QStringLiteral("Settings");
 QString const kLanguageEntry = QStringLiteral("Language");
 
@@ -59,15 +61,17 @@ LanguageChoice StoredLanguageChoice(Profile& profile)
 
 }
 
+QString ProfileKey() { return Profile::MoveFrom(kFormerProfileKey, kProfileKey, QStringLiteral("drel")); }
+
 QLocale CdrelApp::InterfaceLocale()
 {
-    SetRegistryKey(kProfileKey);
+    SetRegistryKey(ProfileKey());
     return ::InterfaceLocale(StoredLanguageChoice(UserProfile()));
 }
 
 bool CdrelApp::InitInstance()
 {
-    SetRegistryKey(kProfileKey);
+    SetRegistryKey(ProfileKey());
     LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, &CdrelDoc::runtimeClass, &CMainFrame::runtimeClass, &CdrelView::runtimeClass));

@@ -63,8 +63,8 @@ UNIT_LABELS = {"欧", "伏", "安", "法", "亨", "HZ", "rad/s"}
 ENGLISH_EXPERIMENTS = [
     (1, "Exp. 1: Kirchhoff's Laws"),
     (2, "Exp. 2: Thévenin's Theorem"),
-    (3, "Exp. 3: 1st-Order Circuits"),
-    (4, "Exp. 4: 2nd-Order Circuits"),
+    (3, "Exp. 3: First-Order Circuits"),
+    (4, "Exp. 4: Second-Order Circuits"),
     (5, "Exp. 5: Series Resonance"),
     (6, "Exp. 6: Impulse Response"),
 ]

@@ -85,7 +85,7 @@ TEST(Comparison, TwoResistancesKeptAndExportedFromTheWindowBesideTheModalDialog)
     XServer server(XServer::WindowManager::Openbox);
     Student student;
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    auto const main = drel.WaitForMainWindow("无标题 - drel");
     ASSERT_TRUE(main) << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*main));
     auto const dialog = drel.OpenExperiment(kResonanceMenuPosition);
@@ -131,7 +131,7 @@ TEST(Comparison, TwoResistancesKeptAndExportedFromTheWindowBesideTheModalDialog)
     server.Activate(*dialog);
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
     server.Key({ "Escape" });
-    ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+    ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     ASSERT_TRUE(drel.QuitFromFileMenu());
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();

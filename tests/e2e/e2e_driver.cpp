@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -557,7 +558,7 @@ Student::~Student()
 
 std::filesystem::path Student::ProfileFile() const
 {
-    return ConfigHome() / "应用程序向导生成的本地应用程序" / "drel.conf";
+    return ConfigHome() / "drel" / "drel.conf";
 }
 
 std::filesystem::path Student::WriteDocument(std::string const& name, std::string const& contents) const
@@ -695,12 +696,24 @@ std::optional<WindowId> Drel::OpenExperiment(int number) const
     std::vector<std::string> keys(static_cast<size_t>(number - 1), "Down");
     keys.push_back("Return");
     m_server.Key(keys);
-    return m_server.WaitForWindow("Dialog");
+    // The title as the window system gives it in UTF-8: under a locale the
+    // machine lacks, the older title property that a search by name reads
+    // holds other bytes, so the active window's title is read as well.
+    std::regex const title('^' + kExperimentDialog + '$');
+    std::optional<WindowId> dialog;
+    PollUntil(kWindowTimeout, [&] {
+        dialog = m_server.FindWindow(kExperimentDialog);
+        if (!dialog)
+            if (auto const active = m_server.ActiveWindow(); active && std::regex_match(m_server.Title(*active), title))
+                dialog = active;
+        return dialog.has_value();
+    });
+    return dialog;
 }
 
 std::optional<WindowId> Drel::StartInExperiment(int number) const
 {
-    auto const main = WaitForMainWindow("Untitled - drel");
+    auto const main = WaitForMainWindow("(无标题|Untitled) - drel");
     if (!main || !m_server.WaitForActiveWindow(*main))
         return std::nullopt;
     auto const dialog = OpenExperiment(number);

@@ -38,6 +38,9 @@ using Duration = std::chrono::milliseconds;
 // Generous for a sanitizer build on a busy two-core machine; a healthy wait
 // ends in well under a second.
 constexpr Duration kWindowTimeout = 20s;
+
+// The title of any experiment dialog, in either language, as a title pattern.
+inline std::string const kExperimentDialog = "(实验.*|Exp\\. [1-6]: .*)";
 constexpr Duration kExitTimeout = 30s;
 
 // Whether the condition holds within attempts polls 50 ms apart.
@@ -235,8 +238,8 @@ struct ExitOutcome {
 
 class Drel {
 public:
-    // The program runs under the given LANG; English (C.UTF-8) unless a
-    // test is about the user's language.
+    // The program runs under the given LANG: the lab machines' C.UTF-8,
+    // which speaks Chinese, unless a test is about the user's language.
     Drel(XServer const& server, Student const& student, std::vector<std::string> const& arguments = {},
         std::string const& language = "C.UTF-8");
     Drel(Drel const&) = delete;
@@ -250,14 +253,14 @@ public:
     // failed wait reports.
     std::string Describe();
 
-    // The main window once it shows that title ("Untitled - drel").
+    // The main window once it shows that title ("无标题 - drel").
     std::optional<WindowId> WaitForMainWindow(std::string const& title) const;
     // Opens a menu of the menu bar by keyboard: Alt+F for "文件(&F)", then
     // Right steps; returns once the popup is on the screen.
     bool OpenMenu(int rightSteps) const;
     // Runs experiment 1 to 6 from "实验列表" by keyboard and returns its dialog.
     std::optional<WindowId> OpenExperiment(int number) const;
-    // From the start: the main window "Untitled - drel" active, then the
+    // From the start: the main window "无标题 - drel" (or "Untitled - drel") active, then the
     // experiment's dialog opened and active; nothing when a step fails.
     std::optional<WindowId> StartInExperiment(int number) const;
     // 文件 → 退出 by keyboard: Alt+F, Up, Enter.

@@ -1,7 +1,7 @@
 // Each experiment under an English desktop (LANG=en_US.UTF-8): opened from
-// the menu by keyboard as under Chinese, one button clicked at its template
-// position, its result on the screen, and the press in the measurement
-// record in English; a refusal says why in English.
+// the menu by keyboard as under Chinese, titled in English, one button
+// clicked at its template position, its result on the screen, and the
+// copied measurement record wholly in English; a refusal says why in English.
 
 #include "e2e_driver.h"
 
@@ -39,13 +39,18 @@ EnglishExperiment const kExperiments[] = {
     { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 }, "Simulate", { "1000", "1" } },
 };
 
+// Each dialog's window title, by its place in the menu.
+char const* const kTitles[] = { "Exp. 1: Kirchhoff's Laws", "Exp. 2: Thévenin's Theorem", "Exp. 3: First-Order Circuits",
+    "Exp. 4: Second-Order Circuits", "Exp. 5: Series Resonance", "Exp. 6: Impulse Response" };
+
 void PrintTo(EnglishExperiment const& experiment, std::ostream* out) { *out << experiment.name; }
 
 bool HasChinese(std::string const& utf8)
 {
     auto const text = QString::fromStdString(utf8);
     for (QChar const c : text)
-        if ((c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303f))
+        if ((c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303f)
+            || (c.unicode() >= 0xff00 && c.unicode() <= 0xffef))
             return true;
     return false;
 }
@@ -65,7 +70,7 @@ TEST_P(EnglishExperimentOnScreen, OpensAnswersAClickAndRecordsThePressInEnglish)
     // The menu keeps its place under English: Experiments is the third menu.
     auto const dialog = drel.OpenExperiment(experiment.menuPosition);
     ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
-    EXPECT_EQ(server.Title(*dialog), "Dialog");
+    EXPECT_EQ(server.Title(*dialog), kTitles[experiment.menuPosition - 1]);
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
 
     auto const before = Part(server.Grab(*dialog), experiment.changes);
@@ -80,8 +85,8 @@ TEST_P(EnglishExperimentOnScreen, OpensAnswersAClickAndRecordsThePressInEnglish)
     EXPECT_TRUE(changed) << "the click changed nothing on the screen where its result shows";
 
     if (experiment.recorded) {
-        // Ctrl+Shift+C copies the measurement record: its columns keep their
-        // source names, the press is named in English.
+        // Ctrl+Shift+C copies the measurement record, all of it in English:
+        // its columns, the press and every word.
         server.Key({ "ctrl+shift+c" });
         std::string copied;
         bool const holds = Eventually([&] {
@@ -89,13 +94,11 @@ TEST_P(EnglishExperimentOnScreen, OpensAnswersAClickAndRecordsThePressInEnglish)
             return copied.find(experiment.recorded) != std::string::npos;
         });
         EXPECT_TRUE(holds) << "the copied record holds: " << copied;
-        auto const rows = copied.find('\n');
-        ASSERT_NE(rows, std::string::npos) << copied;
-        EXPECT_TRUE(HasChinese(copied.substr(0, rows))) << "the record's columns were renamed: " << copied;
+        EXPECT_FALSE(HasChinese(copied)) << "the copied record holds Chinese: " << copied;
     }
 
     server.Key({ "Escape" });
-    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
     EXPECT_TRUE(server.WaitForActiveWindow(*main)) << "the main window is not active again";
 }
 
@@ -118,6 +121,28 @@ TEST(EnglishRefusal, ANegativeResistanceIsRefusedInEnglish)
     EXPECT_TRUE(server.CopyHolds("Resistance R cannot be negative.", copied)) << "the message box holds: " << copied;
     server.Key({ "Return" });
     EXPECT_TRUE(server.WaitForNoWindow("drel"));
+}
+
+// The same record under the lab machines' default locale: wholly Chinese.
+TEST(ChineseRecord, TheCopiedRecordHoldsNoEnglishWord)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    Drel drel(server, student);
+    auto const dialog = drel.StartInExperiment(1);
+    ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
+    EXPECT_EQ(server.Title(*dialog), "实验一 KL定律的验证");
+    server.ClickControl(*dialog, { 136, 168, 64, 15 }); // "计算结果" of circuit (a)
+    server.Key({ "ctrl+shift+c" });
+    std::string copied;
+    bool const holds = Eventually([&] {
+        copied = server.Clipboard();
+        return copied.find("计算结果") != std::string::npos;
+    });
+    ASSERT_TRUE(holds) << "the copied record holds: " << copied;
+    EXPECT_EQ(copied.rfind("时间\t按钮\t", 0), 0u) << copied;
+    for (char const* english : { "Compute", "Time", "Button", "Circuit" })
+        EXPECT_EQ(copied.find(english), std::string::npos) << copied;
 }
 
 }

@@ -38,6 +38,10 @@ Experiment const kExperiments[] = {
     { "Impulse", 6, { 161, 169, 39, 14 }, { 7, 185, 205, 118 }, { "1000", "1" } }, // "仿真" of the current; its panel
 };
 
+// Each dialog's window title, by its place in the menu.
+char const* const kTitles[] = { "实验一 KL定律的验证", "实验二 戴维南定理的验证", "实验三 一阶电路的响应",
+    "实验四 二阶电路的响应", "实验五 串联谐振电路", "实验六 冲激响应" };
+
 void PrintTo(Experiment const& experiment, std::ostream* out) { *out << experiment.name; }
 
 bool IsDark(QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
@@ -87,13 +91,13 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
     XServer server(XServer::WindowManager::Openbox);
     Student student;
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    auto const main = drel.WaitForMainWindow("无标题 - drel");
     ASSERT_TRUE(main) << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*main));
 
     auto const dialog = drel.OpenExperiment(experiment.menuPosition);
     ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
-    EXPECT_EQ(server.Title(*dialog), "Dialog");
+    EXPECT_EQ(server.Title(*dialog), kTitles[experiment.menuPosition - 1]);
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
 
     // Centred as a desktop centres a dialog: the outer rectangles, window
@@ -123,9 +127,9 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
     }
 
     server.Key({ "Escape" });
-    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
     EXPECT_TRUE(server.WaitForActiveWindow(*main)) << "the main window is not active again";
-    EXPECT_EQ(server.Title(*main), "Untitled - drel");
+    EXPECT_EQ(server.Title(*main), "无标题 - drel");
 }
 
 INSTANTIATE_TEST_SUITE_P(SixExperiments, ExperimentOnScreen, testing::ValuesIn(kExperiments),
@@ -166,7 +170,7 @@ TEST(ImpulseOnScreen, ANegativeResistanceIsRefusedInAMessageAndNothingIsDrawn)
     EXPECT_EQ(server.FindWindow("drel"), std::nullopt) << "a message for values a coil has";
 
     server.Key({ "Escape" });
-    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
 }
 
 // 实验四: "GO" of the under-damped circuit plots u_C(t) of its printed
@@ -184,7 +188,7 @@ TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnReadableAxes)
     XServer server(XServer::WindowManager::Openbox);
     Student student;
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    auto const main = drel.WaitForMainWindow("无标题 - drel");
     ASSERT_TRUE(main) << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*main));
     auto const dialog = drel.OpenExperiment(4);
@@ -282,7 +286,7 @@ TEST(SecondOrderOnScreen, GoPlotsTheUnderdampedResponseOnReadableAxes)
     EXPECT_GE(checked, 100) << "too little of the curve read back";
 
     server.Key({ "Escape" });
-    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
 }
 
 

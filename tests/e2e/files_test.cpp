@@ -84,7 +84,7 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
     auto const existing = student.WriteDocument("report.pdf", "%PDF an earlier report, handed in already\n");
     std::string const before = ReadWholeFile(existing);
     Drel drel(server, student);
-    auto const main = drel.WaitForMainWindow("Untitled - drel");
+    auto const main = drel.WaitForMainWindow("无标题 - drel");
     ASSERT_TRUE(main) << drel.Describe();
     ASSERT_TRUE(server.WaitForActiveWindow(*main));
     auto const dialog = drel.OpenExperiment(kResonanceMenuPosition);
@@ -117,7 +117,7 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
 
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
     server.Key({ "Escape" });
-    ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+    ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     ASSERT_TRUE(drel.QuitFromFileMenu());
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
@@ -146,7 +146,7 @@ TEST(Files, AnImageNameTypedWithSvgSavesAnSvgWhilePngIsChosen)
 
     ASSERT_TRUE(server.WaitForActiveWindow(*dialog));
     server.Key({ "Escape" });
-    ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+    ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     ASSERT_TRUE(drel.QuitFromFileMenu());
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
@@ -160,10 +160,10 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
     Student student;
     EnterStudentInfo(student);
     Drel first(server, student);
-    ASSERT_TRUE(first.WaitForMainWindow("Untitled - drel")) << first.Describe();
+    ASSERT_TRUE(first.WaitForMainWindow("无标题 - drel")) << first.Describe();
     Drel second(server, student);
-    auto const firstMain = WindowOf(server, first.Pid(), "Untitled - drel");
-    auto const secondMain = WindowOf(server, second.Pid(), "Untitled - drel");
+    auto const firstMain = WindowOf(server, first.Pid(), "无标题 - drel");
+    auto const secondMain = WindowOf(server, second.Pid(), "无标题 - drel");
     ASSERT_TRUE(firstMain && secondMain) << server.VisibleTitles();
 
     auto const pressIn = [&](WindowId main, std::vector<Rect> const& buttons) {
@@ -189,7 +189,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
             std::vector<std::string> keys(kResonanceMenuPosition - 1, "Down");
             keys.push_back("Return");
             server.Key(keys);
-            dialog = server.WaitForWindow("Dialog", std::chrono::seconds(5));
+            dialog = server.WaitForWindow(kExperimentDialog, std::chrono::seconds(5));
             if (!dialog)
                 server.Key({ "Escape", "Escape", "Escape" });
         }
@@ -203,7 +203,7 @@ TEST(Files, TwoProgramsOnOneExperimentShareTheRecordAndItsClear)
     };
     auto const closeDialog = [&] {
         server.Key({ "Escape" });
-        EXPECT_TRUE(server.WaitForNoWindow("Dialog"));
+        EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     };
 
     // The second reads the record with its own rows.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <thread>
 
@@ -51,7 +53,7 @@ class Keyboard : public testing::Test {
 protected:
     std::optional<WindowId> OpenExperiment(int number)
     {
-        auto const main = m_drel.WaitForMainWindow("Untitled - drel");
+        auto const main = m_drel.WaitForMainWindow("无标题 - drel");
         if (!main)
             return std::nullopt;
         auto const dialog = m_drel.OpenExperiment(number);
@@ -89,7 +91,7 @@ TEST_P(EnterInAField, KeepsTheDialogTheTextAndTheFocus)
     m_server.Key({ "Return" });
     // Give a closing dialog the time to go.
     std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(m_server.FindWindow("Dialog")) << "Enter closed the dialog: " << m_drel.Describe();
+    EXPECT_TRUE(m_server.FindWindow(kExperimentDialog)) << "Enter closed the dialog: " << m_drel.Describe();
     EXPECT_TRUE(m_server.WaitForActiveWindow(*dialog));
     m_server.Key({ "ctrl+a", "ctrl+c" });
     EXPECT_TRUE(Eventually([&] { return m_server.Clipboard() == "47"; }))
@@ -173,7 +175,7 @@ TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
     ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "Shift+F10 opened no menu";
     m_server.Key({ "Escape" });
     ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows));
-    ASSERT_TRUE(m_server.FindWindow("Dialog")) << "Esc closed the dialog instead of the menu";
+    ASSERT_TRUE(m_server.FindWindow(kExperimentDialog)) << "Esc closed the dialog instead of the menu";
     m_server.Key({ "Menu" });
     ASSERT_TRUE(m_server.WaitForVisibleWindowCount(m_drel.Pid(), windows + 1)) << "the Menu key opened no menu";
     m_server.Key({ "e" });
@@ -189,7 +191,7 @@ TEST_F(Keyboard, CurveDataIsExportedWithTheKeyboardAlone)
     // A header and one row per sample, 0 to 334.
     EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 336) << contents.substr(0, 200);
     EXPECT_TRUE(m_server.WaitForNoWindow("另存为"));
-    EXPECT_TRUE(m_server.FindWindow("Dialog"));
+    EXPECT_TRUE(m_server.FindWindow(kExperimentDialog));
 }
 
 // ---- The readout's tooltip --------------------------------------------------
@@ -315,10 +317,59 @@ TEST_P(RefusedField, KeepsEveryTextAndSelectsTheFieldNamed)
 
 Language const kLanguages[] = {
     { "Chinese", "zh_CN.UTF-8", "无标题 - drel", "电路(a) R1：无法识别“5,6k”中的逗号，请写 5.6k 或 5600。" },
+    { "LabDefault", "C.UTF-8", "无标题 - drel", "电路(a) R1：无法识别“5,6k”中的逗号，请写 5.6k 或 5600。" },
     { "English", "en_US.UTF-8", "Untitled - drel", "Cannot read the comma in “5,6k”; write 5.6k or 5600." },
+    { "German", "de_DE.UTF-8", "Untitled - drel", "Cannot read the comma in “5,6k”; write 5.6k or 5600." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktop, RefusedField, testing::ValuesIn(kLanguages),
     [](auto const& info) { return std::string(info.param.name); });
+
+// ---- Mnemonics of the experiments and the language dialog -------------------
+
+// Alt+X opens 实验列表 and a digit its experiment, in either language.
+TEST(ExperimentMnemonics, AltXThenTheExperimentsNumber)
+{
+    for (auto const& [lang, title] : { std::pair { "C.UTF-8", "实验五 串联谐振电路" },
+             std::pair { "en_US.UTF-8", "Exp. 5: Series Resonance" } }) {
+        XServer server(XServer::WindowManager::Openbox);
+        Student student;
+        Drel drel(server, student, {}, lang);
+        auto const main = drel.WaitForMainWindow("(无标题|Untitled) - drel");
+        ASSERT_TRUE(main && server.WaitForActiveWindow(*main)) << drel.Describe();
+        int const before = server.VisibleWindowCount(drel.Pid());
+        server.Key({ "alt+x" });
+        ASSERT_TRUE(server.WaitForVisibleWindowCount(drel.Pid(), before + 1)) << drel.Describe();
+        server.Key({ "5" });
+        auto const dialog = server.WaitForWindow(title);
+        EXPECT_TRUE(dialog) << lang << ": " << drel.Describe();
+    }
+}
+
+// The language dialog opens on the language in use: Up from English is 中文.
+TEST(LanguageDialog, OpensOnTheLanguageInUse)
+{
+    XServer server(XServer::WindowManager::Openbox);
+    Student student;
+    std::filesystem::create_directories(student.ProfileFile().parent_path());
+    std::ofstream(student.ProfileFile()) << "[Settings]\nLanguage=en\n";
+    {
+        Drel drel(server, student);
+        auto const main = drel.WaitForMainWindow("Untitled - drel");
+        ASSERT_TRUE(main && server.WaitForActiveWindow(*main)) << drel.Describe();
+        ASSERT_TRUE(drel.OpenMenu(3)) << drel.Describe();
+        server.Key({ "l" });
+        auto const dialog = server.WaitForWindow("语言 / Language");
+        ASSERT_TRUE(dialog && server.WaitForActiveWindow(*dialog)) << drel.Describe();
+        server.Key({ "Up", "Return" });
+        ASSERT_TRUE(server.WaitForNoWindow("语言 / Language"));
+        ASSERT_TRUE(server.WaitForActiveWindow(*main));
+        ASSERT_TRUE(drel.QuitFromFileMenu());
+        EXPECT_TRUE(drel.WaitForExit().ExitedWithZero()) << drel.Describe();
+    }
+    std::ifstream profile(student.ProfileFile());
+    std::string const text { std::istreambuf_iterator<char>(profile), {} };
+    EXPECT_NE(text.find("Language=zh"), std::string::npos) << text;
+}
 
 }

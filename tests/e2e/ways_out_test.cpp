@@ -141,7 +141,7 @@ TEST_F(WayOut, FirstOrderPictureThenEscThenAltF4)
         server.Activate(*dialog);
         server.ClickControl(*dialog, { 221, 36, 88, 10 }); // "一阶电路零输入响应"
         server.Key({ "Escape" });
-        ASSERT_TRUE(server.WaitForNoWindow("Dialog"));
+        ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
         ASSERT_TRUE(server.WaitForActiveWindow(*main));
         server.Key({ "alt+F4" });
         ExpectEndedCleanly(drel, student, document);
@@ -182,7 +182,7 @@ TEST_F(WayOut, RecentFileReopensAfterARestart)
 
     m_drel.reset();
     m_drel.emplace(Server(), m_student);
-    auto const main = m_drel->WaitForMainWindow("Untitled - drel");
+    auto const main = m_drel->WaitForMainWindow("无标题 - drel");
     ASSERT_TRUE(main) << m_drel->Describe();
     ASSERT_TRUE(m_drel->OpenMenu(0));
     Server().Key({ "1" });

@@ -364,7 +364,12 @@ std::string Number(double value) { return NumberText(value).toStdString(); }
 
 void CMyDlg5::ShowResults(NaturalFrequencies const& natural)
 {
-    GetDlgItem(IDC_RESPONSE)->SetWindowText(ResourceTextUtf8(DampingName(natural.damping)));
+    // The record keeps the word in its source language and shows it in any.
+    auto* response = GetDlgItem(IDC_RESPONSE);
+    std::string const word = ResourceTextUtf8(DampingName(natural.damping));
+    response->SetWindowText(word);
+    if (auto* field = response->Widget())
+        KeepFieldSourceText(*field, QString::fromUtf8(DampingName(natural.damping)), QString::fromStdString(word));
     GetDlgItem(IDC_ALPHA)->SetWindowText(Number(natural.alpha));
     GetDlgItem(IDC_OMEGA0)->SetWindowText(Number(natural.omega0));
     GetDlgItem(m_fieldsOf == Kind::ParallelStep ? IDC_GC : IDC_RC)->SetWindowText(Number(natural.critical));

@@ -62,12 +62,12 @@ constexpr char const* ExperimentTitle(std::span<ControlTemplate const> controls)
     return nullptr;
 }
 
-// An experiment dialog's frame: "Dialog", 430 x 310 units, minimize box, 8
-// points; screen readers hear the experiment's title.
+// An experiment dialog's frame: titled with its experiment, 430 x 310 units,
+// minimize box, 8 points; screen readers hear the same title.
 constexpr DialogTemplate ExperimentDialog(int id, std::span<ControlTemplate const> controls,
     std::span<DialogPart const> parts = {}, std::span<PressGroup const> pressGroups = {},
     std::span<TableTemplate const> tables = {})
 {
-    return { id, "Dialog", IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, ExperimentTitle(controls),
+    return { id, ExperimentTitle(controls), IDD_EXPERIMENT_WIDTH, IDD_EXPERIMENT_HEIGHT, true, 8, controls, ExperimentTitle(controls),
         parts, pressGroups, tables };
 }

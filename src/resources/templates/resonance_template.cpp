@@ -38,7 +38,7 @@ constexpr ControlTemplate kControls[] = {
     Label(QT_TRANSLATE_NOOP("Resources", "电感L="), 219, 82, 27, 10),
     Label(QT_TRANSLATE_NOOP("Resources", "谐振角频率ω0="), 305, 52, 56),
     Label(QT_TRANSLATE_NOOP("Resources", "品质因素Q="), 312, 80, 44),
-    Label("HZ", 404, 52, 10),
+    Label("rad/s", 404, 52, 18),
     Label(QT_TRANSLATE_NOOP("Resources", "信号源输出正弦波"), 219, 106, 65),
     Label(QT_TRANSLATE_NOOP("Resources", "亨"), 292, 80, 10),
     NumberField(IDC_US, 327, 104, 32, 12),

@@ -77,7 +77,7 @@ constexpr ControlTemplate kControls[] = {
     Label("Isc=", 343, 81, 16),
     Label(QT_TRANSLATE_NOOP("Resources", "伏"), 399, 65, 9),
     Label(QT_TRANSLATE_NOOP("Resources", "安"), 399, 81, 9),
-    Label("Ro=", 343, 100, 15),
+    Label(QT_TRANSLATE_NOOP("Resources", "Ro="), 343, 100, 15),
     Label(QT_TRANSLATE_NOOP("Resources", "欧"), 399, 100, 9),
     Label(QT_TRANSLATE_NOOP("Resources", "按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。"), 17, 170, 232),
 
@@ -90,7 +90,7 @@ constexpr ControlTemplate kControls[] = {
     Label("500", 185, kHeaderYa, 13),
     Label("600", 209, kHeaderYa, 13),
     Label("∞", 233, kHeaderYa, 8),
-    Label("U(v)", 45, kRowYa[0], 20),
+    Label(QT_TRANSLATE_NOOP("Resources", "U(v)"), 45, kRowYa[0], 20),
     Label("I(mA)", 45, kRowYa[1], 20),
     Label("P(W)", 45, kRowYa[2], 20),
     Field(IDC_RO, 361, 97),
@@ -124,7 +124,7 @@ constexpr ControlTemplate kControls[] = {
     // Table b's instruction and row labels.
     Label(QT_TRANSLATE_NOOP("Resources", "按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。"), 7, 235, 272),
     Label(kLoadHeading, 47, 248, 20),
-    Label("U(v)", 47, kRowYb[0], 20),
+    Label(QT_TRANSLATE_NOOP("Resources", "U(v)"), 47, kRowYb[0], 20),
     Label("I(mA)", 47, kRowYb[1], 20),
     Label("P(W)", 47, kRowYb[2], 20),
 
