@@ -63,6 +63,26 @@
         <source>结果未变：</source>
         <translation>Results unchanged: </translation>
     </message>
+    <message>
+        <source>已过时：</source>
+        <translation>Out of date: </translation>
+    </message>
+    <message>
+        <source>已清空：</source>
+        <translation>Emptied: </translation>
+    </message>
+    <message>
+        <source>新出现：</source>
+        <translation>Now shown: </translation>
+    </message>
+    <message>
+        <source>已隐去：</source>
+        <translation>Now hidden: </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ComparisonWindow</name>
@@ -92,7 +112,7 @@
     </message>
     <message>
         <source>曲线比较 - %1</source>
-        <translation>Compare curves - %1</translation>
+        <translation>Curve Comparison - %1</translation>
     </message>
     <message>
         <source>复制图像(&amp;I)</source>
@@ -123,16 +143,19 @@
         <translation>&amp;Normalized</translation>
     </message>
     <message>
-        <source>要清除全部 %1 条比较曲线吗？清除后不能恢复。</source>
-        <translation>Clear all %1 compared curves? This cannot be undone.</translation>
-    </message>
-    <message>
         <source>曲线数值：%1</source>
         <translation>Curve values: %1</translation>
     </message>
     <message>
         <source>每条比较曲线一行：图例，起点和终点的值，最大值和最小值，括号里是取得该值的横坐标</source>
         <translation>One row per compared curve: its legend, its values at the start and at the end, its maximum and its minimum, each with the abscissa where the curve has it in brackets</translation>
+    </message>
+    <message numerus="yes">
+        <source>要清除全部 %n 条比较曲线吗？清除后不能恢复。</source>
+        <translation>
+            <numerusform>Clear the compared curve? This cannot be undone.</numerusform>
+            <numerusform>Clear all %n compared curves? This cannot be undone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,7 +205,7 @@
     </message>
     <message>
         <source>面板纵坐标（绘图单位）</source>
-        <translation>Panel ordinate (plot units)</translation>
+        <translation>Plotted y (panel units)</translation>
     </message>
 </context>
 <context>
@@ -274,6 +297,22 @@
         <source>，时间常数 %1</source>
         <translation>, time constant %1</translation>
     </message>
+    <message>
+        <source>；不振荡</source>
+        <translation>; no oscillation</translation>
+    </message>
+    <message>
+        <source>；衰减振荡，ωd = %1</source>
+        <translation>; damped oscillation, ωd = %1</translation>
+    </message>
+    <message>
+        <source>；等幅振荡，ωd = %1</source>
+        <translation>; oscillation of constant amplitude, ωd = %1</translation>
+    </message>
+    <message>
+        <source>%1 从 %2 变到 %3（t = %4），最大 %5（t = %6），最小 %7（t = %8）</source>
+        <translation>%1 goes from %2 to %3 (t = %4); maximum %5 (t = %6), minimum %7 (t = %8)</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -282,19 +321,70 @@
         <translation>Language drel uses:</translation>
     </message>
     <message>
-        <source>跟随桌面的语言</source>
-        <translation>The desktop&apos;s language</translation>
-    </message>
-    <message>
         <source>选择的语言在下次启动 drel 时生效。</source>
         <translation>The chosen language takes effect the next time drel starts.</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <comment>the language the desktop gives</comment>
+        <translation>中文 (Chinese)</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <comment>the language the desktop gives</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>跟随桌面的语言（现为%1）</source>
+        <translation>Same as the desktop (now: %1)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <comment>the option</comment>
+        <translation>中文 (Chinese)</translation>
+    </message>
+</context>
+<context>
+    <name>LabFile</name>
+    <message>
+        <source>它太大，不是 drel 实验文件</source>
+        <translation>it is too large to be a drel lab file</translation>
+    </message>
+    <message>
+        <source>它不是 drel 实验文件，或已损坏（第 %1 字节处不可读）</source>
+        <translation>it is not a drel lab file, or it is damaged (unreadable at byte %1)</translation>
+    </message>
+    <message>
+        <source>它不是 drel 实验文件</source>
+        <translation>it is not a drel lab file</translation>
+    </message>
+    <message>
+        <source>它没有可读的格式版本，可能已损坏</source>
+        <translation>it has no readable format version and may be damaged</translation>
+    </message>
+    <message>
+        <source>它由较新版本的 drel 保存（格式版本 %1，本程序只能读取版本 %2 及以前的文件）</source>
+        <translation>it was saved by a newer version of drel (format version %1; this program reads versions up to %2)</translation>
+    </message>
+    <message>
+        <source>它的内容不完整，可能已损坏</source>
+        <translation>its contents are incomplete and may be damaged</translation>
+    </message>
+</context>
+<context>
+    <name>LabRecovery</name>
+    <message>
+        <source>drel 上次没有正常结束。%1 自动保存的实验尚未保存到文件。
+要恢复这个实验吗？</source>
+        <translation>drel did not end normally last time. The lab saved automatically at %1 was not saved to a file.
+Do you want to restore this lab?</translation>
     </message>
 </context>
 <context>
     <name>LabReport</name>
     <message>
         <source>电路图只示意电路的结构，图上标注的元件数值是示例；计算所用的数值是下面“输入参数”中的数值。</source>
-        <translation>The circuit picture shows the structure only; the element values printed on it are examples. The values computed with are those under &quot;Inputs&quot; below.</translation>
+        <translation>The circuit picture shows the structure only; the element values printed on it are examples. The computation uses the values listed under &quot;Inputs&quot; below.</translation>
     </message>
     <message>
         <source>曲线</source>
@@ -302,11 +392,11 @@
     </message>
     <message>
         <source>名称</source>
-        <translation>Name</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>显示值</source>
-        <translation>Shown value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>单位</source>
@@ -358,7 +448,7 @@
     </message>
     <message>
         <source>曲线比较</source>
-        <translation>Compare curves</translation>
+        <translation>Curve Comparison</translation>
     </message>
     <message>
         <source>验证</source>
@@ -375,6 +465,14 @@
     <message>
         <source>按钮</source>
         <translation>Button</translation>
+    </message>
+    <message numerus="yes">
+        <source>曲线</source>
+        <comment>heading over the curves</comment>
+        <translation>
+            <numerusform>Curve</numerusform>
+            <numerusform>Curves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -426,6 +524,10 @@
     <message>
         <source>。</source>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>测量记录</source>
+        <translation>measurement record</translation>
     </message>
 </context>
 <context>
@@ -625,6 +727,10 @@
         <source>（“%1”不是数字，未计算）</source>
         <translation> (&quot;%1&quot; is not a number; nothing computed)</translation>
     </message>
+    <message>
+        <source>（“%1”不是数字，按此前的值计算）</source>
+        <translation> (&quot;%1&quot; is not a number; computed with the previous value)</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommands</name>
@@ -684,7 +790,7 @@ This run&apos;s rows are kept in memory and written to the file once it can be w
     </message>
     <message>
         <source>加入比较(&amp;A)</source>
-        <translation>&amp;Add to Comparison</translation>
+        <translation>&amp;Add to Curve Comparison</translation>
     </message>
     <message>
         <source>显示曲线比较(&amp;M)</source>
@@ -737,11 +843,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>实验三 一阶电路的响应</source>
-        <translation>Exp. 3: 1st-Order Circuits</translation>
+        <translation>Exp. 3: First-Order Circuits</translation>
     </message>
     <message>
         <source>实验四 二阶电路的响应</source>
-        <translation>Exp. 4: 2nd-Order Circuits</translation>
+        <translation>Exp. 4: Second-Order Circuits</translation>
     </message>
     <message>
         <source>实验五 串联谐振电路</source>
@@ -828,24 +934,12 @@ The %2 existing rows are not deleted but renamed to:
         <translation>Circuit picture: second-order critically damped</translation>
     </message>
     <message>
-        <source>电流源 i_S、开关 S、电导 G、电容 C 与电感 L 五条支路并联。t = 0 前开关闭合，t = 0 时断开，电流源接入 G、C、L 并联电路。参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。图中未标数值。</source>
-        <translation>Current source i_S, switch S, conductance G, capacitor C and inductor L are five branches in parallel. Before t = 0 the switch is closed; at t = 0 it opens and the current source feeds the parallel G, C, L circuit. Reference directions: i_S upwards, i_C and i_L downwards, u_C positive at the top. The picture gives no values.</translation>
-    </message>
-    <message>
         <source>电路图：二阶电路欠阻尼</source>
         <translation>Circuit picture: second-order underdamped</translation>
     </message>
     <message>
-        <source>电压源 U_S 10V、电阻 R、开关 S 与电感串成一个回路，顶边与右边各画一个电感 L，右边的标 1H；图中没有电容。t = 0 前开关断开，t = 0 时闭合。参考方向：回路电流 i 在底边向左。</source>
-        <translation>Voltage source U_S 10V, resistor R, switch S and inductance form one loop; an inductor L is drawn on the top edge and another on the right edge, the right one marked 1H; there is no capacitor in the picture. Before t = 0 the switch is open; at t = 0 it closes. Reference direction: loop current i to the left along the bottom edge.</translation>
-    </message>
-    <message>
         <source>电路图：无阻尼等幅振荡</source>
         <translation>Circuit picture: undamped oscillation</translation>
-    </message>
-    <message>
-        <source>端子 U_0（上正下负）经开关 S1 与电阻 R 接电容 C；电容再经开关 S2、电感 L 与元件 A 构成回路。t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。图中未标数值。</source>
-        <translation>Terminal U_0 (positive at the top) connects through switch S1 and resistor R to capacitor C; the capacitor forms a loop with switch S2, inductor L and element A. At t = 0 S1 opens and S2 closes, and the capacitor and the inductor exchange energy. Reference directions: current i to the right along the top edge, u_C positive at the top. The picture gives no values.</translation>
     </message>
     <message>
         <source>电路图：RL冲激响应电路</source>
@@ -866,10 +960,6 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>实验列表</source>
-        <translation>Experiments</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
@@ -901,7 +991,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>打印设置(&amp;R)...</source>
-        <translation>P&amp;rint Setup...</translation>
+        <translation>Page Set&amp;up...</translation>
     </message>
     <message>
         <source>学生信息(&amp;I)...</source>
@@ -941,7 +1031,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>备注：电流正方向为箭头所示</source>
-        <translation>Note: arrows show positive current</translation>
+        <translation>Note: arrows show current directions</translation>
     </message>
     <message>
         <source>按ESC键退出</source>
@@ -1049,7 +1139,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>电流随时间变化曲线</source>
-        <translation>Current vs. time</translation>
+        <translation>Current against time</translation>
     </message>
     <message>
         <source>电感上电压随时间变化曲线</source>
@@ -1261,7 +1351,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>状态轨迹</source>
-        <translation>Phase</translation>
+        <translation>State plot</translation>
     </message>
     <message>
         <source>这些信息印在每份实验报告的标题下。</source>
@@ -1297,11 +1387,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>按图a接入可变电阻RL,改变RL阻值，测量有源二端网络的外特性。</source>
-        <translation>Figure a: vary RL and measure the network.</translation>
+        <translation>Figure (a): vary RL and measure the terminal characteristic.</translation>
     </message>
     <message>
         <source>按图b设计电路,改变RL阻值，测量有源二端网络的外特性，验证戴维南定理。</source>
-        <translation>Figure b: vary RL and verify Thévenin&apos;s theorem.</translation>
+        <translation>Figure (b): build the equivalent circuit, vary RL and verify Thévenin&apos;s theorem.</translation>
     </message>
     <message>
         <source>测量</source>
@@ -1317,23 +1407,23 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>测量表 1</source>
-        <translation>Measurement table 1</translation>
+        <translation>Table (a)</translation>
     </message>
     <message>
         <source>测量表 2</source>
-        <translation>Measurement table 2</translation>
+        <translation>Table (b)</translation>
     </message>
     <message>
         <source>电容C电流变化曲线</source>
-        <translation>Capacitor current curve</translation>
+        <translation>Capacitor current</translation>
     </message>
     <message>
         <source>电容C电压变化曲线</source>
-        <translation>Capacitor voltage curve</translation>
+        <translation>Capacitor voltage</translation>
     </message>
     <message>
         <source>电感L电流变化曲线</source>
-        <translation>Inductor current curve</translation>
+        <translation>Inductor current</translation>
     </message>
     <message>
         <source>临界电导=</source>
@@ -1375,23 +1465,44 @@ The %2 existing rows are not deleted but renamed to:
         <source>等效电路</source>
         <translation>equivalent</translation>
     </message>
+    <message>
+        <source>在RLC串联谐振电路中，当输出电压的角频率达到一个值的时候，回路电流将会有最大值，这个值就是谐振角频率ω0。</source>
+        <translation>A series RLC circuit draws the largest current at one source frequency, the resonant angular frequency ω0.</translation>
+    </message>
+    <message>
+        <source>电流源 i_S 10mA、开关 S、电导 G 4mS、电容 C 4μF 与电感 L 1H 五条支路并联。t = 0 前开关闭合，t = 0 时断开，电流源接入 G、C、L 并联电路。4mS 等于 2√(C/L)，响应为临界阻尼。参考方向：i_S 向上，i_C 与 i_L 向下，u_C 上正下负。</source>
+        <translation>Current source i_S 10mA, switch S, conductance G 4mS, capacitor C 4μF and inductor L 1H are five branches in parallel. Before t = 0 the switch is closed; at t = 0 it opens and the current source feeds the parallel G, C, L circuit. 4mS equals 2√(C/L): the response is critically damped. Reference directions: i_S upwards, i_C and i_L downwards, u_C positive at the top.</translation>
+    </message>
+    <message>
+        <source>电压源 U_S 10V（上正下负）、电阻 R 400Ω、开关 S、电感 L 1H 与电容 C 1μF 串成一个回路，R、S、L 在顶边，C 在右边。t = 0 前开关断开，t = 0 时闭合。400Ω 小于 2√(L/C) = 2kΩ，响应为欠阻尼振荡。参考方向：u_C 上正下负，回路电流 i 在底边向左。</source>
+        <translation>Voltage source U_S 10V (positive at the top), resistor R 400Ω, switch S, inductor L 1H and capacitor C 1μF form one series loop; R, S and L are on the top edge, C on the right edge. Before t = 0 the switch is open; at t = 0 it closes. 400Ω is less than 2√(L/C) = 2kΩ: the response is an underdamped oscillation. Reference directions: u_C positive at the top, loop current i to the left along the bottom edge.</translation>
+    </message>
+    <message>
+        <source>端子 U_0 10V（上正下负）经开关 S1 与电阻 R 接电容 C 2μF；电容再经开关 S2、电感 L 0.5H 与元件 A 构成回路，回路中没有电阻。t = 0 时 S1 断开、S2 闭合，电容与电感交换能量。参考方向：电流 i 在顶边向右，u_C 上正下负。电阻 R 的数值没有标出。</source>
+        <translation>Terminal U_0 10V (positive at the top) connects through switch S1 and resistor R to capacitor C 2μF; the capacitor forms a loop with switch S2, inductor L 0.5H and element A, with no resistance in the loop. At t = 0 S1 opens and S2 closes, and the capacitor and the inductor exchange energy. Reference directions: current i to the right along the top edge, u_C positive at the top. The value of R is not marked.</translation>
+    </message>
+    <message>
+        <source>实验列表(&amp;X)</source>
+        <translation>E&amp;xperiments</translation>
+    </message>
+    <message>
+        <source>Ro=</source>
+        <translation>R0=</translation>
+    </message>
+    <message>
+        <source>U(v)</source>
+        <translation>U (V)</translation>
+    </message>
 </context>
 <context>
     <name>SecondOrderDialog</name>
     <message>
         <source>状态轨迹 %1–%2（每格 %3，%4）</source>
-        <translation>Trajectory %1–%2 (%3, %4 per div.)</translation>
+        <translation>State trajectory %1–%2 (%3, %4 per div.)</translation>
     </message>
     <message>
         <source>%1 %2（每格 %3，%4）</source>
         <translation>%1 %2 (%3, %4 per div.)</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>，完整值 </source>
-        <translation>, full value </translation>
     </message>
 </context>
 <context>
@@ -1482,15 +1593,15 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>定理：RL = R0 时负载功率最大，Pmax = Uoc²/(4·R0) = %1；P 随 RL 先增后减，所以表中功率最大的负载是 R0 两侧最近的负载之一，且各负载的功率都不超过 Pmax。</source>
-        <translation>Theorem: the load power is largest at RL = R0, Pmax = Uoc²/(4·R0) = %1; P first rises and then falls with RL, so the load of the table with the most power is one of the nearest loads on either side of R0, and no load takes more than Pmax.</translation>
+        <translation>Theorem: the load power is largest at RL = R0, Pmax = Uoc²/(4·R0) = %1; P first rises and then falls with RL, so the tabulated load with the most power must be one of the two loads nearest R0, and no load takes more than Pmax.</translation>
     </message>
     <message>
         <source>测量表 1 与此相符。</source>
-        <translation>Measurement table 1 agrees.</translation>
+        <translation>Table (a) agrees.</translation>
     </message>
     <message>
         <source>测量表 1 与此不符：表中的数据与显示的 Uoc、R0 不是按同一组参数算的，请先按“则有”，再按“测量”。</source>
-        <translation>Measurement table 1 does not agree: the table and the Uoc and R0 shown were not computed with the same values; press &quot;Compute&quot; first, then &quot;Measure&quot;.</translation>
+        <translation>Table (a) does not agree: the table and the Uoc and R0 shown were not computed with the same values; press &quot;Compute&quot; first, then &quot;Measure&quot;.</translation>
     </message>
     <message>
         <source>两张测量表尚未都测量：按两个“测量”后即可比较原网络与戴维南等效电路。</source>
@@ -1510,11 +1621,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>测量表 1</source>
-        <translation>Measurement table 1</translation>
+        <translation>Table (a)</translation>
     </message>
     <message>
         <source>测量表 2</source>
-        <translation>Measurement table 2</translation>
+        <translation>Table (b)</translation>
     </message>
     <message>
         <source>测量表 1（原网络）与测量表 2（戴维南等效电路）同一负载下之差的最大值：</source>
@@ -1566,7 +1677,7 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>，与显示的 ω0、Q 的 15 位有效数字相同。</source>
-        <translation>, the same as the ω0 and Q shown to 15 significant digits.</translation>
+        <translation>, agreeing with the displayed ω0 and Q to 15 significant digits.</translation>
     </message>
     <message>
         <source>。</source>
@@ -1578,11 +1689,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>半功率点 ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 和 %2，带宽 Δω = ω2 − ω1 = ω0/Q = %3。</source>
-        <translation>Half-power points ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 and %2, bandwidth Δω = ω2 − ω1 = ω0/Q = %3.</translation>
+        <translation>Half-power points ω1,2 = ω0·(√(1 + 1/(4Q²)) ∓ 1/(2Q)) = %1 and %2, half-power bandwidth Δω = ω2 − ω1 = ω0/Q = %3.</translation>
     </message>
     <message>
         <source>在 ω1 与 ω2 处电抗为 ∓R，电流为 %1 和 %2，是谐振电流 Imax = Us/R = %3 的 %4 和 %5，即 1/√2，对任何 Q 都如此。</source>
-        <translation>At ω1 and ω2 the reactance is ∓R and the current is %1 and %2, which is %4 and %5 of the resonant current Imax = Us/R = %3: 1/√2, for any Q.</translation>
+        <translation>At ω1 and ω2 the reactance is ∓R and the currents are %1 and %2, that is %4 and %5 of the resonant current Imax = Us/R = %3 (1/√2 for any Q).</translation>
     </message>
     <message>
         <source>则电流最大值</source>
@@ -1621,12 +1732,8 @@ The %2 existing rows are not deleted but renamed to:
         <translation>The current values give no response: %1</translation>
     </message>
     <message>
-        <source>无电阻，α = 0</source>
-        <translation>no resistance, α = 0</translation>
-    </message>
-    <message>
         <source>衰减系数 %1 = %2 1/s，谐振角频率 ω0 = 1/√(LC) = %3 rad/s，与显示的结果的 15 位有效数字相同。</source>
-        <translation>Damping coefficient %1 = %2 1/s, resonant angular frequency ω0 = 1/√(LC) = %3 rad/s, the same as the results shown to 15 significant digits.</translation>
+        <translation>Damping coefficient %1 = %2 s⁻¹, resonant angular frequency ω0 = 1/√(LC) = %3 rad/s, agreeing with the displayed results to 15 significant digits.</translation>
     </message>
     <message>
         <source>临界电导 Gc = 2√(C/L) = %1 S</source>
@@ -1658,11 +1765,11 @@ The %2 existing rows are not deleted but renamed to:
     </message>
     <message>
         <source>振荡角频率 ωd = √(ω0² − α²) = %1 rad/s。</source>
-        <translation>Oscillation angular frequency ωd = √(ω0² − α²) = %1 rad/s.</translation>
+        <translation>Damped angular frequency ωd = √(ω0² − α²) = %1 rad/s.</translation>
     </message>
     <message>
         <source>二重固有频率 s1 = s2 = −α = %1 1/s。</source>
-        <translation>Double natural frequency s1 = s2 = −α = %1 1/s.</translation>
+        <translation>Repeated natural frequency s1 = s2 = −α = %1 s⁻¹.</translation>
     </message>
     <message>
         <source>两个固有频率 s1 = %1 1/s，s2 = %2 1/s。</source>
@@ -1719,6 +1826,14 @@ The %2 existing rows are not deleted but renamed to:
     <message>
         <source>仿真</source>
         <translation>Simulate</translation>
+    </message>
+    <message>
+        <source>在 ω1 与 ω2 处电抗为 ∓R，两点的电流都是 %1，是谐振电流 Imax = Us/R = %2 的 %3，即 1/√2，对任何 Q 都如此。</source>
+        <translation>At ω1 and ω2 the reactance is ∓R and the current at both points is %1, %3 (1/√2) of the resonant current Imax = Us/R = %2, for any Q.</translation>
+    </message>
+    <message>
+        <source>衰减系数 α = 0（无电阻），谐振角频率 ω0 = 1/√(LC) = %1 rad/s，与显示的结果的 15 位有效数字相同。</source>
+        <translation>Damping coefficient α = 0 (no resistance), resonant angular frequency ω0 = 1/√(LC) = %1 rad/s, agreeing with the displayed results to 15 significant digits.</translation>
     </message>
 </context>
 </TS>
