@@ -121,11 +121,17 @@ std::vector<ExperimentCase> const& Cases()
 {
     static std::vector<ExperimentCase> const cases {
         Case<CMydlg1>("kirchhoff",
-            { Type { kirchhoff::IDC_R2A, "3300" }, Click { kirchhoff::IDC_COMPUTE_A },
+            // Circuit (a) needs every resistance: with R1 = 0 its two sources
+            // would stand in parallel, and the press is refused.
+            { Type { kirchhoff::IDC_R1A, "4700" }, Type { kirchhoff::IDC_R2A, "3300" },
+                Type { kirchhoff::IDC_R3A, "10k" }, Click { kirchhoff::IDC_COMPUTE_A },
                 Type { kirchhoff::IDC_R1B, "15k" } },
             0),
         Case<CMyDlg3>("thevenin",
-            { Type { thevenin::IDC_R1, "330" }, Type { thevenin::IDC_U1, "12" }, Click { thevenin::IDC_COMPUTE },
+            // A bridge of resistances: zeros would short the source, and the press is refused.
+            { Type { thevenin::IDC_R1, "330" }, Type { thevenin::IDC_R2, "470" }, Type { thevenin::IDC_R3, "1k" },
+                Type { thevenin::IDC_R4, "680" }, Type { thevenin::IDC_R5, "220" }, Type { thevenin::IDC_U1, "12" },
+                Click { thevenin::IDC_COMPUTE },
                 Click { thevenin::IDC_MEASURE_NETWORK }, Type { thevenin::IDC_U1, "15" } },
             0),
         Case<CMyDlg4>("first_order",

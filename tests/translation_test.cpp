@@ -93,18 +93,17 @@ TEST_P(DesktopSettings, EveryLayerSpeaksTheOneLanguageDecided)
     InterfaceTranslations const translations(app.InterfaceLocale());
 
     // A message box: the framework's text and Qt's buttons.
-    auto const box = MakeMessageBox({ FrameworkText("\"%1\" is not empty. Saving replaces its contents with an "
-                                                    "empty document.\nDo you want to replace it?")
+    auto const box = MakeMessageBox({ FrameworkText("Do you want to save the changes to \"%1\"?")
                                           .arg(QStringLiteral("a.drel")),
         QStringLiteral("drel"), MessageIcon::Question, MessageButtons::YesNo, MessageResult::No });
     QString const yes = box->button(QMessageBox::Yes)->text();
     QString const no = box->button(QMessageBox::No)->text();
     if (chinese) {
-        EXPECT_TRUE(box->text().startsWith(QStringLiteral("“a.drel”不是空文件。"))) << box->text().toStdString();
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("是否保存对“a.drel”的更改？"))) << box->text().toStdString();
         EXPECT_TRUE(yes.contains(QStringLiteral("是"))) << yes.toStdString();
         EXPECT_TRUE(no.contains(QStringLiteral("否"))) << no.toStdString();
     } else {
-        EXPECT_TRUE(box->text().startsWith(QStringLiteral("\"a.drel\" is not empty."))) << box->text().toStdString();
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Do you want to save the changes to \"a.drel\"?"))) << box->text().toStdString();
         EXPECT_EQ(yes, "&Yes");
         EXPECT_EQ(no, "&No");
     }

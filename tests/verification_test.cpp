@@ -254,7 +254,8 @@ TEST(ResonanceEdges, UnresolvedHalfPowerPointsAreSaidToBeUncheckable)
     }
     // A high Q the arithmetic still resolves keeps the check.
     auto const lines = VerificationLines(resonance::IDD_RESONANCE, ResonanceShown(1e-3, 0.1, 1e-7, 5), {});
-    EXPECT_FALSE(LineWith(lines, QStringLiteral("的 70.71 % 和 70.71 %，即 1/√2")).isEmpty()) << Joined(lines).toStdString();
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("两点的电流都是 3.536 kA，是谐振电流 Imax = Us/R = 5.000 kA 的 70.71 %，即 1/√2")).isEmpty())
+        << Joined(lines).toStdString();
 }
 
 // R = 0 is the ideal LC loop, which resonates: ω0 with Q and Imax infinite.
@@ -346,9 +347,10 @@ TEST_F(DialogVerification, ResonanceSaysWhichValuesTheShownResultsWereComputedWi
 }
 
 // Curves drawn before L changed are called out of date with the values they
-// were drawn with; a time constant shorter than two samples (R = 2.2 kΩ,
-// L = 47 mH: τ = 21.36 µs) is not read off a straight line between samples.
-TEST_F(DialogVerification, ImpulseCurvesOfOldValuesAndTooShortTimeConstantsAreSaidAsSuch)
+// were drawn with; a short time constant (R = 2.2 kΩ, L = 47 mH: τ = 21.36 µs,
+// shorter than a step of the old fixed window) gets a window of its own, so
+// the value at t = τ is read off samples that resolve it: e^−1 of the start.
+TEST_F(DialogVerification, ImpulseCurvesOfOldValuesAreSaidAsSuchAndShortTimeConstantsAreResolved)
 {
     using namespace impulse;
     CMyDlg6 dialog;
@@ -368,8 +370,8 @@ TEST_F(DialogVerification, ImpulseCurvesOfOldValuesAndTooShortTimeConstantsAreSa
     Click(dialog, IDC_PLOT_CURRENT);
     lines = VerificationOf(dialog);
     SCOPED_TRACE(Joined(lines).toStdString());
-    EXPECT_FALSE(LineWith(lines, QStringLiteral("曲线上读不出 t = τ 处的值，无法在曲线上验证")).isEmpty());
-    EXPECT_TRUE(LineWith(lines, QStringLiteral("（理论 36.8 %）")).isEmpty());
+    EXPECT_TRUE(LineWith(lines, QStringLiteral("曲线上读不出 t = τ 处的值，无法在曲线上验证")).isEmpty());
+    EXPECT_FALSE(LineWith(lines, QStringLiteral("时间常数 τ = 21.36 µs；t = τ 时曲线上 i = 7.828 A，为初值 21.28 A 的 36.8 %（理论 36.8 %）")).isEmpty());
     EXPECT_TRUE(LineWith(lines, QStringLiteral("请再按")).isEmpty());
     dialog.EndDialog(IDCANCEL);
 }

@@ -19,7 +19,9 @@ namespace {
 
 // The forms PressName adds after a button's name, as written in the source.
 constexpr char kChoiceForm[] = QT_TRANSLATE_NOOP("PressNames", "（%1）");
-constexpr char kNotANumberForm[] = QT_TRANSLATE_NOOP("PressNames", "（“%1”不是数字，按此前的值计算）");
+constexpr char kNotANumberForm[] = QT_TRANSLATE_NOOP("PressNames", "（“%1”不是数字，未计算）");
+// Rows of earlier versions, which computed with the previous value.
+constexpr char kOldNotANumberForm[] = QT_TRANSLATE_NOOP("PressNames", "（“%1”不是数字，按此前的值计算）");
 constexpr char kRefusedForm[] = QT_TRANSLATE_NOOP("PressNames", "（未计算：%1）");
 
 QString PressForm(char const* form) { return QCoreApplication::translate("PressNames", form); }
@@ -118,13 +120,14 @@ QString RecordWording::Button(QString const& source) const
     QString shown = m_presses.value(best);
     QString rest = source.mid(best.size());
     static QRegularExpression const notANumber(
-        QStringLiteral("^（“(.*?)”不是数字，按此前的值计算）"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringLiteral("^（“(.*?)”不是数字，(未计算|按此前的值计算)）"), QRegularExpression::UseUnicodePropertiesOption);
     static QRegularExpression const refused(QStringLiteral("^（未计算：(.*?)）(?=（|$)"));
     static QRegularExpression const choice(QStringLiteral("^（([^（）]*)）"));
     while (!rest.isEmpty()) {
         QRegularExpressionMatch match;
         if ((match = notANumber.match(rest)).hasMatch()) {
-            shown += PressForm(kNotANumberForm).arg(m_fieldNames.value(match.captured(1), match.captured(1)));
+            shown += PressForm(match.captured(2).size() == 3 ? kNotANumberForm : kOldNotANumberForm)
+                         .arg(m_fieldNames.value(match.captured(1), match.captured(1)));
         } else if ((match = refused.match(rest)).hasMatch()) {
             // The reason is the message as the student saw it, in the language of that run.
             shown += PressForm(kRefusedForm).arg(match.captured(1));
