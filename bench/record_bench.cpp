@@ -108,6 +108,11 @@ int main(int argc, char** argv)
     QString const path = RecordOf(experiment).Path();
     CMydlg1 dialog;
     dialog.Create();
+    // Circuit (a) as a student types it: with the opening R1 = 0 its two
+    // sources would stand in parallel, and the press is refused.
+    dialog.GetDlgItem(kirchhoff::IDC_R1A)->SetWindowText("10");
+    dialog.GetDlgItem(kirchhoff::IDC_R2A)->SetWindowText("20");
+    dialog.GetDlgItem(kirchhoff::IDC_R3A)->SetWindowText("30");
     QApplication::processEvents();
     auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(kirchhoff::IDC_COMPUTE_A)->Widget());
     if (!button) {

@@ -104,6 +104,13 @@ void PressEveryButton(CDialog& dialog)
         dialog.GetDlgItem(impulse::IDC_R)->SetWindowText("1000");
         dialog.GetDlgItem(impulse::IDC_L)->SetWindowText("1");
     }
+    // 实验一's circuit (a) opens with R1 = 0, where its two sources would
+    // stand in parallel: refused likewise.
+    if (dialog.TemplateId() == kirchhoff::IDD_KIRCHHOFF) {
+        dialog.GetDlgItem(kirchhoff::IDC_R1A)->SetWindowText("10");
+        dialog.GetDlgItem(kirchhoff::IDC_R2A)->SetWindowText("20");
+        dialog.GetDlgItem(kirchhoff::IDC_R3A)->SetWindowText("30");
+    }
     for (auto const& control : FindDialogTemplate(dialog.TemplateId())->controls)
         if (control.kind == ControlKind::PushButton && control.id != kNoId)
             if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(control.id)->Widget()))
