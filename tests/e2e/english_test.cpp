@@ -31,7 +31,8 @@ struct EnglishExperiment {
 };
 
 EnglishExperiment const kExperiments[] = {
-    { "Kirchhoff", 1, { 136, 168, 64, 15 }, { 154, 191, 36, 13 }, "Compute" },
+    // 实验一 opens with zero resistances, which its circuit a cannot have.
+    { "Kirchhoff", 1, { 136, 168, 64, 15 }, { 154, 191, 36, 13 }, "Compute", { "1000", "1000", "1000", "5" } },
     { "Thevenin", 2, { 305, 81, 33, 15 }, { 361, 62, 36, 13 }, "Compute" },
     { "FirstOrder", 3, { 221, 36, 88, 10 }, { 7, 28, 202, 137 }, nullptr },
     { "SecondOrder", 4, { 249, 73, 72, 10 }, { 7, 28, 202, 137 }, nullptr },
@@ -132,6 +133,8 @@ TEST(ChineseRecord, TheCopiedRecordHoldsNoEnglishWord)
     auto const dialog = drel.StartInExperiment(1);
     ASSERT_TRUE(dialog) << "the dialog did not open: " << drel.Describe();
     EXPECT_EQ(server.Title(*dialog), "实验一 KL定律的验证");
+    // R1, R2, R3 and U1 of circuit (a): at its opening zeros the press is refused.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { "1000", "1000", "1000", "5" }));
     server.ClickControl(*dialog, { 136, 168, 64, 15 }); // "计算结果" of circuit (a)
     server.Key({ "ctrl+shift+c" });
     std::string copied;

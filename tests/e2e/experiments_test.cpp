@@ -30,7 +30,9 @@ struct Experiment {
 
 // The clicks and where their results show, from the templates.
 Experiment const kExperiments[] = {
-    { "Kirchhoff", 1, { 136, 168, 64, 15 }, { 154, 191, 36, 13 } },  // "计算结果" of circuit a; its I1
+    // 实验一 opens with zero resistances, which its circuit a cannot have:
+    // R1, R2, R3 and U1 are typed so that I1 is not zero.
+    { "Kirchhoff", 1, { 136, 168, 64, 15 }, { 154, 191, 36, 13 }, { "1000", "1000", "1000", "5" } }, // "计算结果" of circuit a; its I1
     { "Thevenin", 2, { 305, 81, 33, 15 }, { 361, 62, 36, 13 } },     // "则有"; Uoc
     { "FirstOrder", 3, { 221, 36, 88, 10 }, { 7, 28, 202, 137 } },   // "一阶电路零输入响应"; the picture
     { "SecondOrder", 4, { 249, 73, 72, 10 }, { 7, 28, 202, 137 } },  // "二阶电路欠阻尼"; the picture
@@ -129,7 +131,8 @@ TEST_P(ExperimentOnScreen, OpensCentredAnswersAClickAndClosesWithEsc)
     server.Key({ "Escape" });
     EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
     EXPECT_TRUE(server.WaitForActiveWindow(*main)) << "the main window is not active again";
-    EXPECT_EQ(server.Title(*main), "无标题 - drel");
+    // The results shown belong to the lab, so the press left it unsaved.
+    EXPECT_EQ(server.Title(*main), "无标题* - drel");
 }
 
 INSTANTIATE_TEST_SUITE_P(SixExperiments, ExperimentOnScreen, testing::ValuesIn(kExperiments),
@@ -386,7 +389,7 @@ TEST_P(NumberedAxesOnScreen, WritesNumbersOnBothAxes)
             << "no number right of grid column " << column;
 
     server.Key({ "Escape" });
-    EXPECT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    EXPECT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstOrderAndImpulse, NumberedAxesOnScreen,

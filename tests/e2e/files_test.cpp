@@ -119,6 +119,11 @@ TEST(Files, ASaveOverAnExistingFileAsksAndNoLeavesItByteIdentical)
     server.Key({ "Escape" });
     ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     ASSERT_TRUE(drel.QuitFromFileMenu());
+    // The results shown belong to the lab: ending asks about them first.
+    auto const unsaved = server.WaitForWindow("drel");
+    ASSERT_TRUE(unsaved) << "ending with an unsaved lab did not ask: " << drel.Describe();
+    server.Activate(*unsaved);
+    server.Key({ "alt+n" }); // 不保存
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
     EXPECT_EQ(ReadWholeFile(existing), before);
@@ -148,6 +153,11 @@ TEST(Files, AnImageNameTypedWithSvgSavesAnSvgWhilePngIsChosen)
     server.Key({ "Escape" });
     ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
     ASSERT_TRUE(drel.QuitFromFileMenu());
+    // The results shown belong to the lab: ending asks about them first.
+    auto const unsaved = server.WaitForWindow("drel");
+    ASSERT_TRUE(unsaved) << "ending with an unsaved lab did not ask: " << drel.Describe();
+    server.Activate(*unsaved);
+    server.Key({ "alt+n" }); // 不保存
     auto const outcome = drel.WaitForExit();
     EXPECT_TRUE(outcome.ExitedWithZero()) << outcome.Describe();
 }

@@ -24,7 +24,7 @@ void TypeAndClose(XServer const& server, WindowId dialog, std::string const& r, 
     ASSERT_TRUE(server.WaitForActiveWindow(dialog));
     ASSERT_NO_FATAL_FAILURE(TypeIntoFields(server, { r, l }));
     server.Key({ "Escape" });
-    ASSERT_TRUE(server.WaitForNoWindow("Dialog")) << "Esc did not close the dialog";
+    ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog)) << "Esc did not close the dialog";
 }
 
 // Opens 实验六 and says whether its first field, focused and selected at
@@ -37,7 +37,7 @@ bool OpensWithR(Drel const& drel, XServer const& server, std::string const& r, s
     server.Activate(*dialog);
     bool const holds = server.WaitForActiveWindow(*dialog) && server.CopyHolds(r, shown);
     server.Key({ "Escape" });
-    return server.WaitForNoWindow("Dialog") && holds;
+    return server.WaitForNoWindow(kExperimentDialog) && holds;
 }
 
 void ExpectCleanExit(Drel& drel)
@@ -70,7 +70,7 @@ TEST(LabDocument, EscReopenSaveQuitAndOpenFromTheCommandLine)
         auto const dialog = drel.StartInExperiment(kImpulse);
         ASSERT_TRUE(dialog) << drel.Describe();
         ASSERT_NO_FATAL_FAILURE(TypeAndClose(server, *dialog, "1000", "2"));
-        auto const main = server.WaitForWindow("Untitled\\* - drel");
+        auto const main = server.WaitForWindow("无标题\\* - drel");
         ASSERT_TRUE(main) << "no unsaved mark: " << server.VisibleTitles();
         std::string shown;
         EXPECT_TRUE(OpensWithR(drel, server, "1000", shown)) << "the reopened dialog shows " << shown;
@@ -82,7 +82,7 @@ TEST(LabDocument, EscReopenSaveQuitAndOpenFromTheCommandLine)
         server.Activate(*question);
         server.Key({ "Escape" }); // 取消
         ASSERT_TRUE(server.WaitForNoWindow("drel"));
-        ASSERT_TRUE(server.WaitForWindow("Untitled\\* - drel")) << "Cancel ended the program";
+        ASSERT_TRUE(server.WaitForWindow("无标题\\* - drel")) << "Cancel ended the program";
 
         server.Activate(*main);
         ASSERT_TRUE(drel.QuitFromFileMenu());
@@ -90,7 +90,7 @@ TEST(LabDocument, EscReopenSaveQuitAndOpenFromTheCommandLine)
         ASSERT_TRUE(question) << drel.Describe();
         server.Activate(*question);
         server.Key({ "alt+s" }); // 保存
-        auto const prompt = server.WaitForWindow("Save As");
+        auto const prompt = server.WaitForWindow("另存为");
         ASSERT_TRUE(prompt) << "no file prompt: " << drel.Describe();
         ASSERT_TRUE(server.WaitForActiveWindow(*prompt));
         server.Key({ "ctrl+a" });
@@ -119,7 +119,7 @@ TEST(LabDocument, DontSaveEndsWithoutKeepingTheLab)
         auto const dialog = drel.StartInExperiment(kImpulse);
         ASSERT_TRUE(dialog) << drel.Describe();
         ASSERT_NO_FATAL_FAILURE(TypeAndClose(server, *dialog, "470", "1"));
-        auto const main = server.WaitForWindow("Untitled\\* - drel");
+        auto const main = server.WaitForWindow("无标题\\* - drel");
         ASSERT_TRUE(main) << server.VisibleTitles();
         server.Activate(*main);
         server.Key({ "alt+F4" });
@@ -131,7 +131,7 @@ TEST(LabDocument, DontSaveEndsWithoutKeepingTheLab)
     }
     EXPECT_TRUE(RecoveryFiles(student).empty());
     Drel drel(server, student);
-    ASSERT_TRUE(drel.WaitForMainWindow("Untitled - drel")) << drel.Describe();
+    ASSERT_TRUE(drel.WaitForMainWindow("无标题 - drel")) << drel.Describe();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(server.FindWindow("drel"), std::nullopt) << "a lab was offered after 不保存";
     std::string shown;
@@ -163,7 +163,7 @@ TEST(LabDocument, KillNineThenTheLabIsOffered)
     ASSERT_TRUE(offer) << "no offer to restore: " << drel.Describe();
     server.Activate(*offer);
     server.Key({ "Return" }); // Yes, the default
-    ASSERT_TRUE(server.WaitForWindow("Untitled\\* - drel")) << server.VisibleTitles();
+    ASSERT_TRUE(server.WaitForWindow("无标题\\* - drel")) << server.VisibleTitles();
     std::string shown;
     EXPECT_TRUE(OpensWithR(drel, server, "330", shown)) << "the restored lab shows " << shown;
     // The offered file is gone; the lab brought back is this process's own now.

@@ -64,7 +64,7 @@ TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
 
     ASSERT_TRUE(m_drel->OpenMenu(0));
     Server().Key({ "a" }); // 另存为(&A)
-    auto const prompt = Server().WaitForWindow("Save As");
+    auto const prompt = Server().WaitForWindow("另存为");
     ASSERT_TRUE(prompt) << "no file prompt: " << m_drel->Describe();
     ASSERT_TRUE(Server().WaitForActiveWindow(*prompt));
     Server().Key({ "ctrl+a" });
@@ -75,11 +75,11 @@ TEST_F(WayOut, FileExitAfterDecliningToReplaceAFile)
     Server().Activate(*question);
     Server().Key({ "Escape" });
     ASSERT_TRUE(Server().WaitForNoWindow("drel"));
-    auto const again = Server().WaitForWindow("Save As");
+    auto const again = Server().WaitForWindow("另存为");
     ASSERT_TRUE(again) << "No did not return to the prompt: " << m_drel->Describe();
     Server().Activate(*again);
     Server().Key({ "Escape" });
-    ASSERT_TRUE(Server().WaitForNoWindow("Save As"));
+    ASSERT_TRUE(Server().WaitForNoWindow("另存为"));
     EXPECT_EQ(ReadWholeFile(notes), measurements) << "No must keep the file as it was";
 
     Server().Activate(m_main);
@@ -144,6 +144,11 @@ TEST_F(WayOut, FirstOrderPictureThenEscThenAltF4)
         ASSERT_TRUE(server.WaitForNoWindow(kExperimentDialog));
         ASSERT_TRUE(server.WaitForActiveWindow(*main));
         server.Key({ "alt+F4" });
+        // The circuit chosen belongs to the lab: closing asks about it first.
+        auto const question = server.WaitForWindow("drel");
+        ASSERT_TRUE(question) << "closing the changed lab did not ask: " << drel.Describe();
+        server.Activate(*question);
+        server.Key({ "alt+n" }); // 不保存
         ExpectEndedCleanly(drel, student, document);
     }
 }
