@@ -96,15 +96,21 @@ class Session:
     def __init__(self, program, locale="C.UTF-8", leak_checks=True):
         self.folder = tempfile.mkdtemp(prefix="drel-a11y-")
         self.processes = []
-        for sub in ("config", "data", "runtime"):
+        for sub in ("home", "config", "data", "state", "cache", "runtime"):
             os.makedirs(os.path.join(self.folder, sub), mode=0o700)
         self.env = {
             key: value for key, value in os.environ.items()
             if not key.startswith(("DBUS_", "AT_SPI", "DISPLAY", "XAUTHORITY", "QT_", "GTK_"))
         }
+        # Every file drel writes (profile, record, the lab's recovery files
+        # under XDG_STATE_HOME) goes into this run's own folder: never into
+        # the user's home, and no run finds what an earlier one left there.
         self.env.update({
+            "HOME": os.path.join(self.folder, "home"),
             "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
             "XDG_DATA_HOME": os.path.join(self.folder, "data"),
+            "XDG_STATE_HOME": os.path.join(self.folder, "state"),
+            "XDG_CACHE_HOME": os.path.join(self.folder, "cache"),
             "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
             "LANG": locale,
             "LC_ALL": "",
