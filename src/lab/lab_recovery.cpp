@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -149,6 +150,12 @@ bool OfferLeftLab(LeftLab const& left)
             Text(QT_TRANSLATE_NOOP("LabRecovery", "drel 上次没有正常结束。%1 自动保存的实验尚未保存到文件。\n要恢复这个实验吗？"))
                 .arg(left.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
             MessageIcon::Question, MessageButtons::YesNo, MessageResult::Yes);
+        // A signal that ends drel while the question is open answers
+        // nothing: the lab stays for the next start.
+        auto const* app = AfxGetApp();
+        auto const* main = app ? app->MainWnd() : nullptr;
+        if (main && main->Widget()->isHidden())
+            return false;
         if (answer == MessageResult::Yes) {
             TheLab().Replace(std::move(reading.lab));
             restored = true;

@@ -11,6 +11,8 @@
 #include "shell/main_frame.h"
 
 #ifdef __GLIBC__
+#include <QTimer>
+
 #include <malloc.h>
 #endif
 
@@ -97,10 +99,14 @@ bool CdrelApp::InitInstance()
         auto* app = AfxGetApp();
         return app && app->DocTemplate() && app->DocTemplate()->Document() && app->DocTemplate()->Document()->IsModified();
     });
-    // A lab a crash or a kill left behind is offered to a start without a file named.
+    // A lab a crash or a kill left behind is offered to a start without a file
+    // named, once the message loop runs: a signal that ends drel while the
+    // question is open then ends it as at any other time.
     if (commandLine.shell == CCommandLineInfo::Shell::FileNew) {
-        if (auto const left = FindLeftLab(); left && OfferLeftLab(*left))
-            DocTemplate()->Document()->SetModifiedFlag();
+        QTimer::singleShot(0, [this] {
+            if (auto const left = FindLeftLab(); left && OfferLeftLab(*left))
+                DocTemplate()->Document()->SetModifiedFlag();
+        });
     }
     return true;
 }
