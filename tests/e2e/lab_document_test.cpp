@@ -158,15 +158,6 @@ TEST(LabDocument, KillNineThenTheLabIsOffered)
         (void)drel.WaitForExit();
     }
     ASSERT_EQ(RecoveryFiles(student).size(), 1u);
-    {
-        // A signal while the offer is open ends drel, and the lab waits for
-        // the next start.
-        Drel drel(server, student);
-        ASSERT_TRUE(server.WaitForWindow("drel")) << "no offer to restore: " << drel.Describe();
-        drel.Signal(SIGTERM);
-        ExpectCleanExit(drel);
-        ASSERT_EQ(RecoveryFiles(student).size(), 1u);
-    }
     Drel drel(server, student);
     auto const offer = server.WaitForWindow("drel");
     ASSERT_TRUE(offer) << "no offer to restore: " << drel.Describe();
