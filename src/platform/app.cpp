@@ -108,7 +108,12 @@ CFrameWnd* AfxGetMainFrame() { return g_app && g_app->DocTemplate() ? g_app->Doc
 
 CCmdTarget* AfxGetAppCommands() { return g_app; }
 
-QString AfxGetAppTitle() { return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->GetDocString(0) : QString(); }
+QString AfxGetAppTitle() { return AfxGetDocString(0); }
+
+QString AfxGetDocString(int index)
+{
+    return g_app && g_app->DocTemplate() ? g_app->DocTemplate()->GetDocString(index) : QString();
+}
 
 CRecentFileList* AfxGetRecentFiles() { return g_app ? &g_app->RecentFiles() : nullptr; }
 

@@ -19,6 +19,9 @@ CFrameWnd* AfxGetMainFrame();
 CCmdTarget* AfxGetAppCommands();
 // The application's title: the document template's first string.
 QString AfxGetAppTitle();
+// One of the document template's strings (0 the title, 3 the file filter, 4
+// the file ending); empty before the template exists.
+QString AfxGetDocString(int index);
 CRecentFileList* AfxGetRecentFiles();
 void AfxAddToRecentFileList(QString const& path);
 QPrinter* AfxGetPrinter();

@@ -1,6 +1,5 @@
 #include "platform/document.h"
 
-#include "platform/app.h"
 #include "platform/app_services.h"
 #include "platform/file_errors.h"
 #include "platform/frame.h"
@@ -35,14 +34,14 @@ MessageMapEntry const kDocumentEntries[] = {
 // The document's own kind of file ("drel 实验 (*.drel)") first, then all files.
 QString DocumentFilter()
 {
-    QString const own = AfxGetApp() && AfxGetApp()->DocTemplate() ? AfxGetApp()->DocTemplate()->GetDocString(3) : QString();
+    QString const own = AfxGetDocString(3);
     QString const all = LoadString(AFX_IDS_ALLFILTER);
     return own.isEmpty() ? all : FrameworkText(own.toUtf8().constData()) + QStringLiteral(";;") + all;
 }
 
 QString DocumentEnding()
 {
-    return AfxGetApp() && AfxGetApp()->DocTemplate() ? AfxGetApp()->DocTemplate()->GetDocString(4) : QString();
+    return AfxGetDocString(4);
 }
 
 void UpdateMainTitle()

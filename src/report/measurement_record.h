@@ -192,6 +192,13 @@ struct RecordExcerpt {
 };
 RecordExcerpt RowsOfDay(MeasurementRecord const& record, QDate day, std::size_t most);
 
+// Where an experiment's record is kept in the folder: named in the
+// interface's language ("实验五 串联谐振电路 测量记录.csv", "Exp. 5 Series
+// Resonance measurement record.csv"). A record kept under the other
+// language's name is renamed to it, so that one record goes on whatever the
+// language; while it cannot be renamed, its own name is used.
+QString RecordFilePath(ExperimentInfo const& experiment, QString const& folder);
+
 // The one record of an experiment in this run. Nothing is read here: its
 // first look at what the file holds does.
 MeasurementRecord& RecordOf(ExperimentInfo const& experiment);

@@ -9,11 +9,7 @@
 #include "report/press_names.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTranslator>
 
 namespace {
 
@@ -144,35 +140,6 @@ QString RecordWording::Button(QString const& source) const
 
 namespace {
 
-// A file name of the title and words: no character that another system's
-// file system refuses ("Exp. 5: …" becomes "Exp. 5 …").
-QString RecordFileName(QString const& title, QString const& words)
-{
-    static QRegularExpression const refused(QStringLiteral("\\s*[:*?\"<>|/\\\\]+\\s*"));
-    return QString(title).replace(refused, QStringLiteral(" ")).trimmed() + QLatin1Char(' ') + words
-        + QStringLiteral(".csv");
-}
-
-constexpr char kRecordWords[] = QT_TRANSLATE_NOOP("MeasurementRecord", "测量记录");
-
-}
-
-QString RecordFilePath(ExperimentInfo const& experiment, QString const& folder)
-{
-    QDir const dir(folder);
-    QString const path = dir.filePath(RecordFileName(ResourceText(experiment.title),
-        QCoreApplication::translate("MeasurementRecord", kRecordWords)));
-    if (QFileInfo::exists(path))
-        return path;
-    QStringList others { dir.filePath(RecordFileName(QString::fromUtf8(experiment.title), QString::fromUtf8(kRecordWords))) };
-    QTranslator english;
-    if (english.load(QStringLiteral(":/i18n/drel_en")))
-        others << dir.filePath(RecordFileName(english.translate(kResourceContext, experiment.title),
-                      english.translate("MeasurementRecord", kRecordWords)));
-    for (auto const& other : others)
-        if (other != path && QFileInfo::exists(other))
-            return QFile::rename(other, path) ? path : other;
-    return path;
 }
 
 bool WriteShownRecordCsv(MeasurementRecord const& record, ExperimentInfo const& experiment,

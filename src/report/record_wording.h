@@ -45,13 +45,6 @@ private:
     QHash<QString, QString> m_captions; // a radio button's caption, for the circuit chosen
 };
 
-// Where an experiment's record is kept in the folder: named in the
-// interface's language ("实验五 串联谐振电路 测量记录.csv", "Exp. 5 Series
-// Resonance measurement record.csv"). A record kept under the other
-// language's name is renamed to it, so that one record goes on whatever the
-// language; while it cannot be renamed, its own name is used.
-QString RecordFilePath(ExperimentInfo const& experiment, QString const& folder);
-
 // The whole record as the export writes it and as the copy puts it on the
 // clipboard, in the interface's language. The export hands it to put in
 // pieces, read from the file row by row; false when put failed.
